@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace VYN_Tasks {
+
+struct AchievementsInfoStruct {
+  std::string id;
+  std::string name;
+  std::string description;
+  std::string reward;  // Coins.
+  std::string status;  // "unlocked", "claimed", "shared" ...
+  std::string xp;
+  std::string iconUrl;
+  std::string progressNumerator;
+  std::string progressDenominator;
+  std::string shareReward;
+};
+
+struct AchievementsStruct {
+  std::vector<AchievementsInfoStruct> achievements;  // In the server's order.
+  std::string error;
+};
+
+struct ClaimAchievementStruct {
+  std::string id;  // The one that a successful reply names.
+  std::string error;
+};
+
+struct ShareAchievementStruct {
+  std::string id;  // The one that a successful reply names.
+  std::string error;
+};
+
+}  // namespace VYN_Tasks
