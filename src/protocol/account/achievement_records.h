@@ -10,12 +10,12 @@ struct AchievementsInfoStruct {
   std::string name;
   std::string description;
   std::string reward;  // Coins.
-  std::string status;  // "unlocked", "claimed", "shared" ...
+  std::string status;  // "locked", "inprogress", "unlocked", "claimed" or "shared".
   std::string xp;
-  std::string iconUrl;
-  std::string progressNumerator;
-  std::string progressDenominator;
-  std::string shareReward;
+  std::string url;  // The icon's address.
+  std::string progress_numerator;
+  std::string progress_denominator;
+  std::string share_reward;
 };
 
 struct AchievementsStruct {
