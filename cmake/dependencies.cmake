@@ -1,0 +1,9 @@
+# The Debian packages that hold these are listed in tools/packages.txt.
+find_package(Threads REQUIRED)
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(Network REQUIRED IMPORTED_TARGET expat openssl libcurl sigc++-3.0)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+pkg_check_modules(Web REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A picture in memory: red, green, blue and alpha, a byte each and not premultiplied; the top row comes first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  // PNG or JPEG, recognised by content.
+  static std::optional<Image> decode(std::string_view bytes);
+  // An asset, or an absolute path.
+  static std::optional<Image> load(const std::string& file);
+
+  // As JPEG when the path ends in ".jpg" or ".jpeg", else as PNG.
+  bool save(const std::string& path) const;
+
+  const std::uint8_t* pixel(int x, int row) const { return &pixels[(static_cast<std::size_t>(row) * width + x) * 4]; }
+};
+
+}  // namespace engine
