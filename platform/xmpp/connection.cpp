@@ -1,0 +1,159 @@
+#include "xmpp/connection.h"
+
+#include <array>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include "base/message_loop.h"
+
+namespace xmpp {
+
+using asio::ip::tcp;
+
+// Shared with the pending operations, which may complete after the connection is gone.
+struct Connection::State : std::enable_shared_from_this<State> {
+  enum class Phase { Idle, Connecting, Open, Closed };
+
+  explicit State(asio::io_context& io) : socket(io) {}
+
+  void open() {
+    asio::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    socket.non_blocking(true, ignored);
+    phase = Phase::Open;
+    read();
+    flush();
+  }
+
+  void read() {
+    socket.async_read_some(asio::buffer(input), [self = shared_from_this()](asio::error_code error, std::size_t size) {
+      if (self->phase != Phase::Open) return;
+      if (error) return self->fail(error);
+      // The next read is under way before the handler runs, so one that throws does not deafen the connection.
+      const std::string bytes(self->input.data(), size);
+      self->read();
+      if (self->handlers.onData) self->handlers.onData(bytes);
+    });
+  }
+
+  // A broken connection is reported by the pending read, so a failed write only leaves its bytes where they are.
+  void flush() {
+    if (phase != Phase::Open || awaitingRoom) return;
+    asio::error_code error;
+    while (!output.empty() && !error) output.erase(0, socket.write_some(asio::buffer(output), error));
+    if (error != asio::error::would_block) return;
+    awaitingRoom = true;
+    socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](asio::error_code) {
+      self->awaitingRoom = false;
+      self->flush();
+    });
+  }
+
+  void fail(asio::error_code error) {
+    close();
+    if (handlers.onClosed) handlers.onClosed(error == asio::error::eof ? 0 : error.value());
+  }
+
+  void close() {
+    asio::error_code ignored;
+    socket.close(ignored);
+    phase = Phase::Closed;
+    output.clear();
+  }
+
+  tcp::socket socket;
+  Handlers handlers;
+  Phase phase = Phase::Idle;
+  std::array<char, kReadBytes> input{};
+  std::string output;
+  bool awaitingRoom = false;
+};
+
+Connection::Connection(base::MessageLoop& loop) : m_state(std::make_shared<State>(loop.io())) {}
+
+Connection::~Connection() { close(); }
+
+void Connection::setHandlers(Handlers handlers) { m_state->handlers = std::move(handlers); }
+
+bool Connection::connect(const std::string& ip, std::uint16_t port) {
+  asio::error_code refusal;
+  const tcp::endpoint peer(asio::ip::make_address(ip, refusal), port);
+  if (refusal || m_state->phase != State::Phase::Idle) return false;
+  m_state->socket.open(peer.protocol(), refusal);
+  if (refusal) return false;
+
+  m_state->phase = State::Phase::Connecting;
+  m_state->socket.async_connect(peer, [state = m_state](asio::error_code error) {
+    if (state->phase != State::Phase::Connecting) return;
+    if (error) return state->fail(error);
+    state->open();
+    if (state->handlers.onConnected) state->handlers.onConnected();
+  });
+  return true;
+}
+
+void Connection::write(std::string_view bytes) {
+  if (m_state->phase == State::Phase::Closed) return;
+  m_state->output += bytes;
+  m_state->flush();
+}
+
+void Connection::close() { m_state->close(); }
+
+bool Connection::isOpen() const { return m_state->phase == State::Phase::Open; }
+
+std::size_t Connection::unsentBytes() const { return m_state->output.size(); }
+
+struct Listener::State : std::enable_shared_from_this<State> {
+  static constexpr std::chrono::milliseconds kPauseAfterError{100};
+
+  State(base::MessageLoop& loop, const tcp::endpoint& endpoint, AcceptHandler onAccept)
+      : loop(loop), acceptor(loop.io(), endpoint), onAccept(std::move(onAccept)) {}
+
+  void accept() {
+    if (!acceptor.is_open()) return;
+    acceptor.async_accept([self = shared_from_this()](asio::error_code error, tcp::socket socket) {
+      if (!self->acceptor.is_open()) return;
+      // An error such as a full descriptor table would repeat at once.
+      if (error) return self->loop.postDelayed(kPauseAfterError, [self] { self->accept(); });
+      self->accept();
+      auto connection = std::make_unique<Connection>(self->loop);
+      connection->m_state->socket = std::move(socket);
+      connection->m_state->open();
+      self->onAccept(std::move(connection));
+    });
+  }
+
+  base::MessageLoop& loop;
+  tcp::acceptor acceptor;
+  AcceptHandler onAccept;
+};
+
+Listener::Listener(base::MessageLoop& loop, const std::string& ip, std::uint16_t port, AcceptHandler onAccept)
+    : m_state(std::make_shared<State>(loop, tcp::endpoint(asio::ip::make_address(ip), port), std::move(onAccept))),
+      m_port(m_state->acceptor.local_endpoint().port()) {
+  loop.post([state = m_state] { state->accept(); });
+}
+
+Listener::~Listener() {
+  asio::error_code ignored;
+  m_state->acceptor.close(ignored);
+}
+
+bool isIpAddress(const std::string& text) {
+  asio::error_code error;
+  asio::ip::make_address(text, error);
+  return !error;
+}
+
+std::vector<std::string> resolveIpv4(const std::string& host) {
+  asio::io_context io;
+  asio::error_code ignored;
+  std::vector<std::string> addresses;
+  for (const auto& entry : tcp::resolver(io).resolve(tcp::v4(), host, "", tcp::resolver::flags(), ignored)) {
+    addresses.push_back(entry.endpoint().address().to_string());
+  }
+  return addresses;
+}
+
+}  // namespace xmpp
