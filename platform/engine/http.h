@@ -22,6 +22,9 @@ struct HttpWatch {
   std::function<void(std::int64_t downloaded, std::int64_t total)> onProgress{};
 };
 
+/// Starts libcurl, once. The operations below do it themselves.
+void initializeHttp();
+
 /// One blocking GET, without time-out or retry. Only http and https are spoken, through at most 10 redirects, and
 /// certificates are verified against the system's roots.
 HttpResponse httpGet(const std::string& url, const HttpWatch& watch = {});

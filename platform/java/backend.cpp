@@ -24,10 +24,10 @@ struct Installed {
   std::shared_ptr<Backend> backend;
 };
 
-// Never destroyed: singletons call into Java from their destructors.
+// Never destroyed: other threads may still call while the process exits.
 Installed& installed() {
-  static auto* const instance = std::make_unique<Installed>().release();
-  return *instance;
+  static auto& instance = *new Installed;
+  return instance;
 }
 
 std::shared_ptr<Backend> currentBackend() {

@@ -31,13 +31,16 @@ class CacheStore {
   /// Sweeps away what has expired since the last run and reads the remaining records.
   explicit CacheStore(const Identity& identity);
 
+  static std::string keyOf(const std::string& url, const std::string& query);
   static Expiry expiryAfter(std::chrono::seconds lifetime);
 
   /// The fresh body of `key`, if there is one. A stale or unreadable disk entry is dropped on the way.
   std::optional<Hit> find(const std::string& key);
-  /// Keeps the body, on disk in the file of `name` when that is given. Returns the file's path, or nothing when the
-  /// body is in memory only.
-  std::string store(const std::string& key, Expiry expiry, const std::string& bytes, const std::string& name = {});
+  /// Returns the path of the body's file, which is empty when the body is in memory only.
+  std::string store(const std::string& key, Expiry expiry, const std::string& bytes);
+  void storeInMemoryCache(const std::string& key, Expiry expiry, const std::string& bytes);
+  /// Writes a file that has no record, and so never expires. Returns its path, which is empty after a failure.
+  std::string storeUnderName(const std::string& name, const std::string& bytes) const;
   void erase(const std::string& key);
 
   static std::string getBaseFilePath();
@@ -53,9 +56,7 @@ class CacheStore {
 
   std::optional<std::string> findInMemoryCache(const std::string& key) const;
   std::optional<std::string> findInDiskCache(const std::string& key);
-  void storeInMemoryCache(const std::string& key, Expiry expiry, const std::string& bytes);
-  std::string storeInDiskCache(const std::string& key, Expiry expiry, const std::string& bytes,
-                               const std::string& name);
+  std::string storeInDiskCache(const std::string& key, Expiry expiry, const std::string& bytes);
 
   std::string recordsPath() const;
   void sanitizeDiskFiles() const;

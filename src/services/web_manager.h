@@ -36,7 +36,9 @@ class WebManager {
   std::string getCompleteFileName(const std::string& url, const std::string& query = {}) const;
   bool isFileExist(const std::string& url) const { return !getCompleteFileName(url).empty(); }
   void deleteFileWithUrl(const std::string& url, const std::string& query = {});
-  static std::string createUrl(const std::string& url, const std::string& query);
+  static std::string createUrl(const std::string& url, const std::string& query) {
+    return CacheStore::keyOf(url, query);
+  }
 
   void setInBackground(bool inBackground) { m_inBackground = inBackground; }
   bool isInBackground() const { return m_inBackground; }

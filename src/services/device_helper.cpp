@@ -1,0 +1,134 @@
+#include "services/device_helper.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/game_thread.h"
+#include "engine/language.h"
+#include "engine/settings.h"
+#include "services/device_jni.h"
+#include "services/location_manager.h"
+#include "services/log.h"
+
+namespace zelvo {
+namespace {
+
+constexpr const char* kTag = "DeviceHelper";
+constexpr const char* kIdentifierKey = "unique_identifier";
+
+constexpr std::pair<std::string_view, const char*> kLanguagesBesidesEnglish[] = {
+    {"zh", "CHINESE"},    {"fr", "FRENCH"},   {"it", "ITALIAN"},   {"de", "GERMAN"},   {"es", "SPANISH"},
+    {"nl", "DUTCH"},      {"ru", "RUSSIAN"},  {"ko", "KOREAN"},    {"ja", "JAPANESE"}, {"hu", "HUNGARIAN"},
+    {"pt", "PORTUGUESE"}, {"ar", "ARABIC"},   {"nb", "NORWEGIAN"}, {"pl", "POLISH"},   {"tr", "TURKISH"},
+    {"uk", "UKRAINIAN"},  {"ro", "ROMANIAN"}, {"bg", "BULGARIAN"},
+};
+
+}  // namespace
+
+DeviceHelper::DeviceHelper() : m_reachable(isNetworkAvailableAndroidJNI()) {}
+
+DeviceHelper& DeviceHelper::getInstance() {
+  // Never destroyed: Java may still call back while the process exits.
+  static auto& helper = *new DeviceHelper;
+  return helper;
+}
+
+std::string DeviceHelper::getAppName() const { return getAppNameJNI(); }
+std::string DeviceHelper::getAppVersion() const { return getAppVersionJNI(); }
+std::string DeviceHelper::getInstallerStoreName() const { return getInstallerStoreNameJNI(); }
+std::string DeviceHelper::getAllowedPermissions() const { return getAllowedPermissionsJNI(); }
+bool DeviceHelper::isAppOnForeground() const { return isAppOnForegroundJNI(); }
+std::string DeviceHelper::getDeviceModel() const { return getDeviceModelJNI(); }
+std::string DeviceHelper::getDeviceOEM() const { return getDeviceOEMJNI(); }
+std::string DeviceHelper::getDeviceOsVer() const { return getDeviceOSVersionJNI(); }
+std::string DeviceHelper::getDeviceSizeType() const { return getDeviceSizeTypeJNI(); }
+std::string DeviceHelper::getInstalledApplications() const { return getInstalledApplicationsJNI(); }
+std::string DeviceHelper::getOperator() const { return getOperatorJNI(); }
+std::string DeviceHelper::getNetworkType() const { return getNetworkTypeJNI(); }
+std::string DeviceHelper::getCurrencyCode() const { return getCurrencyCodeJNI(); }
+std::string DeviceHelper::getCurrencySymbol() const { return getCurrencySymbolJNI(); }
+void DeviceHelper::getLocation() const { getLocationJNI(); }
+
+DeviceHelper::TextMap DeviceHelper::getKeyValueFromUrl(const std::string& url) const {
+  return getKeyValueFromUrlJNI(url);
+}
+
+std::string DeviceHelper::getNumberInFormat(std::int64_t number) const {
+  return getNumberInFormatJNI(std::to_string(number));
+}
+
+std::string DeviceHelper::getNumberInShortFormat(std::int64_t number) const {
+  return getNumberInShortJNI(std::to_string(number));
+}
+
+std::string DeviceHelper::getLocaleLanguage() const {
+  const std::string current = engine::currentLanguage();
+  for (const auto& [code, name] : kLanguagesBesidesEnglish) {
+    if (code == current) return name;
+  }
+  return "ENGLISH";
+}
+
+std::string DeviceHelper::getUniqueIdentifier(bool flag, TextCallback callback) {
+  m_waitingForIdentifier.add(std::move(callback));
+  if (knownIdentifier().empty()) adoptIdentifier(getDeviceIdJNI(flag));
+  if (!m_identifier.empty()) onDeviceIdRcvd(true, m_identifier);
+  return m_identifier;
+}
+
+void DeviceHelper::onDeviceIdRcvd(bool success, const std::string& id) {
+  engine::postToGameThread([=, this] {
+    if (success && !id.empty() && knownIdentifier().empty()) adoptIdentifier(id);
+    m_waitingForIdentifier.answer(success, id);
+  });
+}
+
+std::string DeviceHelper::knownIdentifier() {
+  if (m_identifier.empty()) m_identifier = engine::settings().getString(kIdentifierKey);
+  return m_identifier;
+}
+
+// Flushed at once: the identifier is all that a guest has to log in with.
+void DeviceHelper::adoptIdentifier(const std::string& id) {
+  m_identifier = id;
+  engine::settings().setString(kIdentifierKey, id);
+  engine::settings().flush();
+}
+
+std::string DeviceHelper::getAndroidId() {
+  if (m_androidId.empty()) m_androidId = getAndroidIdJNI();
+  return m_androidId;
+}
+
+void DeviceHelper::SetNetworkChangeListener(NetworkListener listener) {
+  const std::lock_guard lock(m_listenersMutex);
+  if (listener) m_networkListeners.push_back(std::move(listener));
+}
+
+void DeviceHelper::OnNetworkReachabilityChange(bool reachable) {
+  logDebug(kTag, "DeviceHelper Callback isReachable : %d", reachable);
+  const std::lock_guard lock(m_listenersMutex);
+  m_reachable = reachable;
+  for (const NetworkListener& listener : m_networkListeners) engine::postToGameThread([=] { listener(reachable); });
+}
+
+void DeviceHelper::updateLocation(bool success, const std::string& latitude, const std::string& longitude) {
+  engine::postToGameThread([=] { LocationManager::getInstance().updateLocation(success, latitude, longitude); });
+}
+
+void DeviceHelper::saveAndGetImagePathInExternalStorage(const std::string& path, TextCallback callback) {
+  m_waitingForPicture.add(std::move(callback));
+  saveAndGetImagePathInExternalStorageJNI(path);
+}
+
+void DeviceHelper::onExternalPathReceived(bool success, const std::string& path) {
+  engine::postToGameThread([=, this] { m_waitingForPicture.answer(success, path); });
+}
+
+void DeviceHelper::onMessageFromIntentRecieved(const TextMap& message) {
+  engine::postToGameThread([=, this] {
+    if (const IntentHandler handler = m_intentHandler) handler(message);
+  });
+}
+
+}  // namespace zelvo

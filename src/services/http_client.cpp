@@ -1,0 +1,76 @@
+#include "services/http_client.h"
+
+#include <utility>
+
+#include "engine/game_thread.h"
+
+namespace zelvo {
+
+void ZCurlDownloader::cancelDownload() {
+  if (!m_started) return;
+  m_cancelled = true;
+  m_request.progressCallback = nullptr;
+}
+
+float ZCurlDownloader::progress() const {
+  return m_totalSize < 1 ? 0 : static_cast<float>(m_downloaded) * 100 / static_cast<float>(m_totalSize);
+}
+
+void ZCurlDownloader::onProgressUpdate(std::int64_t downloaded, std::int64_t total) {
+  m_totalSize = total;
+  if (std::exchange(m_downloaded, downloaded) == downloaded) return;
+  // A copy, since the callback may cancel the transfer.
+  if (const auto callback = m_request.progressCallback) callback({static_cast<double>(total), progress()});
+}
+
+void ZCurlDownloader::dispatchCallback(engine::HttpResponse result) {
+  // What the callbacks own must die on this thread, whichever thread lets go of the downloader last.
+  m_request.progressCallback = nullptr;
+  const ZRequest::Callback callback = std::exchange(m_request.callback, nullptr);
+  if (!callback) return;
+  callback({.url = m_request.url,
+            .body = std::move(result.body),
+            .statusCode = result.statusCode,
+            .error = !result.succeeded(),
+            .contentType = result.contentType,
+            .errorText = result.errorText,
+            .transferCode = result.transferCode});
+}
+
+ZHttpClient& ZHttpClient::getInstance() {
+  static ZHttpClient client;
+  return client;
+}
+
+std::shared_ptr<ZCurlDownloader> ZHttpClient::send(ZRequest request) {
+  return enqueue(std::move(request), engine::HttpPriority::Normal);
+}
+
+std::shared_ptr<ZCurlDownloader> ZHttpClient::sendImmediate(ZRequest request) {
+  return enqueue(std::move(request), engine::HttpPriority::Immediate);
+}
+
+std::shared_ptr<ZCurlDownloader> ZHttpClient::enqueue(ZRequest request, engine::HttpPriority priority) {
+  initNetworkThread();
+  const auto downloader = std::make_shared<ZCurlDownloader>(std::move(request));
+  // libcurl also reports while nothing moves, which is not worth waking the game thread for.
+  auto postProgress = [downloader, last = std::pair<std::int64_t, std::int64_t>()](std::int64_t downloaded,
+                                                                                   std::int64_t total) mutable {
+    if (std::exchange(last, {downloaded, total}) == std::pair(downloaded, total)) return;
+    engine::postToGameThread([=] { downloader->onProgressUpdate(downloaded, total); });
+  };
+  m_thread->add({
+      .url = downloader->m_request.getHashedUrl(),
+      .priority = priority,
+      .onStart = [downloader] { downloader->m_started = true; },
+      .watch = {[downloader] { return downloader->shouldCancelDownload(); }, postProgress},
+      .onDone = [downloader](engine::HttpResponse result) { downloader->dispatchCallback(std::move(result)); },
+  });
+  return downloader;
+}
+
+void ZHttpClient::initNetworkThread() {
+  if (!m_thread) m_thread = std::make_unique<engine::HttpWorker>("http-queue");
+}
+
+}  // namespace zelvo

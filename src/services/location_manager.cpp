@@ -1,0 +1,34 @@
+#include "services/location_manager.h"
+
+#include <utility>
+
+#include "services/device_helper.h"
+
+namespace zelvo {
+
+LocationManager& LocationManager::getInstance() {
+  static LocationManager manager;
+  return manager;
+}
+
+void LocationManager::getLocation(Callback callback) {
+  m_waiting.add(std::move(callback));
+  if (needToUpdateLocation()) return DeviceHelper::getInstance().getLocation();
+  updateLocation(true, m_lastFix.latitude, m_lastFix.longitude);
+}
+
+LocationStruct LocationManager::getLocationSync(Callback callback) {
+  getLocation(std::move(callback));
+  return m_lastFix;
+}
+
+bool LocationManager::needToUpdateLocation() const {
+  return m_lastFix.latitude == LocationStruct::kUnknown || m_lastFix.longitude == LocationStruct::kUnknown;
+}
+
+void LocationManager::updateLocation(bool success, std::string latitude, std::string longitude) {
+  if (success) m_lastFix = {latitude, longitude};
+  m_waiting.answer(success, latitude, longitude);
+}
+
+}  // namespace zelvo
