@@ -100,7 +100,7 @@ struct VYNTableInfoStruct {
   std::string playerCount;          // The number of seats.
   std::string bootValue;            // The entry stake.
   std::string admin;                // The owner of a private table.
-  std::string firstTime = "false";  // No push carries it: the game scene marks the player's first game here.
+  std::string firstTime = "false";  // Set by the table model: the player is new to the endless mode.
   SnakeLadder::GameMode mode = SnakeLadder::GameMode::Classic;
   std::vector<PlayerInfoStruct> players;
   std::optional<InfiniteModeBettingInfo> bettingInfo;  // Endless tables only.
