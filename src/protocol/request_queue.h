@@ -12,7 +12,7 @@ namespace protocol {
 // must hold copies of what it needs. `onReply` runs on the game thread. While logged out nothing happens.
 template <class Task, class Build>
 void queueRequest(Build build, typename Task::Callback onReply = {}) {
-  CJabber::getInstance()->StartNotifierTask([build = std::move(build), onReply = std::move(onReply)] {
+  CJabber::getInstance().StartNotifierTask([build = std::move(build), onReply = std::move(onReply)] {
     auto task = std::make_unique<Task>();
     build(*task);
     task->SetCallback(onReply);

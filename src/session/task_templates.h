@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,14 @@ class XmppPushTask : public xmpp::XmppTask {
   xmpp::QName m_childName;
 };
 
+/// Numbers the requests of one result type. A result that may be absent counts with those that may not.
+template <class T>
+struct RequestCounter {
+  static inline unsigned next = 0;
+};
+template <class T>
+struct RequestCounter<std::optional<T>> : RequestCounter<T> {};
+
 /// A request whose reply is read into a `T` on the XMPP thread and handed to a callback on the game thread. Without a
 /// reply in 30 seconds the session closes and the callback is never called.
 template <class T>
@@ -80,10 +89,7 @@ class XmppNotifierTask : public XmppRequestTask, public PostOnMainThread {
   }
 
   /// Every task with the same `T` draws on one counter.
-  std::string NextId() {
-    static unsigned counter = 0;
-    return ClassName() + std::to_string(counter++);
-  }
+  std::string NextId() { return ClassName() + std::to_string(RequestCounter<T>::next++); }
 
   State OnTimeout() override { return CloseSession(); }
 

@@ -9,21 +9,21 @@ using protocol::Reader;
 
 AchievementsInfoStruct readAchievement(const Reader& row) {
   return {.id = row.text("id"),
-.name = row.text("name"),
-.description = row.text("description"),
-.reward = row.text("reward"),
-.status = row.text("status"),
-.xp = row.text("xp"),
-.url = row.text("url"),
-.progress_numerator = row.text("progress_numerator"),
-.progress_denominator = row.text("progress_denominator"),
-.share_reward = row.text("share_reward")};
+          .name = row.text("name"),
+          .description = row.text("description"),
+          .reward = row.text("reward"),
+          .status = row.text("status"),
+          .xp = row.text("xp"),
+          .url = row.text("url"),
+          .progress_numerator = row.text("progress_numerator"),
+          .progress_denominator = row.text("progress_denominator"),
+          .share_reward = row.text("share_reward")};
 }
 
 AchievementsInfoStruct readProgress(const Reader& row) {
   return {.id = row.text("id"),
-.progress_numerator = row.text("progress_numerator"),
-.progress_denominator = row.text("progress_denominator")};
+          .progress_numerator = row.text("progress_numerator"),
+          .progress_denominator = row.text("progress_denominator")};
 }
 
 }  // namespace
@@ -55,8 +55,13 @@ ShareAchievementStruct ShareAchievementTask::ExtractFromPacket(bool success, con
 
 AchievementsInfoStruct AchievementListener::ExtractFromPacket(const xmpp::Element& iq) {
   const Reader query = Query(iq);
-  return {.id = query.text("id"), .name = query.text("name"), .description = query.text("title"),
-          .reward = query.text("money"), .status = query.text("status"), .xp = query.text("xp"), .url = query.text("url")};
+  return {.id = query.text("id"),
+          .name = query.text("name"),
+          .description = query.text("title"),
+          .reward = query.text("money"),
+          .status = query.text("status"),
+          .xp = query.text("xp"),
+          .url = query.text("url")};
 }
 
 AchievementsStruct AchievementProgressListener::ExtractFromPacket(const xmpp::Element& iq) {

@@ -7,14 +7,14 @@ namespace {
 
 LeaderInfoStruct readLeader(const Reader& leader) {
   return {.rank = leader.attr("rank"),
-  .user = leader.text("user"),
-.name = leader.text("name"),
-.gender = leader.text("gender"),
-.hash = leader.text("hash"),
-.money = leader.text("money"),
-.level = leader.text("level"),
-.image = leader.text("image"),
-.nagmani = leader.text("nagmani")};
+          .user = leader.text("user"),
+          .name = leader.text("name"),
+          .gender = leader.text("gender"),
+          .hash = leader.text("hash"),
+          .money = leader.text("money"),
+          .level = leader.text("level"),
+          .image = leader.text("image"),
+          .nagmani = leader.text("nagmani")};
 }
 
 }  // namespace
@@ -42,16 +42,16 @@ VynPlayerStruct GetPlayerInfoTask::ExtractFromPacket(bool success, const xmpp::E
   const Reader query = Query(reply);
   if (!success) return {.from = reply.attr("from"), .player = query.text("player")};
   return {.from = reply.attr("from"),
-  .player = query.text("player"),
-.name = query.text("name"),
-.money = query.text("money"),
-.xppercentage = query.text("xppercentage"),
-.level = query.text("level"),
-.wins = query.text("wins"),
-.gamewonpercentage = query.text("gamewonpercentage"),
-.betwonpercentage = query.text("betwonpercentage"),
-.jackpots = query.text("jackpots"),
-.nagmani = query.text("nagmani")};
+          .player = query.text("player"),
+          .name = query.text("name"),
+          .money = query.text("money"),
+          .xppercentage = query.text("xppercentage"),
+          .level = query.text("level"),
+          .wins = query.text("wins"),
+          .gamewonpercentage = query.text("gamewonpercentage"),
+          .betwonpercentage = query.text("betwonpercentage"),
+          .jackpots = query.text("jackpots"),
+          .nagmani = query.text("nagmani")};
 }
 
 }  // namespace game_tasks

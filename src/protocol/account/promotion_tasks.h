@@ -16,7 +16,8 @@ class FacebookInvitationTask : public protocol::QueryRequest<std::string> {
  public:
   FacebookInvitationTask() : QueryRequest("game:iq:facebook:invitation") {}
   xmpp::Status SendFacebookInvitation(const std::string& player, const std::string& requestId, const xmpp::Jid& to);
-  xmpp::Status SendFacebookInvitation(const std::vector<std::string>& players, const std::string& requestId, const xmpp::Jid& to);
+  xmpp::Status SendFacebookInvitation(const std::vector<std::string>& players, const std::string& requestId,
+                                      const xmpp::Jid& to);
   std::string ExtractFromPacket(bool success, const xmpp::Element& reply) override;
 
  private:

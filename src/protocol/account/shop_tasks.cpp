@@ -28,7 +28,8 @@ void markProducts(const std::vector<std::string>& ids, bool ProductInfoStruct::*
 
 std::vector<ProductInfoStruct> readProducts(const Reader& query) {
   std::vector<ProductInfoStruct> products = query.rows("productid", readProduct);
-  for (const Reader& row : query.children("subscription")) products.emplace_back(readProduct(row)).isSubscription = true;
+  for (const Reader& row : query.children("subscription"))
+    products.emplace_back(readProduct(row)).isSubscription = true;
   markProducts(query.texts("popular"), &ProductInfoStruct::isPopular, products);
   markProducts(query.texts("bestbuy"), &ProductInfoStruct::isBestBuy, products);
   for (const Reader& row : query.children("hproductid")) products.emplace_back(readProduct(row)).visible = false;

@@ -16,7 +16,9 @@ class GetProductListTask : public protocol::QueryRequest<ProductAndOfferInfoStru
 class PaymentRecieptTask : public protocol::QueryRequest<PaymentReceiptResult> {
  public:
   PaymentRecieptTask() : QueryRequest("zelvo:iq:payment") {}
-  void SendPaymentReceipt(const xmpp::Jid& to, const std::string& deviceId, const std::string& receipt, const std::string& signature, const std::string& platform, const std::string& secondaryDeviceId);
+  void SendPaymentReceipt(const xmpp::Jid& to, const std::string& deviceId, const std::string& receipt,
+                          const std::string& signature, const std::string& platform,
+                          const std::string& secondaryDeviceId);
   PaymentReceiptResult ExtractFromPacket(bool success, const xmpp::Element& reply) override;
 
  private:

@@ -46,7 +46,8 @@ xmpp::Status GetVcardInfoTask::SendSetVcard(VCardInfoStrt record, const xmpp::Ji
   if (IsStarted()) return xmpp::Status::BadState;
   m_isSet = true;
   m_record = std::move(record);
-  const protocol::Builder vcard = MakeQuery(protocol::kSet, to).add("fb_id", m_record.socialId).declaring().open("vcard");
+  const protocol::Builder vcard =
+      MakeQuery(protocol::kSet, to).add("fb_id", m_record.socialId).declaring().open("vcard");
   vcard.declaring().open("PHOTO").add("TYPE", "png").add("BINVAL", m_record.pictureBase64);
   vcard.addUnlessEmpty("NICKNAME", m_record.nickname);
   return xmpp::Status::Ok;

@@ -9,13 +9,13 @@ using protocol::Reader;
 
 tableCostsInfoStruct readTable(const Reader& table, bool isLocked) {
   return {.isLocked = isLocked,
-  .tablecost = table.lenientNumber("tablecost"),
-.snakebite = table.lenientNumber("snakebite"),
-.ladderclimb = table.lenientNumber("ladderclimb"),
-.housecharge = table.lenientNumber("housecharge"),
-.goti_peetna = table.lenientNumber("goti_peetna"),
-.jackpot = table.lenientNumber("jackpot"),
-.betwin = table.lenientNumber("betwin")};
+          .tablecost = table.lenientNumber("tablecost"),
+          .snakebite = table.lenientNumber("snakebite"),
+          .ladderclimb = table.lenientNumber("ladderclimb"),
+          .housecharge = table.lenientNumber("housecharge"),
+          .goti_peetna = table.lenientNumber("goti_peetna"),
+          .jackpot = table.lenientNumber("jackpot"),
+          .betwin = table.lenientNumber("betwin")};
 }
 
 std::optional<std::vector<tableCostsInfoStruct>> readTables(const Reader& query) {
@@ -35,19 +35,19 @@ std::optional<std::vector<tableCostsInfoStruct>> readTables(const Reader& query)
 
 InfiniteModeTableInfoStruct readEndlessTable(const Reader& table) {
   return {.num_betunit = table.lenientNumber("num_betunit"),
-.lad_betunit = table.lenientNumber("lad_betunit"),
-.goti_betunit = table.lenientNumber("goti_betunit"),
-.goti_peetna = table.lenientNumber("goti_peetna"),
-.ladderclimb = table.lenientNumber("ladderclimb"),
-.jackpot = table.lenientNumber("jackpot"),
-.dicebetcharge = table.lenientNumber("dicebetcharge"),
-.dicebetwin = table.lenientNumber("dicebetwin"),
-  .lad_msg = table.child("lad_betunit").attr("msg"),
-.goti_msg = table.child("goti_betunit").attr("msg"),
-.num_msg = table.child("num_betunit").attr("msg"),
-.lad_status = table.child("lad_betunit").attr("status"),
-.goti_status = table.child("goti_betunit").attr("status"),
-.num_status = table.child("num_betunit").attr("status")};
+          .lad_betunit = table.lenientNumber("lad_betunit"),
+          .goti_betunit = table.lenientNumber("goti_betunit"),
+          .goti_peetna = table.lenientNumber("goti_peetna"),
+          .ladderclimb = table.lenientNumber("ladderclimb"),
+          .jackpot = table.lenientNumber("jackpot"),
+          .dicebetcharge = table.lenientNumber("dicebetcharge"),
+          .dicebetwin = table.lenientNumber("dicebetwin"),
+          .lad_msg = table.child("lad_betunit").attr("msg"),
+          .goti_msg = table.child("goti_betunit").attr("msg"),
+          .num_msg = table.child("num_betunit").attr("msg"),
+          .lad_status = table.child("lad_betunit").attr("status"),
+          .goti_status = table.child("goti_betunit").attr("status"),
+          .num_status = table.child("num_betunit").attr("status")};
 }
 
 PlayButtonInfoStruct readPlayButton(const Reader& button) {
@@ -59,11 +59,11 @@ PlayButtonInfoStruct readPlayButton(const Reader& button) {
 VynPlayerUpdateMoneyStruct PlayerUpdateMoneyListenerTask::ExtractFromPacket(const xmpp::Element& iq) {
   const Reader query = Query(iq);
   VynPlayerUpdateMoneyStruct wallet{.money = query.text("money"),
-.message = query.text("message"),
-.level = query.text("level"),
-.xp = query.text("xp"),
-.ticketcost = query.text("ticketcost"),
-  .tableCosts = readTables(query)};
+                                    .message = query.text("message"),
+                                    .level = query.text("level"),
+                                    .xp = query.text("xp"),
+                                    .ticketcost = query.text("ticketcost"),
+                                    .tableCosts = readTables(query)};
   // The rest of the lobby's offer counts only in a push that has the private tables.
   if (query.has("private_table")) {
     wallet.infiniteModeTable = query.child("public_table_infinite").optional("table", readEndlessTable);

@@ -21,10 +21,8 @@ void BidSelectionNotifierTask::BidSelectionNotifier(const std::string& table, st
 
 BidSelectionReceivedStruct BidSelectedListenerTask::ExtractFromPacket(const xmpp::Element& iq) {
   const Reader query = Query(iq);
-  return {.tableJid = senderOf(iq),
-          .player = query.text("player"),
-          .bet = query.text("bet"),
-          .error = query.text("error")};
+  return {
+      .tableJid = senderOf(iq), .player = query.text("player"), .bet = query.text("bet"), .error = query.text("error")};
 }
 
 void InfiniteModeBetUpdateNotifier::sendInfiniteModeBetUpdate(const std::string& table, const std::string& kind,

@@ -12,6 +12,7 @@
 class CFriendStore;
 class CJabber;
 enum class MessageReceivedType;
+enum class XmppError;
 struct AdminMessageInfo;
 struct FriendInfo;
 struct ProductAndOfferInfoStruct;
@@ -32,7 +33,7 @@ namespace VYN_Tasks {
 // unanswered closes the session; neither is reported.
 class TasksManager : public sigc::trackable {
  public:
-  static TasksManager* getInstance();
+  static TasksManager& getInstance();
   // The next `getInstance` makes a new facade.
   static void Destruct();
 
@@ -47,9 +48,9 @@ class TasksManager : public sigc::trackable {
   void CreateJabber();
   // Replaces the controller by one with these settings.
   void CreateJabber(XmppClientSettings settings);
-  CJabber* GetJabber() const;
-  // The controller's settings; null before `initializeJabber`.
-  XmppClientSettings* GetClientSettings() const;
+  CJabber& GetJabber() const;
+  // The controller's own settings. Like `GetJabber`, throws before `initializeJabber`.
+  XmppClientSettings& GetClientSettings() const;
 
   // Starts the kind of login that the settings remember, or shows the login scene.
   void DoLogin();
@@ -62,10 +63,10 @@ class TasksManager : public sigc::trackable {
 
   // The table that was joined or described last. Leaving does not clear it.
   const std::string& currentTableJid() const { return m_currentTableJid; }
-  CFriendStore* GetFriendStore();
+  CFriendStore& GetFriendStore();
   // Drops the friend store, so that the next `GetFriendStore` gives an empty one.
   void setNULLtoFriendStore();
-  CFriendStore* GetGlobalLeaderboardStore();
+  CFriendStore& GetGlobalLeaderboardStore();
   // The folder of the cached avatars, ending in a separator.
   std::string GetImageCacheFilePath();
   static std::int64_t GetUTCTimeIntervalSince1970();
@@ -107,7 +108,7 @@ class TasksManager : public sigc::trackable {
   // The controller's signals.
   void onLoggedInSuccess();
   void StateChange();
-  void LoggedOut(int error, int subCode, bool byUser);
+  void LoggedOut(XmppError error, int subCode, bool byUser);
   void OnInitListeners();
   void OnFriendsList(const std::vector<FriendInfo>& friends, bool isEnd);
   void onChatReceived(const xmpp::Jid& sender, const std::string& text, MessageReceivedType type, bool delayed);
@@ -116,6 +117,17 @@ class TasksManager : public sigc::trackable {
   void OnAdminMessageReceived(const AdminMessageInfo& message);
   void OnPurchaseSuccess(const ProductInfoStruct& product);
   void OnPurchaseError(const std::string& error);
+
+  // The outcomes of table requests that somebody hears of. Refused rolls, dice bets, leaves and invitations are silent.
+  void OnJoinPublicTableSuccess(const std::string& tableJid);
+  void OnJoinPublicTableError(const std::string& error);
+  void OnJoinPrivateTableSuccess(const std::string& tableJid, const std::vector<std::string>& friendIds);
+  void OnJoinPrivateTableError(const std::string& error);
+  void OnStartPrivateTableError(const std::string& error);
+  void onInfiniteModeBetUpdateError(const std::string& error);
+
+  void loginAsGuest();
+  void loginViaFacebook();
 
   std::string m_currentTableJid;
   std::unique_ptr<CFriendStore> m_friendStore;
