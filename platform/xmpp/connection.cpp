@@ -1,8 +1,11 @@
 #include "xmpp/connection.h"
 
+#include <sys/socket.h>
+
 #include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <cerrno>
 
 #include "base/message_loop.h"
 
@@ -15,6 +18,15 @@ struct Connection::State : std::enable_shared_from_this<State> {
   enum class Phase { Idle, Connecting, Open, Closed };
 
   explicit State(asio::io_context& io) : socket(io) {}
+
+  void finishConnecting() {
+    if (phase != Phase::Connecting) return;
+    asio::error_code error;
+    socket.remote_endpoint(error);
+    if (error) return fail(error);
+    open();
+    if (handlers.onConnected) handlers.onConnected();
+  }
 
   void open() {
     asio::error_code ignored;
@@ -79,16 +91,19 @@ bool Connection::connect(const std::string& ip, std::uint16_t port) {
   asio::error_code refusal;
   const tcp::endpoint peer(asio::ip::make_address(ip, refusal), port);
   if (refusal || m_state->phase != State::Phase::Idle) return false;
-  m_state->socket.open(peer.protocol(), refusal);
+  tcp::socket& socket = m_state->socket;
+  socket.open(peer.protocol(), refusal);
+  if (!refusal) socket.non_blocking(true, refusal);
   if (refusal) return false;
 
+  // Asio would report the system's refusal, such as a missing route, as late as the peer's, so the call is made here.
+  const int early = ::connect(socket.native_handle(), peer.data(), static_cast<socklen_t>(peer.size())) ? errno : 0;
+  if (early != 0 && early != EINPROGRESS && early != EAGAIN && early != ECONNREFUSED) {
+    close();
+    return false;
+  }
   m_state->phase = State::Phase::Connecting;
-  m_state->socket.async_connect(peer, [state = m_state](asio::error_code error) {
-    if (state->phase != State::Phase::Connecting) return;
-    if (error) return state->fail(error);
-    state->open();
-    if (state->handlers.onConnected) state->handlers.onConnected();
-  });
+  socket.async_wait(tcp::socket::wait_write, [state = m_state](asio::error_code) { state->finishConnecting(); });
   return true;
 }
 

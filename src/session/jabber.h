@@ -25,6 +25,10 @@ class JabberException : public std::exception {
 /// otherwise. The signals are in `SessionSignals`, the shop in `PurchaseFlow`.
 class CJabber final : public PurchaseFlow {
  public:
+  // The log tags of the controller's own lines, and of the connection's states.
+  static constexpr const char* kTag = "JABBER";
+  static constexpr const char* kStateTag = "Jabber";
+
   /// Replaces the controller, if any, by a new one; null settings change nothing.
   static void init(std::unique_ptr<XmppClientSettings> settings);
   static void destruct();
@@ -99,6 +103,8 @@ class CJabber final : public PurchaseFlow {
   /// Closes the session, because the server has stopped answering.
   void OnPingmeBackFailed();
   void OnStateChange(JabberState state);
+  /// For a stream error the server's own words, if it gave any.
+  static std::string GetErrorStr(XmppError error);
 
  private:
   explicit CJabber(std::unique_ptr<XmppClientSettings> settings);
@@ -108,6 +114,10 @@ class CJabber final : public PurchaseFlow {
   void Init();
   void InitListeners();
   void StartAccountListeners();
+  template <class Build>
+  void StartVCardTask(Build build);
+  template <class Players>
+  void ReportInvitation(const Players& players, Text requestId);
 
   void PostReport(std::vector<std::function<void()>> steps);
   void ReportState(JabberState state);

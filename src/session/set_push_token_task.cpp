@@ -1,0 +1,17 @@
+#include "session/set_push_token_task.h"
+
+xmpp::Status SetPushTokenTask::SendSetPushToken(const std::string& token) {
+  if (IsStarted()) return xmpp::Status::BadState;
+  xmpp::Element iq = xmpp::makeIq("set", {}, NextId());
+  iq.addChild({"jabber:iq:devicetoken", "query"}).addTextChild("token", token).addTextChild("platform", "android_gcm");
+  return Keep(std::move(iq));
+}
+
+std::string SetPushTokenTask::NextId() {
+  static unsigned counter = 0;
+  return "SetPushTokenTask" + std::to_string(counter++);
+}
+
+void SetPushTokenTask::OnReply(bool success, const xmpp::Element& /*reply*/) {
+  (success ? SignalSuccess : SignalError).emit();
+}
