@@ -98,6 +98,7 @@ void CJabber::DoLogin() {
   // The services connect to `SignalInitListeners`, which must be over before the XMPP thread can emit it.
   StartServices();
   m_settings->useTls = false;  // The game server speaks none.
+  CloseShop();  // The last session may have been cleared without a report.
   ConnectToStore(m_settings->storePublicKey);
   m_status.manualLogout = false;
   Init();
@@ -106,7 +107,7 @@ void CJabber::DoLogin() {
 
 void CJabber::Init() {
   ++m_sessionNumber;
-  m_account = xmpp::Jid(m_settings->user, m_settings->domain);
+  m_loginAccount = xmpp::Jid(m_settings->user, m_settings->domain);
   XmppSession::Reports reports{
       .startListeners = [this] { InitListeners(); },
       .stateChanged = [this](JabberState state) { ReportState(state); },
@@ -192,11 +193,11 @@ void CJabber::ReportClosed(XmppError error, int subCode) {
 void CJabber::HandleLoggedIn() {
   LoginNotify();
   RecordSessionStart();
-  OpenShop(m_account);
+  OpenShop(m_loginAccount);
 }
 
 void CJabber::HandleLoggedOut() {
   m_friends.ClearStore();
   m_loginType = LoginType::None;
-  DropCatalogue();
+  CloseShop();
 }

@@ -9,6 +9,7 @@
 #include "session/friend_store.h"
 #include "session/purchase_flow.h"
 #include "session/session_status.h"
+#include "session/task_templates.h"
 #include "session/xmpp_client_settings.h"
 
 class XmppClient;
@@ -72,6 +73,17 @@ class CJabber final : public PurchaseFlow {
   // Requests. Each is dropped silently unless logged in.
   /// Runs the closure on the XMPP thread, where it builds a task and hands it to `StartTask`.
   void StartNotifierTask(std::function<void()> closure);
+  /// Makes a `Task` and has `build` fill it on the XMPP thread; `callback` gets the reply on the game thread, unless the
+  /// controller is gone by then.
+  template <class Task, class Build, class Callback>
+  void StartRequest(Build build, Callback callback) {
+    StartNotifierTask([build = std::move(build), callback = WhileAlive(std::move(callback))] {
+      auto task = std::make_unique<Task>();
+      task->SetCallback(callback);
+      build(*task);
+      StartTask(std::move(task));
+    });
+  }
   void SendMessageW(const xmpp::Jid& recipient, Text text);
   void StartSinglePing();
   void SetPresence();
@@ -140,7 +152,7 @@ class CJabber final : public PurchaseFlow {
   SessionStatus m_status;
   std::unique_ptr<XmppSession> m_session;
   unsigned m_sessionNumber = 0;
-  xmpp::Jid m_account;
+  xmpp::Jid m_loginAccount;
   LoginType m_loginType = LoginType::None;
   CFriendStore m_friends;
   bool m_servicesStarted = false;

@@ -1,9 +1,8 @@
-// The controller's calls to the analytics hub, the store and the device bridge.
+// The controller's calls to the analytics hub and the device bridge.
 
 #include <utility>
 
 #include "integrations/analytics_handler.h"
-#include "integrations/ia_purchaser.h"
 #include "services/device_helper.h"
 #include "session/jabber.h"
 
@@ -17,7 +16,6 @@ void CJabber::StartServices() {
 }
 
 void CJabber::StopServices() {
-  zelvo::IAPurchaser::Destruct();
   AnalyticsHandler::getInstance().stop();
 }
 

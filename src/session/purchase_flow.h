@@ -34,7 +34,7 @@ class PurchaseFlow : public SessionSignals {
   void ConnectToStore(Text publicKey);
   /// After a login: fetches the catalogue, and uploads this account's unanswered receipts again.
   void OpenShop(const xmpp::Jid& account);
-  void DropCatalogue();
+  void CloseShop();
 
  private:
   class StoreListener;
@@ -55,8 +55,10 @@ class PurchaseFlow : public SessionSignals {
   void OnReceiptAnswered(const Receipt& receipt, bool success, const PaymentReceiptResult& result);
 
   std::unique_ptr<StoreListener> m_storeListener;
-  std::unique_ptr<ProductAndOfferInfoStruct> m_catalogue;
+  // Shared only for the length of a signal, whose receiver may end the session.
+  std::shared_ptr<ProductAndOfferInfoStruct> m_catalogue;
   std::vector<Receipt> m_unanswered;
+  bool m_open = false;
   xmpp::Jid m_account;  // of the latest login
   xmpp::Jid m_buyer;    // of the purchase under way
 };
