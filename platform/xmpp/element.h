@@ -63,6 +63,7 @@ class Element {
   /// Appends a child and returns the child.
   Element& addChild(Element child);
   Element& addChild(std::string_view local) { return addChild(Element(m_name.ns, local)); }
+  Element& addChild(std::string_view ns, std::string_view local) { return addChild(Element(ns, local)); }
   /// Appends a child that holds only text and returns this element, so that calls chain.
   Element& addTextChild(std::string_view local, std::string_view text);
 

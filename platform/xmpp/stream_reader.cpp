@@ -54,7 +54,7 @@ class NamespaceScopes {
 
 class StreamReader::Parser {
  public:
-  Parser() { createExpat(); }
+  explicit Parser(std::size_t maxStanzaBytes) : m_maxStanzaBytes(maxStanzaBytes) { createExpat(); }
 
   std::vector<StreamEvent> feed(std::string_view bytes) {
     while (!bytes.empty() && !m_ended) bytes.remove_prefix(parse(bytes.substr(0, kSliceBytes)));
@@ -71,7 +71,7 @@ class StreamReader::Parser {
       createExpat();
       return used;
     }
-    if (status != XML_STATUS_OK || m_fed - m_stanzaStart > kMaxStanzaBytes) end(StreamEvent::Kind::Error);
+    if (status != XML_STATUS_OK || m_fed - m_stanzaStart > m_maxStanzaBytes) end(StreamEvent::Kind::Error);
     return slice.size();
   }
 
@@ -146,7 +146,7 @@ class StreamReader::Parser {
   }
 
   void finishStanza(Element stanza) {
-    if (endOfEvent() - m_stanzaStart > kMaxStanzaBytes) return end(StreamEvent::Kind::Error);
+    if (endOfEvent() - m_stanzaStart > m_maxStanzaBytes) return end(StreamEvent::Kind::Error);
     m_events.push_back({StreamEvent::Kind::Stanza, std::move(stanza)});
     m_stanzaStart = endOfEvent();
     m_treeBytes = 0;
@@ -176,6 +176,7 @@ class StreamReader::Parser {
     return static_cast<std::size_t>(XML_GetCurrentByteIndex(m_expat.get()) + XML_GetCurrentByteCount(m_expat.get()));
   }
 
+  const std::size_t m_maxStanzaBytes;
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_expat{nullptr, &XML_ParserFree};
   NamespaceScopes m_namespaces;
   std::string m_streamTag;
@@ -188,11 +189,11 @@ class StreamReader::Parser {
   bool m_ended = false;
 };
 
-StreamReader::StreamReader() { reset(); }
+StreamReader::StreamReader(std::size_t maxStanzaBytes) : m_maxStanzaBytes(maxStanzaBytes) { reset(); }
 StreamReader::~StreamReader() = default;
 
 std::vector<StreamEvent> StreamReader::feed(std::string_view bytes) { return m_parser->feed(bytes); }
 
-void StreamReader::reset() { m_parser = std::make_unique<Parser>(); }
+void StreamReader::reset() { m_parser = std::make_unique<Parser>(m_maxStanzaBytes); }
 
 }  // namespace xmpp

@@ -27,7 +27,7 @@ class StreamReader {
   static constexpr std::size_t kMaxStanzaBytes = std::size_t{4} << 20;
   static constexpr std::size_t kMaxDepth = 64;
 
-  StreamReader();
+  explicit StreamReader(std::size_t maxStanzaBytes = kMaxStanzaBytes);
   ~StreamReader();
 
   /// What these bytes complete, in order.
@@ -37,6 +37,8 @@ class StreamReader {
 
  private:
   class Parser;
+
+  std::size_t m_maxStanzaBytes;
   std::unique_ptr<Parser> m_parser;
 };
 

@@ -16,8 +16,8 @@ constexpr int kIndent = 2;
 constexpr std::string_view kRemovedText = " ## TEXT REMOVED ##\n";
 
 // The device id is a guest's password, and the secondary one may be the same text.
-constexpr std::array<std::string_view, 6> kSecretElements = {"deviceid",  "deviceid_secondary", "token",
-                                                             "signature", "password",           "table_invite_password"};
+constexpr std::array<std::string_view, 6> kSecretElements = {"deviceid", "deviceid_secondary",   "token", "signature",
+                                                             "password", "table_invite_password"};
 
 bool opensSecret(std::string_view tag) {
   if (!tag.starts_with('<')) return false;

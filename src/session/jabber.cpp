@@ -82,7 +82,8 @@ void CJabber::LoginGoogle(Text userKey, Text password) {
 bool CJabber::MayLogIn(const char* announcement) const {
   zelvo::logDebug(kTag, "%s", announcement);
   if (!m_session) return true;
-  zelvo::logDebug(kTag, IsLoggedOut() ? "Returning as Not LoggedOut" : "Returning as Mainthread is not fully Destroyed");
+  zelvo::logDebug(kTag,
+                  IsLoggedOut() ? "Returning as Not LoggedOut" : "Returning as Mainthread is not fully Destroyed");
   return false;
 }
 
@@ -98,7 +99,7 @@ void CJabber::DoLogin() {
   // The services connect to `SignalInitListeners`, which must be over before the XMPP thread can emit it.
   StartServices();
   m_settings->useTls = false;  // The game server speaks none.
-  CloseShop();  // The last session may have been cleared without a report.
+  CloseShop();                 // The last session may have been cleared without a report.
   ConnectToStore(m_settings->storePublicKey);
   m_status.manualLogout = false;
   Init();

@@ -73,8 +73,8 @@ class CJabber final : public PurchaseFlow {
   // Requests. Each is dropped silently unless logged in.
   /// Runs the closure on the XMPP thread, where it builds a task and hands it to `StartTask`.
   void StartNotifierTask(std::function<void()> closure);
-  /// Makes a `Task` and has `build` fill it on the XMPP thread; `callback` gets the reply on the game thread, unless the
-  /// controller is gone by then.
+  /// Makes a `Task` and has `build` fill it on the XMPP thread; `callback` gets the reply on the game thread, unless
+  /// the controller is gone by then.
   template <class Task, class Build, class Callback>
   void StartRequest(Build build, Callback callback) {
     StartNotifierTask([build = std::move(build), callback = WhileAlive(std::move(callback))] {

@@ -15,9 +15,7 @@ void CJabber::StartServices() {
   zelvo::DeviceHelper::getInstance().SetNetworkChangeListener(&CJabber::OnNetworkChanged);
 }
 
-void CJabber::StopServices() {
-  AnalyticsHandler::getInstance().stop();
-}
+void CJabber::StopServices() { AnalyticsHandler::getInstance().stop(); }
 
 void CJabber::InstallNotify() {
   Post([] { AnalyticsHandler::getInstance().notifyServer(RequestType::Install); });

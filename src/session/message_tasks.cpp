@@ -24,7 +24,7 @@ xmpp::Status MessageOutTask::Send(const xmpp::Jid& recipient, const std::string&
 
 xmpp::Status MessageOutTask::SendGroup(const xmpp::Jid& room, const std::string& text) {
   xmpp::Element message = makeMessage(room, "groupchat", text);
-  message.addChild({"jisp:x:jep-0038", "x"});
+  message.addChild("jisp:x:jep-0038", "x");
   return Keep(std::move(message));
 }
 
@@ -55,7 +55,8 @@ void MessagePushTask::Classify(const xmpp::Element& message) {
     return report("error:" + describe(*error) + message.childText("body"), fromBot ? Kind::BotError : Kind::Error);
   }
   if (!body && !subject) return;
-  if (type == "normal") return SignalNormalMessage.emit(sender, message.childText("body"), message.childText("subject"));
+  if (type == "normal")
+    return SignalNormalMessage.emit(sender, message.childText("body"), message.childText("subject"));
   if (type == "groupchat") {
     if (!body) return report(subject->text(), Kind::GroupSubject);
     return report(body->text(), subject ? Kind::GroupBodyAndSubject : Kind::GroupBody);

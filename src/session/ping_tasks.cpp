@@ -14,7 +14,7 @@ PingTask::PingTask(std::string_view id, std::chrono::seconds timeout)
 
 xmpp::Status PingTask::Send() {
   xmpp::Element ping = xmpp::makeIq("get", {}, m_id);
-  ping.addChild({"google:relay", "query"});
+  ping.addChild("google:relay", "query");
   return Keep(std::move(ping));
 }
 

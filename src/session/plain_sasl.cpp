@@ -20,7 +20,8 @@ xmpp::Element SaslPlainMechanism::StartSaslAuth() const {
 }
 
 std::string PlainSaslHandler::ChooseBestSaslMechanism(const std::vector<std::string>& offered, bool encrypted) const {
-  const bool usable = (encrypted || m_settings.allowPlain) && std::ranges::count(offered, SaslPlainMechanism::kName) > 0;
+  const bool usable =
+      (encrypted || m_settings.allowPlain) && std::ranges::count(offered, SaslPlainMechanism::kName) > 0;
   return usable ? std::string(SaslPlainMechanism::kName) : std::string();
 }
 

@@ -58,7 +58,7 @@ xmpp::Status PresenceOutTask::SendProbe(const xmpp::Jid& to) { return KeepUnless
 xmpp::Status PresenceOutTask::SendHash(const xmpp::Jid& /*unused*/, const std::string& hash,
                                        const PresenceStatus& status) {
   xmpp::Element presence = TranslateStatus(status);
-  presence.addChild({"vcard-temp:x:update", "x"}).addTextChild("photo", hash);
+  presence.addChild("vcard-temp:x:update", "x").addTextChild("photo", hash);
   return Keep(std::move(presence));
 }
 
@@ -72,13 +72,13 @@ xmpp::Status PresenceOutTask::SendSubscribed(const xmpp::Jid& to, bool subscribe
 
 xmpp::Status PresenceOutTask::SendJoinRoom(const xmpp::Jid& room) {
   xmpp::Element presence = presenceTo(room);
-  presence.addChild({kMultiUserChatNs, "x"});
+  presence.addChild(kMultiUserChatNs, "x");
   return Keep(std::move(presence));
 }
 
 xmpp::Status PresenceOutTask::SendRejoinRoom(const xmpp::Jid& room, const std::string& seconds) {
   xmpp::Element presence = presenceTo(room);
-  presence.addChild({kMultiUserChatNs, "x"}).addChild("history").setAttr("seconds", seconds);
+  presence.addChild(kMultiUserChatNs, "x").addChild("history").setAttr("seconds", seconds);
   return Keep(std::move(presence));
 }
 
@@ -90,10 +90,10 @@ xmpp::Element PresenceOutTask::TranslateStatus(const PresenceStatus& status) {
 
   if (const std::string_view show = showText(status.show); !show.empty()) presence.addTextChild("show", show);
   presence.addTextChild("status", status.status);
-  if (!status.nickname.empty()) presence.addChild({"", "nick"}).setText(status.nickname);
+  if (!status.nickname.empty()) presence.addChild("", "nick").setText(status.nickname);
   presence.addTextChild("priority", std::to_string(status.priority));
   if (status.capabilities.known && status.capabilities.announced) presence.addChild(capabilitiesOf(status));
-  presence.addChild({xmpp::kDelayNs, "x"}).setAttr("stamp", utcStamp());
+  presence.addChild(xmpp::kDelayNs, "x").setAttr("stamp", utcStamp());
   return presence;
 }
 

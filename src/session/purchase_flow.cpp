@@ -151,7 +151,9 @@ void PurchaseFlow::Upload(const Receipt& receipt) {
        platform = session.GetSettings().platform](auto& task) {
         task.SendPaymentReceipt({}, deviceId, receipt.token, receipt.signature, platform, androidId);
       },
-      [this, receipt](bool success, const PaymentReceiptResult& result) { OnReceiptAnswered(receipt, success, result); });
+      [this, receipt](bool success, const PaymentReceiptResult& result) {
+        OnReceiptAnswered(receipt, success, result);
+      });
 }
 
 void PurchaseFlow::OnReceiptAnswered(const Receipt& receipt, bool success, const PaymentReceiptResult& result) {

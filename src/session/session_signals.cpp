@@ -7,9 +7,13 @@
 #include "protocol/account/theme_records.h"
 #include "protocol/account/vcard_records.h"
 
-void SessionSignals::OnMessageReceived(const xmpp::Jid& sender, Text text, MessageReceivedType kind, bool delayed) { PostEmit(SignalChatReceived, sender, text, kind, delayed); }
+void SessionSignals::OnMessageReceived(const xmpp::Jid& sender, Text text, MessageReceivedType kind, bool delayed) {
+  PostEmit(SignalChatReceived, sender, text, kind, delayed);
+}
 
-void SessionSignals::OnChatActionSuccess(const GameChatActionStruct& action) { PostEmit(SignalChatActionSuccess, action); }
+void SessionSignals::OnChatActionSuccess(const GameChatActionStruct& action) {
+  PostEmit(SignalChatActionSuccess, action);
+}
 
 void SessionSignals::OnChatActionError(const GameChatActionStruct& action) { PostEmit(SignalChatActionError, action); }
 
@@ -29,13 +33,17 @@ void SessionSignals::OnVCardSet() { PostEmit(SignalVCardSet); }
 
 void SessionSignals::OnVCardError(const xmpp::Jid& jid, bool flag) { PostEmit(SignalVCardError, jid, flag); }
 
-void SessionSignals::OnBuddyVCardUpdated(const xmpp::Jid& jid, Text first, Text second, Text third, bool flag) { PostEmit(SignalBuddyVCardUpdated, jid, first, second, third, flag); }
+void SessionSignals::OnBuddyVCardUpdated(const xmpp::Jid& jid, Text first, Text second, Text third, bool flag) {
+  PostEmit(SignalBuddyVCardUpdated, jid, first, second, third, flag);
+}
 
 void SessionSignals::OnFacebookInvitationSuccess(Text requestId) { PostEmit(SignalFacebookInvitation, requestId); }
 
 void SessionSignals::OnFacebookInvitationError(Text requestId) { PostEmit(SignalFacebookInvitationError, requestId); }
 
-void SessionSignals::OnGamePromotionsSuccess(const std::vector<PromotionalGame>& games) { PostEmit(SignalPromotions, games); }
+void SessionSignals::OnGamePromotionsSuccess(const std::vector<PromotionalGame>& games) {
+  PostEmit(SignalPromotions, games);
+}
 
 void SessionSignals::OnGamePromotionsError(Text error) { PostEmit(SignalPromotionsError, error); }
 
@@ -49,17 +57,23 @@ void SessionSignals::OnGetGiftStoreHashSuccess(Text hash) { PostEmit(SignalGiftS
 
 void SessionSignals::OnGetGiftStoreHashError(Text error) { PostEmit(SignalGiftStoreHashError, error); }
 
-void SessionSignals::OnGetGiftStoreItemsSuccess(Text text, const VirtualGiftStore& store) { PostEmit(SignalGiftStoreItems, text, store); }
+void SessionSignals::OnGetGiftStoreItemsSuccess(Text text, const VirtualGiftStore& store) {
+  PostEmit(SignalGiftStoreItems, text, store);
+}
 
 void SessionSignals::OnGetGiftStoreItemsError(Text error) { PostEmit(SignalGiftStoreItemsError, error); }
 
-void SessionSignals::OnGiftItemReceived(Text first, Text second, Text third) { PostEmit(SignalGiftReceived, first, second, third); }
+void SessionSignals::OnGiftItemReceived(Text first, Text second, Text third) {
+  PostEmit(SignalGiftReceived, first, second, third);
+}
 
 void SessionSignals::OnGetThemeStoreHashSuccess(Text hash) { PostEmit(SignalThemeStoreHash, hash); }
 
 void SessionSignals::OnGetThemeStoreHashError(Text error) { PostEmit(SignalThemeStoreHashError, error); }
 
-void SessionSignals::OnGetThemeStoreItemsSuccess(Text text, const VirtualThemeStore& store) { PostEmit(SignalThemeStoreItems, text, store); }
+void SessionSignals::OnGetThemeStoreItemsSuccess(Text text, const VirtualThemeStore& store) {
+  PostEmit(SignalThemeStoreItems, text, store);
+}
 
 void SessionSignals::OnGetThemeStoreItemsError(Text error) { PostEmit(SignalThemeStoreItemsError, error); }
 
@@ -68,4 +82,3 @@ void SessionSignals::OnPurchaseThemeSuccess(const VirtualTheme& theme) { PostEmi
 void SessionSignals::OnPurchaseThemeError(const VirtualTheme& theme) { PostEmit(SignalThemePurchaseError, theme); }
 
 void SessionSignals::OnFeaturedThemeReceived(const VirtualTheme& theme) { PostEmit(SignalFeaturedTheme, theme); }
-

@@ -3,7 +3,7 @@
 xmpp::Status SetPushTokenTask::SendSetPushToken(const std::string& token) {
   if (IsStarted()) return xmpp::Status::BadState;
   xmpp::Element iq = xmpp::makeIq("set", {}, NextId());
-  iq.addChild({"jabber:iq:devicetoken", "query"}).addTextChild("token", token).addTextChild("platform", "android_gcm");
+  iq.addChild("jabber:iq:devicetoken", "query").addTextChild("token", token).addTextChild("platform", "android_gcm");
   return Keep(std::move(iq));
 }
 

@@ -62,7 +62,8 @@ void XmppLoginTask::OnHeader(const xmpp::Element& header) {
 
 void XmppLoginTask::OnResult(const xmpp::Element& result) {
   if (!result.is(xmpp::kSaslNs, "success")) {
-    return Finish(result.child(kAuthErrorNs, "missing-username") ? XmppError::MissingUsername : XmppError::Unauthorized);
+    return Finish(result.child(kAuthErrorNs, "missing-username") ? XmppError::MissingUsername
+                                                                 : XmppError::Unauthorized);
   }
   m_fullJid = xmpp::Jid(result.childText("jid"));
   Finish(XmppError::None);

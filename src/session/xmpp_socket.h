@@ -10,8 +10,8 @@
 #include "xmpp/connection.h"
 #include "xmpp/tls_client.h"
 
-/// The client's connection for one attempt, with TLS on request. It lives on the XMPP thread, and its signals' receivers
-/// must not destroy it.
+/// The client's connection for one attempt, with TLS on request. It lives on the XMPP thread, and its signals'
+/// receivers must not destroy it.
 class XmppSocket {
  public:
   enum class State { Closed = 0, Open = 3, TlsConnecting = 4, TlsOpen = 5 };
