@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/image.h"
+
+namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A picture that nodes can share; for the game thread. Its pixels move to the renderer when it is first drawn.
+class Texture {
+ public:
+  // An asset, which is cached, or an absolute path, which is read anew. Null if it is missing or damaged.
+  static TexturePtr load(const std::string& file);
+  static TexturePtr decode(std::string_view bytes, std::string name = "downloaded");
+  // Forgets the cached textures that nothing uses.
+  static void removeUnused();
+
+  Texture(std::string name, Image image);
+  // For pixels that are costly to make and may never be needed.
+  Texture(Size size, std::function<std::optional<Image>()> paint);
+
+  const std::string& name() const { return m_name; }
+  Size size() const { return m_size; }
+  bool isOpaque() const { return m_opaque; }
+
+ private:
+  friend class Renderer;
+
+  std::string m_name;
+  Size m_size;
+  bool m_opaque = false;
+  std::function<std::optional<Image>()> m_takePixels;
+  std::shared_ptr<const unsigned> m_uploaded;
+};
+
+// A picture's size; zero if it is missing.
+Size pictureSize(const std::string& file);
+
+// A whole texture or a part of a sheet.
+struct SpriteFrame {
+  TexturePtr texture;  // null for the empty frame
+  std::string name;
+  Size size;
+  Rect source;           // in the texture's pixels, from its top left
+  Rect trimmed;          // where that part lies within `size`
+  bool rotated = false;  // stored a quarter turn clockwise
+
+  static SpriteFrame whole(TexturePtr texture);
+  // Empty if the picture is missing.
+  static SpriteFrame load(const std::string& file) { return whole(Texture::load(file)); }
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+// The frames of the loaded sheets, by name.
+namespace frame_cache {
+
+// A sheet is an XML property list beside its picture. Loading one again does nothing.
+void addSheet(const std::string& file);
+void removeSheet(const std::string& file);
+// Empty, and reported as missing, if no loaded sheet has it.
+SpriteFrame find(const std::string& name);
+// Those of the frames prefix + first + suffix ... prefix + last + suffix that exist.
+std::vector<SpriteFrame> range(const std::string& prefix, int first, int last, const std::string& suffix = ".png");
+
+}  // namespace frame_cache
+}  // namespace engine
