@@ -18,6 +18,7 @@ struct Options {
   std::filesystem::path assetsFolder;  // The pictures and INI files that the web service hands out.
   std::optional<std::uint64_t> seed;   // The same seed and the same requests give the same games.
   std::vector<int> firstDice;          // Rolled in this order, at whichever table, before chance takes over.
+  std::string publicHost;  // The name by which clients reach the web service; the listen address when empty.
 };
 
 // Given the text of one outgoing push, returns the texts to send in its place: none drops it, two double it, and one

@@ -1,0 +1,73 @@
+#include "server/bots.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "base/text.h"
+#include "server/addresses.h"
+
+namespace server {
+namespace {
+
+constexpr std::array<std::string_view, 12> kNames{"Meera", "Kabir", "Tara",  "Rohan", "Zoya",  "Dev",
+                                                  "Isha",  "Arjun", "Leela", "Farid", "Nisha", "Vikram"};
+constexpr std::size_t kFriendCount = 6;
+
+std::string jidOf(std::string_view node) { return base::toLower(node) + "@" + std::string(kBotDomain); }
+
+}  // namespace
+
+void enrolBots(Accounts& accounts) {
+  // Unequal pasts, so that a first look at the leaderboard has something to show.
+  constexpr Coins kCoinsStep = 2750;
+  constexpr std::int64_t kXpStep = 70;
+  for (int seniority = 0; const std::string_view name : kNames) {
+    ++seniority;
+    if (accounts.find(jidOf(name))) continue;
+    Account& bot = accounts.add(jidOf(name), std::string(name));
+    bot.coins += kCoinsStep * seniority;
+    bot.career.xp = kXpStep * seniority;
+  }
+}
+
+bool isBotFriend(const Account& account) {
+  return std::any_of(kNames.begin(), kNames.begin() + kFriendCount,
+                     [&](std::string_view name) { return account.jid == jidOf(name); });
+}
+
+// The friends are kept for invitations.
+Account& recruitBot(Accounts& accounts, Chance& whims) {
+  const std::vector<Account*> everybody = accounts.all();
+  std::vector<Account*> idle = everybody;
+  std::erase_if(idle, [](const Account* bot) { return !bot->isBot() || !bot->table.empty() || isBotFriend(*bot); });
+  if (!idle.empty()) return *whims.pick(idle);
+
+  const std::string name = std::string(whims.pick(kNames)) + std::to_string(everybody.size());
+  return accounts.add(jidOf(name), name);
+}
+
+void fundBot(Account& bot, const Stakes& stakes) {
+  constexpr Coins kGamesInHand = 3;
+  const Coins needed = kGamesInHand * entryMinimum(stakes);
+  if (bot.coins < needed) bot.coins = needed + Accounts::kStartingCoins;
+}
+
+std::vector<Spot> chooseBets(Chance& whims) {
+  std::vector<Spot> spots;
+  for (const BetKind kind : kBetKinds) {
+    if (whims.oneIn(2)) spots.push_back({kind, kind == BetKind::Number ? whims.between(1, kLastSquare) : 0});
+  }
+  return spots;
+}
+
+std::optional<std::string_view> remarkOn(const Roll& roll, Chance& whims) {
+  static constexpr std::array kGlad{"Ha ha!", "Lucky me!", "Up we go!"};
+  static constexpr std::array kSorry{"Oh no!", "Ouch!", "Not again!"};
+  static constexpr std::array kCheeky{"Watch out!", "Sorry!", "Thanks!"};
+  const auto* lines = roll.bite || roll.cancelled ? &kSorry : roll.gotiPeetna ? &kCheeky : roll.ladder ? &kGlad : nullptr;
+  if (!lines || !whims.oneIn(2)) return std::nullopt;
+  return whims.pick(*lines);
+}
+
+}  // namespace server

@@ -1,0 +1,89 @@
+#include "server/gateway.h"
+
+#include <utility>
+
+#include "xmpp/namespaces.h"
+
+namespace server {
+
+Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
+                 Handlers handlers)
+    : m_loop(loop),
+      m_accounts(accounts),
+      m_handlers(std::move(handlers)),
+      m_listener(loop, address, port, [this](auto connection) { accept(std::move(connection)); }) {}
+
+Gateway::~Gateway() { m_loop.clear(this); }
+
+void Gateway::accept(std::unique_ptr<xmpp::Connection> connection) {
+  Session::Owner& owner = *this;
+  m_sessions.emplace_back(owner, std::move(connection), "stream" + std::to_string(++m_streams));
+}
+
+std::vector<Session*> Gateway::sessionsOf(const std::string& user) {
+  std::vector<Session*> sessions;
+  for (Session& session : m_sessions) {
+    if (user.empty() || session.jid().node() == user) sessions.push_back(&session);
+  }
+  return sessions;
+}
+
+void Gateway::send(const std::string& jid, xmpp::Element stanza) {
+  const auto online = m_online.find(jid);
+  if (online == m_online.end()) return;
+  Session& session = *online->second;
+  session.write(stanza.setAttr("to", session.jid().str()).toString());
+}
+
+void Gateway::push(const std::string& jid, std::string_view from, const xmpp::Element& query) {
+  const auto online = m_online.find(jid);
+  if (online == m_online.end()) return;
+  Session& session = *online->second;
+  xmpp::Element iq(xmpp::kClientNs, "iq");
+  iq.setAttr("type", "set").setAttr("id", "push" + std::to_string(++m_pushes));
+  iq.setAttr("from", from).setAttr("to", session.jid().str()).addChild(query);
+  if (!m_faults.pushFilter) return session.write(iq.toString());
+  for (const std::string& text : m_faults.pushFilter(iq.toString())) session.write(text);
+}
+
+Account* Gateway::authenticate(const std::string& jid, const std::string& password) {
+  return m_faults.refuseLogins ? nullptr : m_accounts.logIn(jid, password);
+}
+
+void Gateway::onLoggedIn(Session& session) {
+  Account& account = *session.account();
+  if (Session* earlier = std::exchange(m_online[account.jid], &session)) earlier->endWithError("conflict");
+  m_handlers.onLogin(account);
+}
+
+// Presence, and the acknowledgements of pushes, need no answer.
+void Gateway::onStanza(Session& session, const xmpp::Element& stanza) {
+  if (stanza.is(xmpp::kClientNs, "message")) return m_handlers.onMessage(*session.account(), stanza);
+  const std::string& type = stanza.attr("type");
+  if (stanza.is(xmpp::kClientNs, "iq") && type != "result" && type != "error") {
+    serve(Request(*this, *session.account(), stanza));
+  }
+}
+
+void Gateway::serve(const Request& request) {
+  try {
+    if (const auto planned = m_faults.refusals.extract(request.xmlns())) throw Refusal(planned.mapped());
+    m_handlers.onRequest(request);
+  } catch (const Refusal& refusal) {
+    request.refuse(refusal);
+  }
+}
+
+// A session can end in the middle of a broadcast, so the rest waits for a message of its own.
+void Gateway::onEnded(Session& session) {
+  Account* account = session.account();
+  const bool loggedOut = account && isOnline(account->jid) && m_online.at(account->jid) == &session;
+  if (loggedOut) m_online.erase(account->jid);
+  const auto tidyUp = [this, account, loggedOut] {
+    m_sessions.remove_if(std::mem_fn(&Session::hasEnded));
+    if (loggedOut) m_handlers.onLogout(*account);
+  };
+  m_loop.post(tidyUp, {this});
+}
+
+}  // namespace server

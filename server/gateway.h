@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/message_loop.h"
+#include "server/accounts.h"
+#include "server/practice_server.h"
+#include "server/session.h"
+#include "server/wire.h"
+
+namespace server {
+
+// The game port: keeps the sessions, at most one for each account, and sees that every request gets an answer.
+class Gateway : public Clients, private Session::Owner {
+ public:
+  struct Handlers {
+    std::function<void(Account&)> onLogin;
+    std::function<void(Account&)> onLogout;
+    std::function<void(const Request&)> onRequest;
+    std::function<void(Account& sender, const xmpp::Element& message)> onMessage;
+  };
+
+  // What tests can make go wrong.
+  struct Faults {
+    bool silent = false;
+    bool refuseLogins = false;
+    std::multimap<std::string, std::string> refusals;  // Error texts by namespace, each for one request.
+    PushFilter pushFilter;
+  };
+
+  Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
+          Handlers handlers);
+  ~Gateway() override;
+
+  std::uint16_t port() const { return m_listener.port(); }
+  Faults& faults() { return m_faults; }
+  // The sessions of the user with this node; all of them for an empty one.
+  std::vector<Session*> sessionsOf(const std::string& user);
+
+  bool isOnline(const std::string& jid) const override { return m_online.contains(jid); }
+  void send(const std::string& jid, xmpp::Element stanza) override;
+  void push(const std::string& jid, std::string_view from, const xmpp::Element& query) override;
+
+ private:
+  bool isSilent() const override { return m_faults.silent; }
+  Account* authenticate(const std::string& jid, const std::string& password) override;
+  void onLoggedIn(Session& session) override;
+  void onStanza(Session& session, const xmpp::Element& stanza) override;
+  void onEnded(Session& session) override;
+
+  void accept(std::unique_ptr<xmpp::Connection> connection);
+  void serve(const Request& request);
+
+  base::MessageLoop& m_loop;
+  Accounts& m_accounts;
+  Handlers m_handlers;
+  Faults m_faults;
+  std::list<Session> m_sessions;
+  std::map<std::string, Session*> m_online;
+  std::uint64_t m_streams = 0;
+  std::uint64_t m_pushes = 0;
+  xmpp::Listener m_listener;
+};
+
+}  // namespace server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "server/lobby/profiles.h"
+#include "server/tables/hall.h"
+#include "server/world.h"
+
+namespace server {
+
+// The game service: greets players and answers their requests, or hands them to the tables.
+class Lobby {
+ public:
+  Lobby(World& world, Hall& hall, std::filesystem::path assets, std::string webAddress);
+  ~Lobby();
+
+  void onLogin(Account& player);
+  void onLogout(const Account& player);
+  // Throws a Refusal for a request that nobody serves.
+  void handle(const Request& request);
+
+ private:
+  bool handleOwn(const Request& request);
+  void onMainMenu(Account& player);
+  void credit(Account& player, Coins amount, std::string_view message = {});
+
+  void ping(const Request& request);
+  void phrases(const Request& request);
+  void configuration(const Request& request);
+  void invitations(const Request& request);
+  void achievements(const Request& request);
+  void claim(const Request& request);
+  void share(const Request& request);
+  void coupon(const Request& request);
+  void products(const Request& request);
+  void payment(const Request& request);
+
+  World& m_world;
+  Hall& m_hall;
+  std::string m_webAddress;
+  Profiles m_profiles;
+};
+
+}  // namespace server

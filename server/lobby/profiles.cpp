@@ -1,0 +1,144 @@
+#include "server/lobby/profiles.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "base/base64.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "server/addresses.h"
+#include "server/bots.h"
+#include "server/web/faces.h"
+#include "xmpp/jid.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view kContactsNs = "zelvo:game:contacts";
+constexpr std::size_t kGlobalPlaces = 10;
+constexpr int kLongestName = 32;
+
+std::int64_t percent(std::int64_t part, std::int64_t whole) { return whole == 0 ? 0 : part * 100 / whole; }
+
+}  // namespace
+
+Profiles::Profiles(World& world, std::filesystem::path assets, std::string webAddress)
+    : m_world(world), m_assets(std::move(assets)), m_webAddress(std::move(webAddress)) {}
+
+std::vector<Account*> Profiles::friendsOf(const Account& player) {
+  if (!player.isSocial()) return {};
+  std::vector<Account*> friends = m_world.accounts.all();
+  std::erase_if(friends,
+                [&](const Account* other) { return other == &player || !(other->isSocial() || isBotFriend(*other)); });
+  return friends;
+}
+
+void Profiles::addContact(xmpp::Element& query, const Account& contact) const {
+  const bool online = contact.isBot() || m_world.clients.isOnline(contact.jid);
+  addGroup(query, "friend",
+           {{"name", contact.name},
+            {"fb_id", contact.node()},
+            {"jabber_id", contact.jid},
+            {"status", online ? "online" : "offline"},
+            {"money", contact.coins}});
+}
+
+void Profiles::pushContacts(const Account& player) {
+  xmpp::Element query = makeQuery(kContactsNs);
+  addContact(query, player);
+  for (const Account* contact : friendsOf(player)) addContact(query, *contact);
+  query.addChild("end");
+  m_world.clients.push(player.jid, kGameService, query);
+}
+
+void Profiles::announce(const Account& player) {
+  xmpp::Element query = makeQuery(kContactsNs);
+  addContact(query, player);
+  query.addChild("end");
+  for (const Account* contact : friendsOf(player)) m_world.clients.push(contact->jid, kGameService, query);
+}
+
+void Profiles::vCard(const Request& request) { request.isSet() ? setVCard(request) : getVCard(request); }
+
+// Without a domain the client names a player by node, or a social player by the id that follows "fb_".
+void Profiles::getVCard(const Request& request) {
+  const std::string id = base::toLower(request.text("fb_id"));
+  const std::string& domain = request.text("domain");
+  const std::vector<Account*> accounts = m_world.accounts.all();
+  const auto found = std::ranges::find_if(accounts, [&](const Account* account) {
+    if (!domain.empty()) return account->jid == xmpp::Jid(id, domain).str();
+    return account->node() == id || account->node() == "fb_" + id;
+  });
+  require(found != accounts.end(), "There is no such player.");
+
+  const Account& owner = **found;
+  const std::string photo = !owner.photo.empty()
+                                ? owner.photo
+                                : base::encodeBase64(base::readFile(m_assets / faceOf(owner.node())).value_or(""));
+  request.reply({{"NICKNAME", owner.name}, {"vcard", photo}});
+}
+
+// Whatever `fb_id` says, a player sets no vCard but their own.
+void Profiles::setVCard(const Request& request) {
+  const xmpp::Element* vcard = request.query().child("vcard");
+  require(vcard != nullptr, "The request holds no vCard.");
+  const xmpp::Element* photo = vcard->child("PHOTO");
+  const auto picture = base::decodeBase64(photo ? photo->childText("BINVAL") : "");
+  require(picture.has_value(), "The picture is not in Base64.");
+
+  Account& player = request.sender();
+  if (!picture->empty()) player.photo = base::encodeBase64(*picture);
+  if (const auto name = base::trim(vcard->childText("NICKNAME")); !name.empty()) {
+    player.name = base::shorten(name, kLongestName);
+  }
+  m_world.accounts.save();
+  request.reply(request.query());
+}
+
+void Profiles::playerCard(const Request& request) {
+  const std::string& asked = request.text("player");
+  const Account* player = asked.empty() ? &request.sender() : m_world.accounts.find(xmpp::Jid(asked).bare().str());
+  require(player != nullptr, "There is no such player.");
+  const Career& career = player->career;
+  request.reply({{"player", player->jid},
+                 {"name", player->name},
+                 {"money", player->coins},
+                 {"level", player->level()},
+                 {"xppercentage", percent(career.xp % Account::kXpPerLevel, Account::kXpPerLevel)},
+                 {"wins", career.wins},
+                 {"gamewonpercentage", percent(career.wins, career.classicGames + career.endlessRounds)},
+                 {"betwonpercentage", percent(career.betsWon, career.bets)},
+                 {"jackpots", career.jackpots},
+                 {"nagmani", career.potsWon}});
+}
+
+void Profiles::friendsLeaderboard(const Request& request) {
+  std::vector<Account*> players = friendsOf(request.sender());
+  players.push_back(&request.sender());
+  replyWithRanking(request, players, players.size());
+}
+
+void Profiles::globalLeaderboard(const Request& request) {
+  replyWithRanking(request, m_world.accounts.all(), kGlobalPlaces);
+}
+
+// The richest `places` players, and the asker wherever they stand.
+void Profiles::replyWithRanking(const Request& request, std::vector<Account*> players, std::size_t places) const {
+  std::ranges::stable_sort(players, std::greater(), &Account::coins);
+  xmpp::Element query = makeQuery(request.xmlns());
+  for (std::size_t rank = 0; const Account* player : players) {
+    if (++rank > places && player != &request.sender()) continue;
+    addGroup(query, "leader",
+             {{"user", player->jid},
+              {"name", player->name},
+              {"money", player->coins},
+              {"level", player->level()},
+              {"nagmani", player->career.potsWon},
+              {"image", m_webAddress + "/graph/" + player->node() + "/picture"}})
+        .setAttr("rank", std::to_string(rank));
+  }
+  request.reply(query);
+}
+
+}  // namespace server

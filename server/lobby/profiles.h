@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "server/world.h"
+
+namespace server {
+
+// What players learn about each other: contacts, vCards, cards and leaderboards. Every social player is a friend of
+// every other, and of a few bots; guests have no friends.
+class Profiles {
+ public:
+  Profiles(World& world, std::filesystem::path assets, std::string webAddress);
+
+  // The player's own entry first: the client finds its seat by that entry's JID.
+  void pushContacts(const Account& player);
+  // Tells the player's friends whether the player is online.
+  void announce(const Account& player);
+
+  void vCard(const Request& request);
+  void playerCard(const Request& request);
+  void friendsLeaderboard(const Request& request);
+  void globalLeaderboard(const Request& request);
+
+ private:
+  std::vector<Account*> friendsOf(const Account& player);
+  void addContact(xmpp::Element& query, const Account& contact) const;
+  void replyWithRanking(const Request& request, std::vector<Account*> players, std::size_t places) const;
+  void getVCard(const Request& request);
+  void setVCard(const Request& request);
+
+  World& m_world;
+  std::filesystem::path m_assets;
+  std::string m_webAddress;
+};
+
+}  // namespace server

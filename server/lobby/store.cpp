@@ -1,0 +1,50 @@
+#include "server/lobby/store.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+
+#include "base/base64.h"
+
+namespace server {
+namespace {
+
+struct Product {
+  const char* id;
+  const char* name;  // The store splits it at the blank.
+  Coins coins;
+};
+
+constexpr Product kProducts[] = {
+    {"coins_10000", "10,000 Coins", 10'000},
+    {"coins_25000", "25,000 Coins", 25'000},
+    {"coins_50000", "50,000 Coins", 50'000},
+    {"coins_100000", "1,00,000 Coins", 100'000},
+};
+
+std::string productIdOf(const std::string& receipt) {
+  rapidjson::Document json;
+  json.Parse<rapidjson::kParseIterativeFlag>(receipt.c_str());
+  if (json.HasParseError() || !json.IsObject() || !json.HasMember("productId")) return {};
+  return json["productId"].IsString() ? json["productId"].GetString() : "";
+}
+
+}  // namespace
+
+xmpp::Element productList() {
+  xmpp::Element query = makeQuery("game:iq:productlist");
+  for (const Product& product : kProducts) query.addChild("productid").setAttr("name", product.name).setText(product.id);
+  return query;
+}
+
+Coins redeemReceipt(Account& account, const std::string& token) {
+  const std::string receipt = base::decodeBase64(token).value_or("");
+  const auto* product = std::ranges::find(kProducts, productIdOf(receipt), &Product::id);
+  require(product != std::end(kProducts), "The receipt names no product.");
+  if (!account.receipts.insert(digestOf(receipt)).second) {
+    throw Refusal("The receipt has been used before.", Refusal::kConflict);
+  }
+  return product->coins;
+}
+
+}  // namespace server
