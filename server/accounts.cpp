@@ -149,7 +149,8 @@ void Accounts::load() {
   for (const rapidjson::Value& entry : document.GetArray()) {
     expect(entry.IsObject() && entry.HasMember("jid"));
     Account account;
-    forEachField(account, [&](const char* key, auto& field) { expect(!entry.HasMember(key) || read(entry[key], field)); });
+    forEachField(account,
+                 [&](const char* key, auto& field) { expect(!entry.HasMember(key) || read(entry[key], field)); });
     m_accounts[account.jid] = account;
   }
 }

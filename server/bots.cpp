@@ -65,7 +65,10 @@ std::optional<std::string_view> remarkOn(const Roll& roll, Chance& whims) {
   static constexpr std::array kGlad{"Ha ha!", "Lucky me!", "Up we go!"};
   static constexpr std::array kSorry{"Oh no!", "Ouch!", "Not again!"};
   static constexpr std::array kCheeky{"Watch out!", "Sorry!", "Thanks!"};
-  const auto* lines = roll.bite || roll.cancelled ? &kSorry : roll.gotiPeetna ? &kCheeky : roll.ladder ? &kGlad : nullptr;
+  const auto* lines = roll.bite || roll.cancelled ? &kSorry
+                      : roll.gotiPeetna           ? &kCheeky
+                      : roll.ladder               ? &kGlad
+                                                  : nullptr;
   if (!lines || !whims.oneIn(2)) return std::nullopt;
   return whims.pick(*lines);
 }

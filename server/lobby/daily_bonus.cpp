@@ -25,7 +25,8 @@ std::optional<DailyBonus> takeDailyBonus(Account& account) {
   account.bonusStreak = today == account.lastBonusDay + 1 ? account.bonusStreak % std::ssize(kWeek) + 1 : 1;
   account.lastBonusDay = today;
 
-  xmpp::Element query = makeQuery("zelvo:game:adminmessage", {{"type", "daily_reward"}, {"today", account.bonusStreak}});
+  xmpp::Element query =
+      makeQuery("zelvo:game:adminmessage", {{"type", "daily_reward"}, {"today", account.bonusStreak}});
   for (int day = 1; const Coins amount : kWeek) addGroup(query, "loyalty_bonus", {{"day", day++}, {"amount", amount}});
   return DailyBonus{kWeek.at(account.bonusStreak - 1), query};
 }

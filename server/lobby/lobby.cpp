@@ -21,9 +21,9 @@ constexpr std::string_view kWelcomeCoupon = "welcome";
 constexpr Coins kWelcomeCoins = 5000;
 constexpr Coins kInviteCoins = 2000;
 
-constexpr const char* kPhrases[] = {"Hello!",    "Good luck!",  "Nice roll!",   "Well played",   "Oh no!",
-                                    "So close!", "Hurry up!",   "Lucky you!",   "Watch out!",    "Thanks!",
-                                    "Ha ha!",    "Good game!",  "One more game?"};
+constexpr const char* kPhrases[] = {"Hello!",    "Good luck!", "Nice roll!",    "Well played", "Oh no!",
+                                    "So close!", "Hurry up!",  "Lucky you!",    "Watch out!",  "Thanks!",
+                                    "Ha ha!",    "Good game!", "One more game?"};
 
 std::string inviteCodeOf(const Account& player) {
   constexpr std::size_t kLength = 6;
@@ -169,10 +169,10 @@ void Lobby::coupon(const Request& request) {
 
   const Coins coins = invited ? kInviteCoins : kWelcomeCoins;
   request.reply({{"couponcode", code}});
-  m_world.clients.push(
-      player.jid, kGameService,
-      makeQuery("vyn:iq:broadcast:redeemedcouponstatus",
-                {{"message", "Code accepted! You get " + std::to_string(coins) + " coins."}, {"incentive_chips", coins}}));
+  m_world.clients.push(player.jid, kGameService,
+                       makeQuery("vyn:iq:broadcast:redeemedcouponstatus",
+                                 {{"message", "Code accepted! You get " + std::to_string(coins) + " coins."},
+                                  {"incentive_chips", coins}}));
   credit(player, coins);
   if (invited) credit(**inviter, coins);
 }

@@ -33,7 +33,8 @@ std::string productIdOf(const std::string& receipt) {
 
 xmpp::Element productList() {
   xmpp::Element query = makeQuery("game:iq:productlist");
-  for (const Product& product : kProducts) query.addChild("productid").setAttr("name", product.name).setText(product.id);
+  for (const Product& product : kProducts)
+    query.addChild("productid").setAttr("name", product.name).setText(product.id);
   return query;
 }
 

@@ -174,7 +174,8 @@ xmpp::Element money(const std::string& player, Coins money) {
 }
 
 xmpp::Element turn(const Game& game, Millis length) {
-  xmpp::Element query = makeQuery("vyn:iq:broadcast:turn", {{"player", game.onTurn()->id}, {"timeout", length.count()}});
+  xmpp::Element query =
+      makeQuery("vyn:iq:broadcast:turn", {{"player", game.onTurn()->id}, {"timeout", length.count()}});
   if (game.isEndless()) addFields(query, {{"dicebet_charge", game.stakes.diceBetCharge}});
   return query;
 }
@@ -220,9 +221,9 @@ xmpp::Element roll(const Game& game, const Roll& roll) {
 
 xmpp::Element winner(const Game& game, const Result& result, Millis countdown) {
   const Seat& first = result.ranking.front();
-  xmpp::Element query = makeQuery("game:iq:broadcast:winner", {{"reason", game.isEndless() ? "snakebite" : "finished"},
-                                                               {"winner", first.id},
-                                                               {"timeout", countdown.count()}});
+  xmpp::Element query = makeQuery(
+      "game:iq:broadcast:winner",
+      {{"reason", game.isEndless() ? "snakebite" : "finished"}, {"winner", first.id}, {"timeout", countdown.count()}});
   if (!game.isEndless()) {
     addFields(query, {{"pot_winner", first.id},
                       {"oldmoneywon_by_pot_winner", first.money - result.potWon},

@@ -29,43 +29,41 @@ std::string page(const std::string& title, Texts parts) {
 
 std::string classicTutorial() {
   constexpr Stakes stakes = classicStakes(kPublicBoot);
-  return page("How to play Classic",
-              {paragraph("Everybody pays the boot into the pot. The first token on square 100 wins it, less a tenth "
-                         "of one boot for the house."),
-               section("Your turn", {"Tap the dice within " + figure(kTurnTime.count()) + " seconds.",
-                                     "A six rolls again, but a third six is cancelled.",
-                                     "A roll past 100 does not move."}),
-               section("Coins, at a boot of " + figure(stakes.boot),
-                       {"Ladder: the pot pays you " + figure(stakes.ladderClimb) + ".",
-                        "Snake: you pay the pot " + figure(stakes.snakeBite) + ".",
-                        "Goti peetna: each token that you land on pays you " + figure(stakes.gotiPeetna) + ".",
-                        "Jackpot: those who roll three equal dice in a row share " + figure(stakes.jackpot) +
-                            "% of the pot.",
-                        "Dice bet: pick 1 to 5 at betting time, for free. Whenever anyone rolls it, you get " +
-                            figure(stakes.diceBetWin) + "."})});
+  return page(
+      "How to play Classic",
+      {paragraph("Everybody pays the boot into the pot. The first token on square 100 wins it, less a tenth "
+                 "of one boot for the house."),
+       section("Your turn", {"Tap the dice within " + figure(kTurnTime.count()) + " seconds.",
+                             "A six rolls again, but a third six is cancelled.", "A roll past 100 does not move."}),
+       section("Coins, at a boot of " + figure(stakes.boot),
+               {"Ladder: the pot pays you " + figure(stakes.ladderClimb) + ".",
+                "Snake: you pay the pot " + figure(stakes.snakeBite) + ".",
+                "Goti peetna: each token that you land on pays you " + figure(stakes.gotiPeetna) + ".",
+                "Jackpot: those who roll three equal dice in a row share " + figure(stakes.jackpot) + "% of the pot.",
+                "Dice bet: pick 1 to 5 at betting time, for free. Whenever anyone rolls it, you get " +
+                    figure(stakes.diceBetWin) + "."})});
 }
 
 std::string endlessTutorial() {
   constexpr Stakes stakes = kEndlessStakes;
   const auto oneUnitWins = [](Spot spot) { return figure(payout(spot, betUnit(spot.kind))); };
-  return page(
-      "How to play Endless",
-      {paragraph("After 100 a token starts over. The round lasts until a snake bites anyone."),
-       section("Pay once, win every time",
-               {"Number, " + figure(betUnit(BetKind::Number)) + ": wins " + oneUnitWins({BetKind::Number, 1}) + " to " +
-                    oneUnitWins({BetKind::Number, kLastSquare}) +
-                    " when a token lands on your square. Higher squares pay more.",
-                "Ladder, " + figure(betUnit(BetKind::Ladder)) + ": wins " + oneUnitWins({BetKind::Ladder}) +
-                    " at every climb.",
-                "Goti peetna, " + figure(betUnit(BetKind::Goti)) + ": wins " + oneUnitWins({BetKind::Goti}) +
-                    " when a token lands on another.",
-                "Tap again to raise a bet, up to " + figure(kMaxUnitsOnSpot) + " times."}),
-       section("Along the way",
-               {"Every turn costs each seat " + figure(stakes.diceBetCharge) + " for its dice number, which wins " +
-                    figure(stakes.diceBetWin) + ". Change it at the top.",
-                "Your own climb pays " + figure(stakes.ladderClimb) + "; a token that you land on pays you " +
-                    figure(stakes.gotiPeetna) + ".",
-                "Those who roll three equal dice in a row share " + figure(stakes.jackpot) + "."})});
+  return page("How to play Endless",
+              {paragraph("After 100 a token starts over. The round lasts until a snake bites anyone."),
+               section("Pay once, win every time",
+                       {"Number, " + figure(betUnit(BetKind::Number)) + ": wins " + oneUnitWins({BetKind::Number, 1}) +
+                            " to " + oneUnitWins({BetKind::Number, kLastSquare}) +
+                            " when a token lands on your square. Higher squares pay more.",
+                        "Ladder, " + figure(betUnit(BetKind::Ladder)) + ": wins " + oneUnitWins({BetKind::Ladder}) +
+                            " at every climb.",
+                        "Goti peetna, " + figure(betUnit(BetKind::Goti)) + ": wins " + oneUnitWins({BetKind::Goti}) +
+                            " when a token lands on another.",
+                        "Tap again to raise a bet, up to " + figure(kMaxUnitsOnSpot) + " times."}),
+               section("Along the way",
+                       {"Every turn costs each seat " + figure(stakes.diceBetCharge) +
+                            " for its dice number, which wins " + figure(stakes.diceBetWin) + ". Change it at the top.",
+                        "Your own climb pays " + figure(stakes.ladderClimb) + "; a token that you land on pays you " +
+                            figure(stakes.gotiPeetna) + ".",
+                        "Those who roll three equal dice in a row share " + figure(stakes.jackpot) + "."})});
 }
 
 std::string help() {
@@ -74,9 +72,9 @@ std::string help() {
       {section("Out of coins?", {"The store's coins are free on the practice server.",
                                  "Come back every day for a growing bonus.", "Redeem the code WELCOME."}),
        section("Lost your connection?", {"Your seat is kept until the game ends. Log in again to get it back."}),
-       section("Away from the table?",
-               {"The dice is rolled for you " + figure(kAutomaticRolls) + " times in a row. After that you lose your seat.",
-                "If you leave a game, your boot and your bets stay behind."}),
+       section("Away from the table?", {"The dice is rolled for you " + figure(kAutomaticRolls) +
+                                            " times in a row. After that you lose your seat.",
+                                        "If you leave a game, your boot and your bets stay behind."}),
        section("Playing with friends", {"Log in with the social button and press Challenge."})});
 }
 

@@ -1,0 +1,143 @@
+#include <httplib.h>
+
+#include "base/base64.h"
+#include "base/files.h"
+#include "tests/server/server_fixture.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class LobbyTest : public ServerTest {
+ protected:
+  // The body, or the status when that is not 200.
+  std::string fetch(const std::string& address) {
+    const std::string base = server->webAddress();
+    const auto response = httplib::Client(base).Get(address.starts_with(base) ? address.substr(base.size()) : address);
+    return response->status == 200 ? response->body : std::to_string(response->status);
+  }
+};
+
+TEST_F(LobbyTest, ALoginBringsTheOwnEntryTheFriendsAndTheTablesOnOffer) {
+  TestClient guest = logIn("asha");
+  EXPECT_EQ(guest.take("zelvo:game:contacts")->children("friend").size(), 1u);
+
+  TestClient social = logIn("fb_1");
+  const xmpp::Element contacts = *social.take("zelvo:game:contacts");
+  EXPECT_EQ(contacts.child("friend")->childText("fb_id"), "fb_1");
+  EXPECT_EQ(contacts.child("friend")->childText("jabber_id"), "fb_1@live.lorba.test");
+  EXPECT_GT(contacts.children("friend").size(), 3u);
+
+  const xmpp::Element wallet = *social.take(kWallet);
+  EXPECT_EQ(wallet.child("public_table")->children("table").size(), 1u);
+  EXPECT_EQ(wallet.child("private_table")->child("lockedlevels")->children("table").size(), 1u);
+  EXPECT_EQ(wallet.child("public_table_infinite")->child("table")->child("lad_betunit")->attr("status"), "active");
+  EXPECT_EQ(wallet.child("playbtn1")->childText("mode"), "classic");
+
+  logIn("fb_2");
+  for (const char* status : {"online", "offline"}) {
+    EXPECT_EQ(social.take("zelvo:game:contacts")->child("friend")->childText("status"), status);
+  }
+}
+
+TEST_F(LobbyTest, TheDailyBonusComesOnceADayAfterTheMenuAndGrowsWithTheStreak) {
+  const auto bonusDayAfter = [&](std::chrono::hours absence) -> std::int64_t {
+    base::Clock::advance(absence);
+    TestClient asha = logIn("asha");
+    EXPECT_FALSE(asha.take("zelvo:game:adminmessage"));
+    asha.ask("vyn:iq:invitations");
+    support::passTime(1s);
+    const auto bonus = asha.take("zelvo:game:adminmessage");
+    return bonus ? numberIn(*bonus, "today") : 0;
+  };
+  std::tm noon{.tm_hour = 12, .tm_mday = 10, .tm_mon = 0, .tm_year = 130};
+  base::Clock::setDate(std::chrono::system_clock::from_time_t(std::mktime(&noon)));
+  EXPECT_EQ(bonusDayAfter(0h), 1);
+  EXPECT_EQ(bonusDayAfter(11h), 0);
+  EXPECT_EQ(bonusDayAfter(2h), 2);
+  EXPECT_EQ(bonusDayAfter(48h), 1);
+  TestClient asha = logIn("asha");
+  EXPECT_EQ(coinsOf(asha), 10000 + 500 + 750 + 500);
+}
+
+TEST_F(LobbyTest, EachRewardIsPaidOnceAndFollowedByTheWallet) {
+  TestClient asha = logIn("asha");
+  TestClient ravi = logIn("ravi");
+  const std::string code = ravi.take("vyn:iq:inviteinfo")->child("invite_feature_info")->childText("invite_code");
+  const auto receiptFor = [](const std::string& product) {
+    return "<token>" + base::encodeBase64(R"({"orderId":"1","productId":")" + product + "\"}") + "</token>";
+  };
+  EXPECT_THAT(asha.ask("vyn:iq:shareachievement", "<id>1</id>"), IsRefusal());
+  EXPECT_THAT(asha.ask("vyn:iq:claimachievement", "<id>2</id>"), IsRefusal());
+  EXPECT_THAT(asha.ask("vyn:iq:redeemcoupon", "<couponcode>abc12</couponcode>"), IsRefusal());
+  EXPECT_THAT(ravi.ask("vyn:iq:redeemcoupon", "<couponcode>" + code + "</couponcode>"), IsRefusal());
+  EXPECT_THAT(asha.ask("zelvo:iq:payment", receiptFor("gold"), ""), IsRefusal());
+
+  const std::string product = payloadOf(asha.ask("game:iq:productlist")).childText("productid");
+  const std::tuple<std::string, std::string, int> rewards[] = {
+      {"vyn:iq:claimachievement", "<id>1</id>", 10500},
+      {"vyn:iq:shareachievement", "<id>1</id>", 10600},
+      {"vyn:iq:redeemcoupon", "<couponcode>" + code + "</couponcode>", 12600},
+      {"zelvo:iq:payment", receiptFor(product), 22600}};
+  for (const auto& [xmlns, request, coins] : rewards) {
+    SCOPED_TRACE(xmlns);
+    asha.takeAll();
+    EXPECT_THAT(asha.ask(xmlns, request), IsResult());
+    EXPECT_EQ(numberIn(asha.take(kWallet).value(), "money"), coins);
+    EXPECT_THAT(asha.ask(xmlns, request), IsRefusal());
+  }
+  EXPECT_EQ(asha.ask("zelvo:iq:payment", receiptFor(product), "").child("error")->attr("code"), "409");
+  EXPECT_EQ(coinsOf(asha), 22600);
+  EXPECT_EQ(coinsOf(ravi), 12000);
+}
+
+TEST_F(LobbyTest, LeaderboardsRankByCoinsAndAlwaysListTheAsker) {
+  TestClient player = logIn("fb_1");
+  for (const auto& [xmlns, ownRank] : {std::pair{"vyn:iq:leaderboard", "7"}, {"vyn:iq:globalleaderboard", "13"}}) {
+    const xmpp::Element board = payloadOf(player.ask(xmlns, "<version>2</version>"));
+    const auto rows = board.children("leader");
+    EXPECT_GT(numberIn(*rows[0], "money"), numberIn(*rows[1], "money"));
+    EXPECT_EQ(rows.back()->childText("user"), player.jid());
+    EXPECT_EQ(rows.back()->attr("rank"), ownRank);
+  }
+}
+
+TEST_F(LobbyTest, EveryAddressThatItHandsOutIsServed) {
+  std::filesystem::create_directory(folder.path() / "web");
+  for (int face = 1; face <= 10; ++face) {
+    base::writeFileAtomically(folder.path() / ("avatar_" + std::to_string(face) + ".png"), std::to_string(face));
+  }
+  for (const char* file : {"web/achievement_1.png", "keys.ini", "events.ini"}) {
+    base::writeFileAtomically(folder.path() / file, file);
+  }
+  TestClient player = logIn("fb_1");
+  const xmpp::Element analytics = *player.take("game:iq:analyticsparameters");
+  EXPECT_EQ(fetch(analytics.childText("keys_ini_url")), "keys.ini");
+  EXPECT_EQ(fetch(analytics.childText("events_ini_url")), "events.ini");
+  EXPECT_EQ(fetch(payloadOf(player.ask("vyn:iq:achievement")).child("achievement")->childText("url")),
+            "web/achievement_1.png");
+
+  const xmpp::Element configuration = payloadOf(player.ask("game:iq:getgameconfig"));
+  for (const char* page : {"tutorial", "tutorial_satta", "tnc", "faq", "sharevia_url"}) {
+    EXPECT_THAT(fetch(configuration.childText(page)), HasSubstr("<title>")) << page;
+  }
+  EXPECT_THAT(fetch(configuration.childText("tips_url")), HasSubstr("snake"));
+
+  const xmpp::Element card = payloadOf(player.ask("zelvo:game:vcards", "<fb_id>1</fb_id>", "game.lorba.test", "get"));
+  EXPECT_EQ(fetch("/graph/1/picture?width=200&height=200"), base::decodeBase64(card.childText("vcard")));
+}
+
+TEST_F(LobbyTest, TheWebServiceTakesReportsAndServesNoOtherFile) {
+  logIn("asha");
+  for (const char* path : {"/data/accounts.json", "/achievements/../data/accounts.json", "/achievements/9.png"}) {
+    EXPECT_EQ(fetch(path), "404") << path;
+  }
+  fetch("/analytics.php?payload=1");
+  fetch("/it.php?action=install");
+  EXPECT_THAT(server->reports(), testing::ElementsAre("/analytics.php?payload=1", "/it.php?action=install"));
+}
+
+}  // namespace
+}  // namespace server

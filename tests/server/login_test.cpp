@@ -1,0 +1,137 @@
+#include "base/files.h"
+#include "tests/server/server_fixture.h"
+
+namespace server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+using Login = ServerTest;
+
+std::string transcriptOf(TestClient& client) {
+  std::string text;
+  for (const xmpp::Element& stanza : client.takeAll()) text += stanza.toString();
+  return text;
+}
+
+TEST_F(Login, TheFirstOneMakesAnAccountThatSurvivesARestart) {
+  {
+    TestClient asha = logIn("asha", "my device id");
+    ASSERT_TRUE(asha.isLoggedIn());
+    asha.ask("vyn:iq:redeemcoupon", "<couponcode>welcome</couponcode>");
+    asha.ask("zelvo:game:vcards",
+             "<fb_id>asha</fb_id><vcard><PHOTO><TYPE>png</TYPE><BINVAL>ZmFjZQ==</BINVAL></PHOTO>"
+             "<NICKNAME>Asha &amp; \"Co\"</NICKNAME></vcard>");
+  }
+  restart();
+  EXPECT_THAT(*base::readFile(folder.path() / "data/accounts.json"), Not(HasSubstr("my device id")));
+
+  TestClient thief = logIn("asha", "a guess");
+  EXPECT_THAT(transcriptOf(thief), HasSubstr("<not-authorized"));
+  EXPECT_FALSE(thief.isConnected());
+
+  TestClient asha = logIn("asha", "my device id");
+  EXPECT_EQ(numberIn(*asha.take(kWallet), "money"), 15000);
+  const xmpp::Element card = payloadOf(
+      asha.ask("zelvo:game:vcards", "<domain>guest.lorba.test</domain><fb_id>asha</fb_id>", "game.lorba.test", "get"));
+  EXPECT_EQ(card.childText("NICKNAME"), "Asha & \"Co\"");
+  EXPECT_EQ(card.childText("vcard"), "ZmFjZQ==");
+}
+
+TEST_F(Login, ASecondOneEndsTheFirstButAWrongPasswordDoesNot) {
+  TestClient first = logIn("asha");
+  EXPECT_FALSE(logIn("asha", "a guess").isLoggedIn());
+  EXPECT_TRUE(first.isConnected());
+
+  TestClient second = logIn("asha");
+  EXPECT_THAT(transcriptOf(first), HasSubstr("<conflict xmlns=\"urn:ietf:params:xml:ns:xmpp-streams\""));
+  EXPECT_FALSE(first.isConnected());
+  EXPECT_EQ(coinsOf(second), 10000);
+}
+
+TEST_F(Login, UnsoundCredentialsAreRefused) {
+  EXPECT_FALSE(logIn("").isLoggedIn());
+  EXPECT_FALSE(logIn("asha", "").isLoggedIn());
+  EXPECT_FALSE(logIn("meera@bot.lorba.test/x").isLoggedIn());
+}
+
+TEST_F(Login, EveryRequestIsAnswered) {
+  TestClient asha = logIn("asha");
+  const xmpp::Element pong = asha.ask("google:relay", "", "", "get");
+  EXPECT_THAT(pong, IsResult());
+  EXPECT_FALSE(pong.hasAttr("from"));
+  EXPECT_THAT(asha.ask("game:iq:nonsense"), IsRefusal());
+
+  asha.takeAll();
+  asha.write("<presence/><iq type='result' id='push1'/><iq type='get' id='bare'/>");
+  const auto answers = asha.takeAll();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].attr("id"), "bare");
+}
+
+TEST_F(Login, BadXmlEndsThatConnectionAlone) {
+  TestClient bystander = logIn("ravi");
+  const auto messageOf = [](std::size_t bytes) { return "<message>" + std::string(bytes, 'x') + "</message>"; };
+  bystander.write(messageOf(1'000'000));
+  for (const std::string& text : {std::string("<iq><query></iq>"), messageOf(1 << 20)}) {
+    TestClient culprit = logIn("asha");
+    culprit.write(text);
+    EXPECT_TRUE(support::eventually([&] { return !culprit.isConnected(); }));
+  }
+  EXPECT_EQ(coinsOf(bystander), 10000);
+}
+
+TEST_F(Login, AServerDoesNotStartOnATakenPortOrOverADamagedFile) {
+  EXPECT_THROW(PracticeServer({.port = server->port()}), std::runtime_error);
+  EXPECT_THROW(PracticeServer({.firstDice = {7}}), std::runtime_error);
+
+  const auto file = folder.path() / "accounts.json";
+  base::writeFileAtomically(file, R"([{"jid": "a@b", "coins": "many"}])");
+  EXPECT_THROW(PracticeServer({.dataFolder = folder.path()}), std::runtime_error);
+  EXPECT_THAT(*base::readFile(file), HasSubstr("many"));
+}
+
+using Controls = ServerTest;
+
+TEST_F(Controls, RefuseOneRequestOrEveryLoginOrFallSilent) {
+  TestClient asha = logIn("asha");
+  server->refuseNextRequest("game:iq:pdm", "Not now");
+  EXPECT_EQ(asha.ask("game:iq:pdm").childText("game:iq:pdm", "error"), "Not now");
+  EXPECT_THAT(asha.ask("game:iq:pdm"), IsResult());
+
+  server->setSilent(true);
+  EXPECT_EQ(asha.ask("vyn:iq:redeemcoupon", "<couponcode>welcome</couponcode>"), xmpp::Element());
+  server->setSilent(false);
+  EXPECT_EQ(coinsOf(asha), 10000);
+
+  server->refuseLogins(true);
+  EXPECT_FALSE(logIn("ravi").isLoggedIn());
+}
+
+TEST_F(Controls, HitOnlyTheNamedPlayer) {
+  TestClient asha = logIn("asha");
+  TestClient ravi = logIn("ravi");
+  join(asha);
+  join(ravi, "infinite");
+  server->killTable("asha");
+  EXPECT_EQ(asha.take(kUpdate)->childText("kill"), "true");
+  EXPECT_FALSE(ravi.take(kUpdate));
+
+  server->sendStreamError("system-shutdown", "ravi");
+  EXPECT_THAT(transcriptOf(ravi), HasSubstr("<system-shutdown"));
+  EXPECT_TRUE(asha.isConnected());
+}
+
+TEST_F(Controls, TheFilterGetsPushesButNotReplies) {
+  TestClient asha = logIn("asha");
+  asha.takeAll();
+  server->setPushFilter([](const std::string& push) { return std::vector{push, push}; });
+  join(asha);
+  const auto stanzas = asha.takeAll();
+  ASSERT_EQ(stanzas.size(), 3u);
+  EXPECT_EQ(stanzas[1], stanzas[2]);
+}
+
+}  // namespace
+}  // namespace server
