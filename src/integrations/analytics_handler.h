@@ -1,11 +1,12 @@
 #pragma once
 
+#include <sigc++/connection.h>
+
 #include <array>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "integrations/general_params.h"
 #include "integrations/install_tracker.h"
@@ -72,6 +73,7 @@ class AnalyticsHandler {
   void fillGeneralParams();
   void fillSessionParams();
 
+  sigc::connection m_listenerStart;
   GeneralParams m_general;
   IniReader m_keys{{}};
   IniReader m_events{{}};

@@ -41,6 +41,8 @@ class InstallTracker {
   std::string getUserIds() const;
 
  private:
+  static constexpr const char* kVersion = "2.0";
+
   InstallTracker() = default;
 
   bool hasLocation() const { return !m_latitude.empty() && !m_longitude.empty(); }

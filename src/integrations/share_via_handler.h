@@ -8,8 +8,8 @@
 #include "plugin/handle.h"
 #include "plugin/protocols.h"
 
-/// Why a share failed. The first three mean that the app to share through is not installed.
-enum class ErrorCode { NoMessengerApp = 0, NoMailApp = 1, NoMicroblogApp = 2, PermissionDenied = 3 };
+/// Why a share failed. The first three are the plug-in's ways of saying that no app could take it.
+enum class ErrorCode { AppNotInstalled = 0, AppUnavailable = 1, NoAppFound = 2, PermissionDenied = 3 };
 
 /// Hears how a share ended, on the game thread. A success is reported only as the share sheet closing.
 class ShareViaListener {
@@ -58,11 +58,11 @@ class ShareViaHandler : public plugin::ShareResultListener {
   void onShareResult(int code, const std::string& message) override;
 
  private:
-  bool initShare();
+  bool initShare() { return m_protocol.load(*this); }
   /// Logs the call and loads the plug-in; without one it logs `missingText` and returns false.
-  bool beginShare(const char* operation, const char* missingText);
+  bool beginShare(const char* operation, const char* missingText = " Error in loading plugin");
   template <class... Texts>
-  void shareWithPicture(const char* method, const std::string& picturePath, const Texts&... texts);
+  static void shareWithPicture(const char* method, const std::string& picturePath, const Texts&... texts);
 
   plugin::Handle<plugin::ProtocolShare> m_protocol;
   zelvo::ListenerList<ShareViaListener> m_listeners;

@@ -23,6 +23,10 @@ struct Configuration {
   std::string homePage = "https://www.lorba.test";
 
   std::string storePublicKey;
+  std::string keysFileCipher = "vyn";  // the letters that the published "keys.ini" is enciphered with
+  // Shared with the install-tracking service: they go before and after the user id in a guest's token.
+  std::string guestTokenPrefix = "lorba";
+  std::string guestTokenSuffix = "zelvo";
 };
 
 Configuration& configuration();
