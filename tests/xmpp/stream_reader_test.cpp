@@ -1,0 +1,79 @@
+#include "xmpp/stream_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace xmpp {
+namespace {
+
+const std::string kHeader = "<stream:stream xmlns:stream='http://etherx.jabber.org/streams' xmlns='jabber:client'>";
+
+std::string repeat(std::string_view text, std::size_t times) {
+  std::string all;
+  while (times--) all += text;
+  return all;
+}
+
+// The events in one line: "[" opened, a stanza's text, "]" closed, "!" error.
+std::string read(std::string_view stream, std::size_t pieceSize = 4096) {
+  StreamReader reader;
+  std::string line;
+  for (std::size_t at = 0; at < stream.size(); at += pieceSize) {
+    for (const auto& [kind, element] : reader.feed(stream.substr(at, pieceSize))) {
+      using enum StreamEvent::Kind;
+      line += kind == Stanza ? element.toString() : kind == Opened ? "[" : kind == Closed ? "]" : "!";
+    }
+  }
+  return line;
+}
+
+TEST(StreamReader, ReportsAStanzaWithItsLastByteWhereverTheBytesAreSplit) {
+  const std::string stanzas = "<iq id=\"\xE2\x82\xAC\"><q xmlns=\"n\">a&amp;\xC3\xA9</q></iq><presence to=\"someone\"/>";
+  const std::string stream = "<?xml version='1.0'?>" + kHeader + "\r\n " + stanzas;
+  for (std::size_t size = 1; size <= stream.size(); ++size) ASSERT_EQ(read(stream, size), "[" + stanzas) << size;
+}
+
+TEST(StreamReader, EndsAtTheFirstFault) {
+  const std::pair<std::string, std::string> cases[] = {
+      {kHeader + "<a/></stream:stream><b/>", "[<a/>]"},
+      {kHeader + "<a/><b></c><d/>", "[<a/>!"},
+      {kHeader + "<a>\xFF</a>", "[!"},
+      {kHeader + "<a>&secret;</a>", "[!"},
+      {kHeader + "<p:a/>", "[!"},
+      {kHeader + "<a xmlns:p='n'/><p:a/>", "[<a xmlns:p=\"n\"/>!"},
+      {kHeader + "<!ENTITY a 'b'>", "[!"},
+      {"<!DOCTYPE s [<!ENTITY a 'b'>]>" + kHeader, "!"},
+  };
+  for (const auto& [stream, events] : cases) EXPECT_EQ(read(stream), events) << stream;
+}
+
+TEST(StreamReader, LimitsDepth) {
+  const auto nested = [](std::size_t depth) { return repeat("<a>", depth - 1) + "<a/>" + repeat("</a>", depth - 1); };
+  EXPECT_EQ(read(kHeader + nested(64)), "[" + nested(64));
+  EXPECT_EQ(read(kHeader + nested(65)), "[!");
+}
+
+TEST(StreamReader, LimitsTheSizeOfAStanzaEvenIfItNeverEnds) {
+  const auto stanza = [](std::size_t size) { return "<a>" + std::string(size - 7, 'x') + "</a>"; };
+  constexpr std::size_t kLimit = StreamReader::kMaxStanzaBytes;
+  EXPECT_TRUE(read(kHeader + stanza(kLimit)) == "[" + stanza(kLimit));
+  EXPECT_EQ(read(kHeader + stanza(kLimit + 1)), "[!");
+  EXPECT_EQ(read(kHeader + "<a v='" + std::string(kLimit, 'x'), kLimit), "[!");
+  EXPECT_EQ(read(kHeader + std::string(kLimit + 1, ' ') + "<a/>"), "[<a/>");
+}
+
+TEST(StreamReader, RefusesASmallStanzaThatWouldGrowIntoAHugeTree) {
+  EXPECT_EQ(read(kHeader + "<a xmlns='" + std::string(100'000, 'n') + "'>" + repeat("<b/>", 100'000) + "</a>"), "[!");
+}
+
+TEST(StreamReader, LosesNothingOfALongStream) {
+  const std::string padding(1000, 'x');
+  for (const std::string& stanza : {"<a>" + padding + "</a>", "<a v=\"" + padding + "\"/>"}) {
+    const std::string stanzas = repeat(stanza, 5000);
+    EXPECT_TRUE(read(kHeader + stanzas + "</stream:stream>") == "[" + stanzas + "]");
+  }
+}
+
+}  // namespace
+}  // namespace xmpp
