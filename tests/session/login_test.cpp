@@ -210,7 +210,7 @@ TEST_F(Login, SurvivesTwoHundredTeardownsAtEveryStage) {
 TEST_F(Login, TheMessageLogShowsTheTrafficButNotTheCredentials) {
   logIn();
   std::stringstream file;
-  file << std::ifstream(engine::files::writableFolder() / "MsgLog.txt").rdbuf();
+  file << std::ifstream(engine::files::writablePath() + "MsgLog.txt").rdbuf();
   for (const std::string& text : {file.str(), log.text()}) {
     EXPECT_THAT(text, testing::ContainsRegex(">>>>>>>>>>>> SEND >>>>>>>>>>>> : [0-9]{8}T[0-9:]{8}\n"));
     EXPECT_THAT(text, HasSubstr("<<<<<<<<<<<< RECV <<<<<<<<<<<< : "));
