@@ -14,7 +14,7 @@ struct Billing : java::Backend {
     if (call.method == "getDeviceId") return std::string("device-secret");
     if (!call.className.ends_with("IAPGooglePlay")) return std::nullopt;
     if (call.method == java::Call::kConstructor) return java::Object{call.className};
-    if (call.method == "getKind") return std::string("IAP");
+    if (call.method == "getKind") return std::string("iap");
     if (call.method == "requestProducts") requested = std::get<java::TextList>(call.arguments[0]);
     if (call.method == "payForProduct") payload = std::get<std::string>(call.arguments[1]);
     if (call.method == "consumeProduct") consumed.push_back(std::get<std::string>(call.arguments[0]));
