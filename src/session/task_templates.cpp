@@ -11,7 +11,9 @@ void StartTask(std::unique_ptr<xmpp::XmppTask> task) {
 }
 
 bool isFromOtherPlayer(const xmpp::Element& stanza, const xmpp::Jid& own, const xmpp::Jid& addressee) {
-  const xmpp::Jid sender(stanza.attr("from"));
+  // The resource is of the sender's choosing, and an unsound one would make the whole address read as empty.
+  const std::string_view from = stanza.attr("from");
+  const xmpp::Jid sender(from.substr(0, from.find('/')));
   if (sender.node().empty() || sender.bareEquals(own) || sender.bareEquals(addressee)) return false;
   const xmpp::Jid home(sender.domain());
   const zelvo::Configuration& configuration = zelvo::configuration();

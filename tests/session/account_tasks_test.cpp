@@ -9,7 +9,8 @@ using AccountTasks = SessionTest;
 TEST_F(AccountTasks, AVCardComesBackCompletedOrAsAnError) {
   constexpr std::string_view kVCards = "zelvo:game:vcards";
   std::vector<std::string> results;
-  jabber().SignalVcardInfo.connect([&](const VCardInfoStrt& card) { results.push_back(card.socialId + card.nickname); });
+  jabber().SignalVcardInfo.connect(
+      [&](const VCardInfoStrt& card) { results.push_back(card.socialId + card.nickname); });
   jabber().SignalVcardInfoError.connect([&] { results.emplace_back("error"); });
   logIn();
 

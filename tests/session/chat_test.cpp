@@ -56,10 +56,11 @@ TEST(Presence, BuildsItsStanzas) {
   EXPECT_EQ(built(task.SendSubscribed(room, false)), R"(<presence to="r@muc" type="unsubscribed"/>)");
   EXPECT_EQ(built(task.SendRejoinRoom(room, "9")),
             R"(<presence to="r@muc"><x xmlns="http://jabber.org/protocol/muc"><history seconds="9"/></x></presence>)");
-  EXPECT_THAT(built(task.SendHash(room, "h", {.available = true, .nickname = "N", .priority = 2})),
-              testing::MatchesRegex(R"(<presence><show>away</show><status/><nick xmlns="">N</nick><priority>2</priority>)"
-                                    R"(<x xmlns="jabber:x:delay"[^>]*/>)"
-                                    R"(<x xmlns="vcard-temp:x:update"><photo>h</photo></x></presence>)"));
+  EXPECT_THAT(
+      built(task.SendHash(room, "h", {.available = true, .nickname = "N", .priority = 2})),
+      testing::MatchesRegex(R"(<presence><show>away</show><status/><nick xmlns="">N</nick><priority>2</priority>)"
+                            R"(<x xmlns="jabber:x:delay"[^>]*/>)"
+                            R"(<x xmlns="vcard-temp:x:update"><photo>h</photo></x></presence>)"));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ TEST(TrafficFormatter, HidesSecretsWhereverTheBytesAreSplit) {
     std::string dump = formatter.format(traffic.substr(0, split));
     dump += formatter.format(traffic.substr(split));
     ASSERT_THAT(dump, testing::Not(testing::HasSubstr("SECRET"))) << split;
-    ASSERT_THAT(dump, testing::ContainsRegex("<deviceid>\n ## TEXT REMOVED ##\n *</deviceid>.* one\n.* two\n.* three\n"));
+    ASSERT_THAT(dump,
+                testing::ContainsRegex("<deviceid>\n ## TEXT REMOVED ##\n *</deviceid>.* one\n.* two\n.* three\n"));
   }
 }
 

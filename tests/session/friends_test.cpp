@@ -61,7 +61,8 @@ TEST_F(Friends, APushFillsTheStoreWithEveryoneButThePlayerUntilTheLogout) {
   jabber().SignalFriendsInfo.connect([&](const auto& entries, bool end) { batches.emplace_back(entries.size(), end); });
   jabber().LoginFacebook("fb_41234", "token");
 
-  push(entry("Me", "41234", "online") + entry("Ann", "123", "away") + entry("Bob", "7", "away") + entry("?", "", "online"));
+  push(entry("Me", "41234", "online") + entry("Ann", "123", "away") + entry("Bob", "7", "away") +
+       entry("?", "", "online"));
   EXPECT_EQ(names(jabber().GetFriendList()), "Ann Bob ");
   push(entry("Robert", "7", "online") + "<end/>");
   EXPECT_EQ(names(jabber().GetFriendList()), "Bob Ann ");
@@ -74,7 +75,8 @@ TEST_F(Friends, APushFillsTheStoreWithEveryoneButThePlayerUntilTheLogout) {
 
 TEST_F(Friends, ALeaderboardTellsThePlayerFromTheFriends) {
   jabber().GetSettings().user = "me";
-  jabber().OnLeaderBoardReceived(true, {.rows = {{.user = "me@d", .name = "Me"}, {.user = "a@d", .name = "Ann", .money = "5000000000"}}});
+  jabber().OnLeaderBoardReceived(
+      true, {.rows = {{.user = "me@d", .name = "Me"}, {.user = "a@d", .name = "Ann", .money = "5000000000"}}});
   EXPECT_EQ(names(jabber().GetFriendsLeaderBoard()), "Ann Me ");
   ASSERT_EQ(names(jabber().GetFriendList()), "Ann ");
   EXPECT_EQ(jabber().GetFriendList()[0]->money(), 5'000'000'000);

@@ -23,14 +23,13 @@ TEST_F(Login, SendsHeaderAndCredentialsUnaskedAndHoldsEverythingElseUntilSuccess
   jabber().GetSettings().useTls = true;
   jabber().LoginGuest("abc");
 
-  EXPECT_EQ(server.wire(),
-            R"(<stream:stream to="guest.lorba.test" xml:lang="*" version="1.0" oversion="2.0" )"
-            R"(xmlns:stream="http://etherx.jabber.org/streams" xmlns="jabber:client">)"
-            "\r\n"
-            R"(<zelvoauth xmlns="urn:ietf:params:xml:ns:xmpp-sasl"><auth mechanism="PLAIN">)" +
-                kCredentials +
-                "</auth><version>1.2</version><platform>android</platform><resource>Vyn</resource>"
-                "<language>english</language></zelvoauth>");
+  EXPECT_EQ(server.wire(), R"(<stream:stream to="guest.lorba.test" xml:lang="*" version="1.0" oversion="2.0" )"
+                           R"(xmlns:stream="http://etherx.jabber.org/streams" xmlns="jabber:client">)"
+                           "\r\n"
+                           R"(<zelvoauth xmlns="urn:ietf:params:xml:ns:xmpp-sasl"><auth mechanism="PLAIN">)" +
+                               kCredentials +
+                               "</auth><version>1.2</version><platform>android</platform><resource>Vyn</resource>"
+                               "<language>english</language></zelvoauth>");
   EXPECT_EQ(jabber().GetJabberState(), JabberState::LoggingIn);
   EXPECT_TRUE(jabber().GetMyJid().isEmpty());
 
@@ -147,7 +146,8 @@ TEST_F(Login, AMuteServerEndsTheAttemptAfterThirtySeconds) {
 TEST_F(Login, NoConnectionEndsTheAttemptAfterFifteenSeconds) {
   const std::uint16_t closedPort = support::FakeXmppServer().port();
   // The second host fails in the resolver without a query, and must not end up at the listener on this machine.
-  for (const SocketAddress& address : {SocketAddress("127.0.0.1", closedPort), SocketAddress("no..host", server.port())}) {
+  for (const SocketAddress& address :
+       {SocketAddress("127.0.0.1", closedPort), SocketAddress("no..host", server.port())}) {
     logouts.clear();
     jabber().GetSettings().server = address;
     jabber().LoginGuest("abc");
@@ -157,6 +157,13 @@ TEST_F(Login, NoConnectionEndsTheAttemptAfterFifteenSeconds) {
     EXPECT_THAT(logouts, ElementsAre(Logout{}));
   }
   EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_F(Login, AnAddressThatTheSystemRefusesEndsTheAttemptAtOnce) {
+  jabber().GetSettings().server = SocketAddress("255.255.255.255", server.port());  // TCP cannot broadcast.
+  jabber().LoginGuest("abc");
+  settle();
+  EXPECT_THAT(logouts, ElementsAre(Logout{}));
 }
 
 TEST_F(Login, AGuestWithoutADeviceIdIsRefusedWithoutConnecting) {

@@ -66,6 +66,7 @@ TEST_F(Tasks, AnotherPlayerCannotAnswerUnlessAsked) {
   };
   const std::string id = ask();
   answer(id, "eve@guest.lorba.test/x", "666");
+  answer(id, "eve@guest.lorba.test/&#9;", "666");
   answer(id, "eve@LIVE.lorba.test", "666");
   answer(id, "table1@game.lorba.test", "1");
   answer(ask(), kGuest + "/other", "2");

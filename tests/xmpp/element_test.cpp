@@ -14,7 +14,8 @@ TEST(Element, WritesAttributesInOrderAndDeclaresOnlyNamespacesThatChange) {
   iq.addChild("after");
   query.addTextChild("a", "1").addTextChild("b", "").addChild("", "plain");
 
-  EXPECT_EQ(iq.toString(), R"(<iq type="set" id="1"><query xmlns="game"><a>1</a><b/><plain xmlns=""/></query><after/></iq>)");
+  EXPECT_EQ(iq.toString(),
+            R"(<iq type="set" id="1"><query xmlns="game"><a>1</a><b/><plain xmlns=""/></query><after/></iq>)");
 }
 
 TEST(Element, AnyTextSurvivesTheWire) {
@@ -23,7 +24,12 @@ TEST(Element, AnyTextSurvivesTheWire) {
   EXPECT_EQ(parseElement(sent.toString()), sent);
 }
 
-TEST(Element, DropsControlCharactersThatWouldEndTheStream) { EXPECT_EQ(escape(std::string("a\0\x1B" "b", 4)), "ab"); }
+TEST(Element, DropsControlCharactersThatWouldEndTheStream) {
+  EXPECT_EQ(escape(std::string("a\0\x1B"
+                               "b",
+                               4)),
+            "ab");
+}
 
 TEST(Element, FindsChildrenByNamespaceWhateverTheirPrefix) {
   const Element iq = parseElement("<iq xmlns:g='game'>x<g:n>1</g:n><n>2</n>y<n xmlns='game'>3</n></iq>").value();
@@ -35,7 +41,8 @@ TEST(Element, FindsChildrenByNamespaceWhateverTheirPrefix) {
 }
 
 TEST(Element, ParsesExactlyOneElement) {
-  for (const char* text : {"", "text", "<a>", "<a/><b/>", "<a></b>", "<p:a/>"}) EXPECT_FALSE(parseElement(text)) << text;
+  for (const char* text : {"", "text", "<a>", "<a/><b/>", "<a></b>", "<p:a/>"})
+    EXPECT_FALSE(parseElement(text)) << text;
 }
 
 TEST(Jid, SplitsAndNormalises) {

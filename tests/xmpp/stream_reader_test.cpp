@@ -29,7 +29,8 @@ std::string read(std::string_view stream, std::size_t pieceSize = 4096) {
 }
 
 TEST(StreamReader, ReportsAStanzaWithItsLastByteWhereverTheBytesAreSplit) {
-  const std::string stanzas = "<iq id=\"\xE2\x82\xAC\"><q xmlns=\"n\">a&amp;\xC3\xA9</q></iq><presence to=\"someone\"/>";
+  const std::string stanzas =
+      "<iq id=\"\xE2\x82\xAC\"><q xmlns=\"n\">a&amp;\xC3\xA9</q></iq><presence to=\"someone\"/>";
   const std::string stream = "<?xml version='1.0'?>" + kHeader + "\r\n " + stanzas;
   for (std::size_t size = 1; size <= stream.size(); ++size) ASSERT_EQ(read(stream, size), "[" + stanzas) << size;
 }

@@ -51,10 +51,11 @@ struct Thrower : XmppTask {
 TEST(TaskRunner, OffersAStanzaLevelByLevelUntilItIsClaimed) {
   Runner runner;
   using enum HandlerLevel;
-  const std::tuple<char, HandlerLevel, bool> tasks[] = {{'x', All, true},    {'d', Type, false},  {'e', Type, true},
-                                                        {'y', Type, true},   {'z', None, true},   {'c', Sender, false},
+  const std::tuple<char, HandlerLevel, bool> tasks[] = {{'x', All, true},     {'d', Type, false}, {'e', Type, true},
+                                                        {'y', Type, true},    {'z', None, true},  {'c', Sender, false},
                                                         {'b', Single, false}, {'a', Peek, true}};
-  for (const auto& [name, level, claims] : tasks) runner.Start(std::make_unique<Claimer>(runner.trace, name, level, claims));
+  for (const auto& [name, level, claims] : tasks)
+    runner.Start(std::make_unique<Claimer>(runner.trace, name, level, claims));
   EXPECT_TRUE(runner.Dispatch({}));
   EXPECT_EQ(runner.trace, "abcde");
 }
