@@ -14,4 +14,5 @@ install_packages() {
 }
 
 play_packages() { sed '/^\[check\]/,$d' tools/packages.txt | grep '^[a-z]'; }
-check_packages() { grep '^[a-z]' tools/packages.txt; }
+check_packages() { sed '/^\[fuzz\]/,$d' tools/packages.txt | grep '^[a-z]'; }
+fuzz_packages() { grep '^[a-z]' tools/packages.txt; }
