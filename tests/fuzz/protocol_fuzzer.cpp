@@ -96,16 +96,16 @@ class Session : public xmpp::TaskRunner {
 
 void offerToListeners(const xmpp::Element& stanza) {
   Session session;
-  session.listen<TableInformationListenerTask, SeatUpdateListenerTask, SessionScreenAdminListener, GameStartListenerTask,
-                 PlayerTurnListenerTask, TableUpdateListenerTask, UpdateMoneyOnTable, DebugMessageListener,
-                 WinnerListenerTask, DiceNumberListenerTask, BiddingStartTimeListenerTask, BidSelectedListenerTask,
-                 InfiniteModeBetUpdateListener, InfiniteModeOddsUpdateListener, GameChallengeListenerTask,
-                 FriendInviteCancelListener, AchievementListener, AchievementProgressListener,
-                 CouponRedeemSuccessListener, GetInviteInfoListener, PlayerUpdateMoneyListenerTask,
-                 GameAdminMessageListenerTask, AnalyticsParameterTask, GameFBPostListenerTask, FeaturedThemeListenerTask,
-                 GameRequestListenerTask, GameRequestResponseListenerTask, BuyGiftItemResponseListenerTask,
-                 ReceiveGiftItemListenerTask, SubscriptionPushTask, ZelvoAdListenerTask, ShowAdListenerTask,
-                 FriendsInfoTask, MessagePushTask>();
+  session
+      .listen<TableInformationListenerTask, SeatUpdateListenerTask, SessionScreenAdminListener, GameStartListenerTask,
+              PlayerTurnListenerTask, TableUpdateListenerTask, UpdateMoneyOnTable, DebugMessageListener,
+              WinnerListenerTask, DiceNumberListenerTask, BiddingStartTimeListenerTask, BidSelectedListenerTask,
+              InfiniteModeBetUpdateListener, InfiniteModeOddsUpdateListener, GameChallengeListenerTask,
+              FriendInviteCancelListener, AchievementListener, AchievementProgressListener, CouponRedeemSuccessListener,
+              GetInviteInfoListener, PlayerUpdateMoneyListenerTask, GameAdminMessageListenerTask,
+              AnalyticsParameterTask, GameFBPostListenerTask, FeaturedThemeListenerTask, GameRequestListenerTask,
+              GameRequestResponseListenerTask, BuyGiftItemResponseListenerTask, ReceiveGiftItemListenerTask,
+              SubscriptionPushTask, ZelvoAdListenerTask, ShowAdListenerTask, FriendsInfoTask, MessagePushTask>();
   session.receive(stanza);
 }
 

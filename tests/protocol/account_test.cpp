@@ -26,7 +26,8 @@ void checkError(const std::string& ns, std::string_view defaultText) {
   SCOPED_TRACE(ns);
   EXPECT_EQ(replied<Task>("<iq type='error'><error xmlns='" + ns + "'>no</error></iq>").error, "no");
   EXPECT_EQ(replied<Task>("<iq type='error'><error xmlns='" + ns + "'/></iq>").error, "");
-  EXPECT_EQ(replied<Task>("<iq type='error'><query xmlns='" + ns + "'><error>no</error></query></iq>").error, defaultText);
+  EXPECT_EQ(replied<Task>("<iq type='error'><query xmlns='" + ns + "'><error>no</error></query></iq>").error,
+            defaultText);
   EXPECT_EQ(replied<Task>(kStandardError).error, defaultText);
   EXPECT_EQ(replied<Task>(kEmptyResult).error, "");
 }
@@ -47,28 +48,37 @@ TEST(Achievements, RepliesAndPushes) {
   EXPECT_THAT(replied<GetAllAchievementsTask>(R"(<iq type='result'><query xmlns='vyn:iq:achievement'><achievement>
     <id>a1</id><name>Lucky</name><url>u</url><description>d</description><reward>50</reward><status>locked</status>
     <xp>7</xp><share_reward>5</share_reward><progress_numerator>1</progress_numerator>
-    <progress_denominator>3</progress_denominator></achievement><achievement/></query></iq>)").achievements,
+    <progress_denominator>3</progress_denominator></achievement><achievement/></query></iq>)")
+                  .achievements,
               ElementsAre(FieldsAre("a1", "Lucky", "d", "50", "locked", "7", "u", "1", "3", "5"), _));
   EXPECT_EQ(replied<ClaimAchievementTask>(R"(<iq type='result'><query xmlns='vyn:iq:claimachievement'><id>a1</id>
-    </query></iq>)").id, "a1");
+    </query></iq>)")
+                .id,
+            "a1");
   EXPECT_EQ(replied<ShareAchievementTask>(R"(<iq type='result'><query xmlns='vyn:iq:shareachievement'><id>a1</id>
-    </query></iq>)").id, "a1");
+    </query></iq>)")
+                .id,
+            "a1");
   EXPECT_THAT(pushed<AchievementListener>(R"(<iq type='set'><query xmlns='vyn:iq:achievementstatus'><id>a1</id>
     <name>Lucky</name><url>u</url><title>t</title><description>d</description><money>50</money><reward>9</reward>
     <xp>7</xp><status>unlocked</status></query></iq>)"),
               FieldsAre("a1", "Lucky", "t", "50", "unlocked", "7", "u", "", "", ""));
   EXPECT_THAT(pushed<AchievementProgressListener>(R"(<iq type='set'><query xmlns='vyn:iq:achievementsprogress'>
     <achievement><id>a1</id><name>n</name><progress_numerator>2</progress_numerator>
-    <progress_denominator>3</progress_denominator></achievement></query></iq>)").achievements,
+    <progress_denominator>3</progress_denominator></achievement></query></iq>)")
+                  .achievements,
               ElementsAre(FieldsAre("a1", "", "", "", "", "", "", "2", "3", "")));
 }
 
 TEST(Coupons, RepliesAndPushes) {
   EXPECT_EQ(replied<SendCouponCodeTask>(R"(<iq type='result'><query xmlns='vyn:iq:redeemcoupon'>
-    <couponcode>abc12</couponcode></query></iq>)").code, "abc12");
-  EXPECT_THAT(pushed<CouponRedeemSuccessListener>(R"(<iq type='set'><query xmlns='vyn:iq:broadcast:redeemedcouponstatus'>
+    <couponcode>abc12</couponcode></query></iq>)")
+                .code,
+            "abc12");
+  EXPECT_THAT(
+      pushed<CouponRedeemSuccessListener>(R"(<iq type='set'><query xmlns='vyn:iq:broadcast:redeemedcouponstatus'>
     <message>m</message><incentive_chips>500</incentive_chips></query></iq>)"),
-              FieldsAre("m", "500"));
+      FieldsAre("m", "500"));
   EXPECT_THAT(pushed<GetInviteInfoListener>(R"(<iq type='set'><query xmlns='vyn:iq:inviteinfo'><invite_feature_info>
     <invite_incentive>500</invite_incentive><invite_code>c</invite_code>
     <watsapp_sharing><deep_link>w</deep_link><msg>unread</msg></watsapp_sharing>
@@ -95,15 +105,16 @@ TEST(Wallet, ListsPublicTablesBackwardsThenLockedThenUnlockedOnes) {
   EXPECT_THAT(wallet, FieldsAre("10000", "m", "4", "7", "9", "closed", Optional(FieldsAre("Play", "classic", true)),
                                 Optional(FieldsAre("", "", false)),
                                 Optional(FieldsAre(1, 2, 3, 4, 5, 6, 7, 8, "lm", "gm", "nm", "ls", "gs", "ns")), _));
-  EXPECT_EQ(wallet.tableCosts,
-            (std::vector<tableCostsInfoStruct>{{false, 1000, 1, 2, 3, 4, 5, 6}, {false, 500}, {true, 0}, {false, -20}}));
+  EXPECT_EQ(wallet.tableCosts, (std::vector<tableCostsInfoStruct>{
+                                   {false, 1000, 1, 2, 3, 4, 5, 6}, {false, 500}, {true, 0}, {false, -20}}));
 }
 
 TEST(Wallet, WithoutPrivateTablesHasNoEndlessOfferAndNoButtons) {
-  EXPECT_THAT(pushed<PlayerUpdateMoneyListenerTask>(R"(<iq type='set'><query xmlns='vyn:iq:updatemoney'><money>5</money>
+  EXPECT_THAT(
+      pushed<PlayerUpdateMoneyListenerTask>(R"(<iq type='set'><query xmlns='vyn:iq:updatemoney'><money>5</money>
     <public_table_infinite><table/></public_table_infinite><public_table_infinite_error>e</public_table_infinite_error>
     <playbtn1/></query></iq>)"),
-              FieldsAre("5", "", "", "", "", "", Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt)));
+      FieldsAre("5", "", "", "", "", "", Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt)));
 }
 
 TEST(Wallet, IsNotEmptiedByAnIqOfAnotherType) {
@@ -118,7 +129,9 @@ TEST(AccountReplies, ConfigurationAndPhrases) {
     <tips_url>13</tips_url></query></iq>)"),
               FieldsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", ""));
   EXPECT_THAT(replied<GetPdmsTask>(R"(<iq type='result'><query xmlns='game:iq:pdm'><pdm>Hi</pdm><pdm/><pdm>Bye</pdm>
-    </query></iq>)").phrases, ElementsAre("Hi", "", "Bye"));
+    </query></iq>)")
+                  .phrases,
+              ElementsAre("Hi", "", "Bye"));
   EXPECT_THAT(replied<GetPdmsTask>(R"(<iq type='error'><query xmlns='game:iq:pdm'><pdm>Hi</pdm></query></iq>)").phrases,
               IsEmpty());
 }
@@ -126,7 +139,8 @@ TEST(AccountReplies, ConfigurationAndPhrases) {
 TEST(AccountReplies, LeaderboardAndPlayerCard) {
   EXPECT_THAT(replied<GetGlobalLeaderBoardTask>(R"(<iq type='result'><query xmlns='vyn:iq:globalleaderboard'>
     <leader rank='1'><level>4</level><user>a</user><name>Asha</name><gender>f</gender><hash>h</hash><money>90</money>
-    <image>u</image><nagmani>2</nagmani></leader><leader><name>B</name></leader></query></iq>)").rows,
+    <image>u</image><nagmani>2</nagmani></leader><leader><name>B</name></leader></query></iq>)")
+                  .rows,
               ElementsAre(FieldsAre("1", "a", "Asha", "f", "h", "90", "4", "u", "2", false),
                           FieldsAre("", "", "B", "", "", "", "", "", "", false)));
   EXPECT_THAT(replied<GetPlayerInfoTask>(R"(<iq type='result' from='t7@game.lorba.test/r'>
@@ -158,9 +172,9 @@ TEST(AdminMessage, WithABadNumberIsAcknowledgedAndLostAlone) {
   wire::Runner runner;
   runner.start(std::move(listener));
 
-  for (const std::string content : {"<today>x</today>", "<time_left>3000000000</time_left>",
-                                    "<loyalty_bonus><day/></loyalty_bonus>",
-                                    "<loyalty_bonus><amount>x</amount></loyalty_bonus>", "<type>rateus</type>"}) {
+  for (const std::string content :
+       {"<today>x</today>", "<time_left>3000000000</time_left>", "<loyalty_bonus><day/></loyalty_bonus>",
+        "<loyalty_bonus><amount>x</amount></loyalty_bonus>", "<type>rateus</type>"}) {
     runner.receive("<iq type='set' id='m'><query xmlns='zelvo:game:adminmessage'>" + content + "</query></iq>");
     EXPECT_EQ(runner.takeSent(), R"(<iq type="result" id="m"/>)") << content;
   }
@@ -173,8 +187,12 @@ TEST(AccountPushes, AnalyticsParametersAndSocialPost) {
     <level>1</level><chips>2</chips><is_paid_user>3</is_paid_user><is_first_time_login>4</is_first_time_login>
     <keys_ini_url>5</keys_ini_url><events_ini_url>6</events_ini_url></query></iq>)"),
               FieldsAre("1", "2", "3", "4", "5", "6"));
-  EXPECT_EQ(pushed<GameFBPostListenerTask>(R"(<iq type='set'><query xmlns='game:iq:fbpost'><post>p</post></query></iq>)"), "p");
-  EXPECT_EQ(pushed<GameFBPostListenerTask>(R"(<iq type='get'><query xmlns='game:iq:fbpost'><post>p</post></query></iq>)"), "");
+  EXPECT_EQ(
+      pushed<GameFBPostListenerTask>(R"(<iq type='set'><query xmlns='game:iq:fbpost'><post>p</post></query></iq>)"),
+      "p");
+  EXPECT_EQ(
+      pushed<GameFBPostListenerTask>(R"(<iq type='get'><query xmlns='game:iq:fbpost'><post>p</post></query></iq>)"),
+      "");
 }
 
 TEST(AccountReplies, PromotionsAndInvitationReport) {

@@ -73,7 +73,9 @@ TEST(Requests, Table) {
        "<accept>yes</accept><accept>ingame</accept><accept>F</accept></query></iq>"},
       {built<GameChallengeReplyTask>([](auto& t) { t.ReplyGameChallenge(kTo, false, "F", ""); }),
        "<iq type='set' to='to' id='N9VYN_Tasks22GameChallengeReplyTaskE#'><query xmlns='vyn:iq:invitereply'/></iq>"},
-      {built<GameChallengeTask>([](auto& t) { t.SendGameChallenge(kTo, {"c", "a", "<b>"}); }),
+      {built<GameChallengeTask>([](auto& t) {
+         t.SendGameChallenge(kTo, {"c", "a", "<b>"});
+       }),
        "<iq type='set' to='to' id='N10game_tasks17GameChallengeTaskE#'><query xmlns='vyn:iq:invitefriend'>"
        "<id>c</id><id>a</id><id>&lt;b&gt;</id></query></iq>"},
   });
@@ -89,7 +91,8 @@ TEST(Requests, AnEndlessBetCarriesOnlyWhatItsKindNeeds) {
     EXPECT_EQ(built<InfiniteModeBetUpdateNotifier>(
                   [&](auto& t) { t.sendInfiniteModeBetUpdate("to", each.first, 5'000'000'000, 37); }),
               "<iq type='set' to='to' id='N9VYN_Tasks29InfiniteModeBetUpdateNotifierE#'>"
-              "<query xmlns='vyn:iq:sendbetupdate'>" + each.second + "</query></iq>");
+              "<query xmlns='vyn:iq:sendbetupdate'>" +
+                  each.second + "</query></iq>");
   }
 }
 
@@ -109,7 +112,8 @@ TEST(Requests, Account) {
       {built<GetVcardInfoTask>([](auto& t) { t.SendGetVcard({.socialId = "p1", .domain = "guest.example"}, kTo); }),
        "<iq type='get' to='to' id='16GetVcardInfoTask#'><query xmlns='zelvo:game:vcards'>"
        "<domain>guest.example</domain><fb_id>p1</fb_id></query></iq>"},
-      {built<GetVcardInfoTask>([](auto& t) { t.SendSetVcard({.pictureBase64 = "QQ==", .nickname = "N", .socialId = "me"}, kTo); }),
+      {built<GetVcardInfoTask>(
+           [](auto& t) { t.SendSetVcard({.pictureBase64 = "QQ==", .nickname = "N", .socialId = "me"}, kTo); }),
        "<iq type='set' to='to' id='16GetVcardInfoTask#'><query xmlns='zelvo:game:vcards'><fb_id>me</fb_id>"
        "<vcard xmlns='zelvo:game:vcards'><PHOTO xmlns='zelvo:game:vcards'><TYPE>png</TYPE><BINVAL>QQ==</BINVAL></PHOTO>"
        "<NICKNAME>N</NICKNAME></vcard></query></iq>"},
@@ -169,7 +173,9 @@ TEST(Requests, Stores) {
        "<iq type='get' to='to' id='N11talk_common20GetGiftStoreHashTaskE#'><query xmlns='game:iq:giftshash'/></iq>"},
       {built<GetGiftStoreItemsTask>([](auto& t) { t.GetGiftStoreItems(kTo, "h"); }),
        "<iq type='get' to='to' id='N11talk_common21GetGiftStoreItemsTaskE#'><query xmlns='game:iq:giftitems'/></iq>"},
-      {built<BuyGiftItemTask>([](auto& t) { t.BuyGiftItem(kTo, {"t", {"a", "b"}, "2", ""}); }),
+      {built<BuyGiftItemTask>([](auto& t) {
+         t.BuyGiftItem(kTo, {"t", {"a", "b"}, "2", ""});
+       }),
        "<iq type='set' to='to' id='N11talk_common15BuyGiftItemTaskE#'><query xmlns='game:iq:giftbuy'>"
        "<table_id xmlns='game:iq:giftbuy'>t</table_id><friend_id xmlns='game:iq:giftbuy'>a</friend_id>"
        "<friend_id xmlns='game:iq:giftbuy'>b</friend_id><index xmlns='game:iq:giftbuy'>2</index>"
@@ -181,14 +187,17 @@ TEST(Requests, StandardXmpp) {
   static const xmpp::Jid kFriend("f@host/phone");
   using enum DiscoQueryType;
   check({
-      {built<RosterOutTask>([](auto& t) { t.Send(); }), "<iq type='get' id='roster#'><query xmlns='jabber:iq:roster'/></iq>"},
+      {built<RosterOutTask>([](auto& t) { t.Send(); }),
+       "<iq type='get' id='roster#'><query xmlns='jabber:iq:roster'/></iq>"},
       {built<RosterOutTask>([](auto& t) { t.SendRequest(kFriend, true, "F"); }),
        "<iq type='set' id='roster#'><query xmlns='jabber:iq:roster'><item jid='f@host' name='F'/></query></iq>"},
       {built<RosterOutTask>([](auto& t) { t.SendRequest(kFriend, false, ""); }),
-       "<iq type='set' id='roster#'><query xmlns='jabber:iq:roster'><item jid='f@host' subscription='remove'/></query></iq>"},
+       "<iq type='set' id='roster#'><query xmlns='jabber:iq:roster'><item jid='f@host' "
+       "subscription='remove'/></query></iq>"},
       {built<SubscriptionOutTask>([](auto& t) { t.Send(kTo, "f@host/phone"); }),
        "<iq type='set' to='to' id='ADD'><query xmlns='jabber:iq:roster'><item jid='f@host/phone'/></query></iq>"},
-      {built<VCardTask>([](auto& t) { t.SendGet(kFriend); }), "<iq type='get' to='f@host' id='vcard#'><vCard xmlns='vcard-temp'/></iq>"},
+      {built<VCardTask>([](auto& t) { t.SendGet(kFriend); }),
+       "<iq type='get' to='f@host' id='vcard#'><vCard xmlns='vcard-temp'/></iq>"},
       {built<VCardTask>([](auto& t) { t.SendSet({.nickname = "N"}); }),
        "<iq type='set' id='vcard#'><vCard xmlns='vcard-temp'><NICKNAME>N</NICKNAME></vCard></iq>"},
       {built<DiscoInfoTask>([](auto& t) { t.Send(Items, kTo); }),

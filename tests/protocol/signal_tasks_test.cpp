@@ -51,9 +51,12 @@ TEST_F(SignalTasks, ThemeHashAndCatalogue) {
   m_runner.answer(R"(<iq type='result'><query xmlns='game:iq:themehash'><themehash>h</themehash></query></iq>)");
 
   const auto fetch = [](auto& t) { t.GetThemeStoreItems("to", "h"); };
-  EXPECT_CALL(watch(start<GetThemeStoreItemsTask>(fetch).SignalSuccess),
-              Call("h", FieldsAre("u", "1", ElementsAre(FieldsAre("fun", ElementsAre(FieldsAre("", "", "x", "n", "9", "4", "tu", "sh", "su"))),
-                                                        FieldsAre("", IsEmpty())))));
+  EXPECT_CALL(
+      watch(start<GetThemeStoreItemsTask>(fetch).SignalSuccess),
+      Call("h",
+           FieldsAre("u", "1",
+                     ElementsAre(FieldsAre("fun", ElementsAre(FieldsAre("", "", "x", "n", "9", "4", "tu", "sh", "su"))),
+                                 FieldsAre("", IsEmpty())))));
   m_runner.answer(R"(<iq type='result'><query xmlns='game:iq:themeitems'><count>1</count><url>u</url>
     <category ctype='fun'><themeitem><hash>x</hash><name>n</name><cost>9</cost><index>4</index><url>tu</url>
     <sshash>sh</sshash><ssurl>su</ssurl></themeitem></category><category/></query></iq>)");
@@ -75,7 +78,8 @@ TEST_F(SignalTasks, ThemePurchaseAndFeaturedTheme) {
   watch(start<GamePurchaseThemeTask>(buy).SignalSuccess);
   EXPECT_TRUE(m_runner.answer(kEmptyResult));
 
-  EXPECT_CALL(watch(start<FeaturedThemeListenerTask>().SignalFeaturedTheme), Call(VirtualTheme{.from = kTable, .name = "n"}));
+  EXPECT_CALL(watch(start<FeaturedThemeListenerTask>().SignalFeaturedTheme),
+              Call(VirtualTheme{.from = kTable, .name = "n"}));
   m_runner.receive(R"(<iq type='get' from='t7@game.lorba.test/r'><query xmlns='game:iq:broadcast:featuredtheme'>
     <theme><name>n</name></theme></query></iq>)");
   EXPECT_EQ(m_runner.takeSent(), "");
@@ -93,7 +97,8 @@ TEST_F(SignalTasks, GameRequestsAreReportedOnlyForASet) {
   EXPECT_CALL(response, Call("", "", "", true, false));
   m_runner.receive(R"(<iq type='set'><query xmlns='game:iq:reply'><game>g</game><gameid>7</gameid><player>p</player>
     <baazi/></query></iq>)");
-  m_runner.receive(R"(<iq type='set'><query xmlns='game:iq:reply'><game>g</game><gameid>7</gameid><accept/></query></iq>)");
+  m_runner.receive(
+      R"(<iq type='set'><query xmlns='game:iq:reply'><game>g</game><gameid>7</gameid><accept/></query></iq>)");
 }
 
 TEST_F(SignalTasks, GamesList) {
@@ -113,7 +118,8 @@ TEST_F(SignalTasks, RosterReplies) {
   auto& roster = start<RosterOutTask>([](auto& t) { t.Send(); });
   EXPECT_CALL(watch(roster.SignalRosterItem), Call(Jid("a@host"), "both", "Asha", "first", RosterOutType::Item));
   EXPECT_CALL(watch(roster.SignalRosterReceived), Call());
-  m_runner.answer(R"(<iq type='result'><query xmlns='jabber:iq:roster'><item jid='a@host' subscription='both' name='Asha'>
+  m_runner.answer(
+      R"(<iq type='result'><query xmlns='jabber:iq:roster'><item jid='a@host' subscription='both' name='Asha'>
     text<group>first</group><group>second</group></item></query></iq>)");
 
   const auto add = [](auto& t) { t.SendRequest(Jid("a@host/phone"), true, ""); };
@@ -160,7 +166,9 @@ TEST_F(SignalTasks, ARefusedBuilderDoesNotChangeWhatThePendingReplyMeans) {
 }
 
 TEST_F(SignalTasks, Registration) {
-  EXPECT_CALL(watch(start<DiscoInfoTask>([](auto& t) { t.Send(DiscoQueryType::RegistrationFields, kService); }).SignalRegistrationFields),
+  EXPECT_CALL(watch(start<DiscoInfoTask>([](auto& t) {
+                      t.Send(DiscoQueryType::RegistrationFields, kService);
+                    }).SignalRegistrationFields),
               Call(Jid(), "u", ""));
   m_runner.answer(R"(<iq type='result'><query xmlns='jabber:iq:register'><username>u</username></query></iq>)");
 
@@ -169,7 +177,8 @@ TEST_F(SignalTasks, Registration) {
   m_runner.answer(kEmptyResult);
   EXPECT_CALL(watch(start<DiscoInfoTask>(unregister).SignalUnregisterError), Call(kService, "conflict"));
   m_runner.answer(kStandardError);
-  EXPECT_CALL(watch(start<DiscoInfoTask>([](auto& t) { t.ChangePassword(kService, "p"); }).SignalDiscoError), Call(Jid(), ""));
+  EXPECT_CALL(watch(start<DiscoInfoTask>([](auto& t) { t.ChangePassword(kService, "p"); }).SignalDiscoError),
+              Call(Jid(), ""));
   m_runner.answer(R"(<iq type='error'><error>only text</error></iq>)");
 }
 
@@ -190,11 +199,13 @@ TEST_F(SignalTasks, VCardSetAndDeviceToken) {
 
 TEST_F(SignalTasks, Ads) {
   EXPECT_CALL(watch(start<ZelvoAdListenerTask>().SignalAdLink), Call("l", "c"));
-  m_runner.receive(R"(<iq type='set'><query xmlns='game:iq:zelvoad'><link>l</link><clicklink>c</clicklink></query></iq>)");
+  m_runner.receive(
+      R"(<iq type='set'><query xmlns='game:iq:zelvoad'><link>l</link><clicklink>c</clicklink></query></iq>)");
 
   wire::setDate(std::chrono::milliseconds((1LL << 32) + 100));
   EXPECT_CALL(watch(start<ShowAdListenerTask>().SignalShowAd), Call(105.0, "p"));
-  m_runner.receive(R"(<iq type='set'><query xmlns='game:iq:ad'><timeout>5000</timeout><provider>p</provider></query></iq>)");
+  m_runner.receive(
+      R"(<iq type='set'><query xmlns='game:iq:ad'><timeout>5000</timeout><provider>p</provider></query></iq>)");
 }
 
 }  // namespace

@@ -49,17 +49,19 @@ TEST(Payment, ARefusedOneReadsTheStandardError) {
 
 TEST(Gifts, HashAndCatalogue) {
   EXPECT_EQ(replied<GetGiftStoreHashTask>(R"(<iq type='result'><query xmlns='game:iq:giftshash'>
-    <giftshash>h</giftshash></query></iq>)"), "h");
+    <giftshash>h</giftshash></query></iq>)"),
+            "h");
   EXPECT_EQ(replied<GetGiftStoreHashTask>(kEmptyResult), std::nullopt);
   EXPECT_EQ(replied<GetGiftStoreHashTask>(kStandardError), "");
 
   GetGiftStoreItemsTask items;
   items.GetGiftStoreItems(wire::kService, "h");
-  EXPECT_THAT(replied(items, R"(<iq type='result'><query xmlns='game:iq:giftitems'><count>many</count><url>u</url>
+  EXPECT_THAT(
+      replied(items, R"(<iq type='result'><query xmlns='game:iq:giftitems'><count>many</count><url>u</url>
     <giftitem/><category ctype='fun'><giftitem><name>Rose</name><cost>5</cost><index>1</index></giftitem></category>
     <category/></query></iq>)"),
-              FieldsAre("many", "u", "h",
-                        ElementsAre(FieldsAre("fun", ElementsAre(FieldsAre("Rose", "5", "1"))), FieldsAre("", IsEmpty()))));
+      FieldsAre("many", "u", "h",
+                ElementsAre(FieldsAre("fun", ElementsAre(FieldsAre("Rose", "5", "1"))), FieldsAre("", IsEmpty()))));
   EXPECT_EQ(replied(items, kStandardError).hash, "");
 }
 
@@ -69,7 +71,8 @@ TEST(Gifts, PurchaseAndPushes) {
               Optional(FieldsAre("t", ElementsAre("a", "b"), "1", "5")));
   EXPECT_FALSE(replied<BuyGiftItemTask>(kStandardError));
   EXPECT_EQ(pushed<BuyGiftItemResponseListenerTask>(R"(<iq type='set'><query xmlns='game:iq:buygiftRes'><cost>5</cost>
-    </query></iq>)"), "5");
+    </query></iq>)"),
+            "5");
   EXPECT_THAT(pushed<ReceiveGiftItemListenerTask>(R"(<iq type='set'><query xmlns='game:iq:recvgift'>
     <from_id>a</from_id><to_id>b</to_id><index>1</index></query></iq>)"),
               FieldsAre("1", "b", "a"));

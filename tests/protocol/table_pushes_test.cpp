@@ -58,9 +58,10 @@ TEST(Snapshot, OfAnEndlessTableHasCategoriesAndStandingBets) {
   EXPECT_EQ(table.mode, SnakeLadder::GameMode::Infinite);
   EXPECT_EQ(table.turnStart, 0);
   EXPECT_EQ(table.turnEnd, 0);
-  EXPECT_THAT(table.bettingInfo.value(),
-              FieldsAre(Optional(FieldsAre(BetKind::Number, 100, "Number", ElementsAreArray(std::array<float, 100>{9.5f, 12}))),
-                        Eq(std::nullopt), Optional(FieldsAre(BetKind::Ladder, 300, "Ladder", 2.5f))));
+  EXPECT_THAT(
+      table.bettingInfo.value(),
+      FieldsAre(Optional(FieldsAre(BetKind::Number, 100, "Number", ElementsAreArray(std::array<float, 100>{9.5f, 12}))),
+                Eq(std::nullopt), Optional(FieldsAre(BetKind::Ladder, 300, "Ladder", 2.5f))));
 
   const PlayerInfoStruct& seat = table.players.at(0);
   EXPECT_THAT(std::tie(seat.ladderBetStatus, seat.gotiBetStatus, seat.numberBetStatus, seat.moneywon),
@@ -74,17 +75,18 @@ TEST(Snapshot, OfAnEndlessTableHasCategoriesAndStandingBets) {
 TEST(Snapshot, KeepsTheOddsOfTheFirstHundredSquares) {
   std::string odds;
   for (int square = 1; square <= 120; ++square) odds += std::to_string(square) + ",";
-  const auto table = pushed<TableInformationListenerTask>(
-      tablePush("vyn:iq:tableinfo", "<mode>infinite</mode><betcategory unit='1' odds='" + odds + "'>number</betcategory>"));
+  const auto table = pushed<TableInformationListenerTask>(tablePush(
+      "vyn:iq:tableinfo", "<mode>infinite</mode><betcategory unit='1' odds='" + odds + "'>number</betcategory>"));
   EXPECT_EQ(table.bettingInfo.value().number.value().odds.back(), 100);
 }
 
 TEST(TablePushes, SeatAdminAndStart) {
-  EXPECT_THAT(pushed<SeatUpdateListenerTask>(R"(
+  EXPECT_THAT(
+      pushed<SeatUpdateListenerTask>(R"(
     <iq type='set' from='t7@game.lorba.test/r'><query xmlns='vyn:iq:updateseat'><player><playerid>a</playerid>
       <position>0</position><bet>1</bet><playercolor>4</playercolor><name>Asha</name><money_left>50</money_left>
       <tutorial>true</tutorial></player><player><playerid>b</playerid></player></query></iq>)"),
-              FieldsAre(kTable, "a", "4", "0", "Asha", "50", "50", "1", "", "false", "", "", "", "0", Eq(std::nullopt)));
+      FieldsAre(kTable, "a", "4", "0", "Asha", "50", "50", "1", "", "false", "", "", "", "0", Eq(std::nullopt)));
   EXPECT_THAT(pushed<SessionScreenAdminListener>(R"(
     <iq type='set' from='t7@game.lorba.test/r'><query xmlns='vyn:iq:updateadmin'><admin>a</admin><error>e</error>
     </query></iq>)"),
@@ -120,8 +122,9 @@ TEST(TablePushes, UpdatesMoneyAndDebugText) {
     <iq type='set' from='t7@game.lorba.test/r'><query xmlns='game:iq:broadcast:tablemoneyupdate'><player>a</player>
       <finalmoney>70</finalmoney><moneyx>2</moneyx></query></iq>)"),
               FieldsAre(kTable, "a", "70", "2", ""));
-  EXPECT_THAT(pushed<DebugMessageListener>(R"(<iq type='get'><query xmlns='vyn:iq:debugmsg'><msg>m</msg></query></iq>)"),
-              FieldsAre("m", ""));
+  EXPECT_THAT(
+      pushed<DebugMessageListener>(R"(<iq type='get'><query xmlns='vyn:iq:debugmsg'><msg>m</msg></query></iq>)"),
+      FieldsAre("m", ""));
 }
 
 TEST(TablePushes, Winner) {
@@ -140,12 +143,31 @@ TEST(TablePushes, Winner) {
     </playersDetails></query></iq>)");
   ASSERT_THAT(result, FieldsAre(kTable, "home", "a", "b", "1", "2", "3", "4", "5", "", Optional(SizeIs(2))));
   const PlayerResultInfoStruct& p = result.players->front();
-  EXPECT_THAT((std::vector{p.id, p.name, p.color, p.moneywon, p.position, p.jackpots, p.totalbets, p.betswon,
-                           p.ladderclimbs, p.snakesbites, p.ladder_won, p.goti_won, p.num_won, p.dice_won, p.nagmaniwon,
-                           p.winnings, p.deductions, p.chips_for_reload, p.current_money, p.misc_won, p.moneywonLabel,
-                           p.winningsLabel, p.deductionsLabel}),
-              ElementsAreArray({"a", "Asha", "3", " -1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
-                                "15", "16", "17", "18", "Net", "Won", "Lost"}));
+  EXPECT_THAT((std::vector{p.id,
+                           p.name,
+                           p.color,
+                           p.moneywon,
+                           p.position,
+                           p.jackpots,
+                           p.totalbets,
+                           p.betswon,
+                           p.ladderclimbs,
+                           p.snakesbites,
+                           p.ladder_won,
+                           p.goti_won,
+                           p.num_won,
+                           p.dice_won,
+                           p.nagmaniwon,
+                           p.winnings,
+                           p.deductions,
+                           p.chips_for_reload,
+                           p.current_money,
+                           p.misc_won,
+                           p.moneywonLabel,
+                           p.winningsLabel,
+                           p.deductionsLabel}),
+              ElementsAreArray({"a",  "Asha", "3",  " -1", "2",  "4",  "5",  "6",  "7",   "8",   "9",   "10",
+                                "11", "12",   "13", "14",  "15", "16", "17", "18", "Net", "Won", "Lost"}));
   EXPECT_EQ(result.players->back().color, "0");
 
   EXPECT_THAT(pushed<WinnerListenerTask>(tablePush("game:iq:broadcast:winner", "")),
@@ -200,8 +222,9 @@ TEST(TablePushes, BetsAndOdds) {
     <iq type='set' from='t7@game.lorba.test/r'><query xmlns='vyn:iq:betupdate'><player>a</player><type>number</type>
       <totalamount>100</totalamount><betwinning>950</betwinning><number>37</number></query></iq>)"),
               FieldsAre(kTable, BetKind::Number, "a", 100, 950, 37));
-  EXPECT_THAT(pushed<InfiniteModeBetUpdateListener>(tablePush("vyn:iq:betupdate", "<type>ladder</type><number>x</number>")),
-              FieldsAre(kTable, BetKind::Ladder, "", 0, 0, 0));
+  EXPECT_THAT(
+      pushed<InfiniteModeBetUpdateListener>(tablePush("vyn:iq:betupdate", "<type>ladder</type><number>x</number>")),
+      FieldsAre(kTable, BetKind::Ladder, "", 0, 0, 0));
   EXPECT_THAT(pushed<InfiniteModeBetUpdateListener>(
                   tablePush("vyn:iq:betupdate", "<totalamount>5</totalamount><number>37</number>")),
               FieldsAre(kTable, BetKind::Number, "", 5, 0, 0));

@@ -45,7 +45,8 @@ TEST(TableReplies, AJoinIsAnsweredByTheTableButNotByAnotherPlayer) {
   wire::Runner runner;
   runner.start(std::move(task));
 
-  EXPECT_FALSE(runner.answer(R"(<iq type='result' from='eve@guest.lorba.test'><query xmlns='vyn:iq:jointable'/></iq>)"));
+  EXPECT_FALSE(
+      runner.answer(R"(<iq type='result' from='eve@guest.lorba.test'><query xmlns='vyn:iq:jointable'/></iq>)"));
   EXPECT_TRUE(runner.answer(R"(<iq type='result' from='t7@game.lorba.test'><query xmlns='vyn:iq:jointable'/></iq>)"));
   EXPECT_EQ(table, kTable);
 }
@@ -66,7 +67,8 @@ TEST(TableReplies, Rejoin) {
 TEST(TableReplies, PendingInvitations) {
   EXPECT_THAT(replied<GetGameInvitationsTask>(R"(<iq type='result'><query xmlns='vyn:iq:invitations'>
     <invitation><sender>a</sender><tableid>t1</tableid><ticketcost>500</ticketcost><tablecost>1</tablecost></invitation>
-    <invitation><tableid>t2</tableid><destroy>no</destroy></invitation></query></iq>)").invitations,
+    <invitation><tableid>t2</tableid><destroy>no</destroy></invitation></query></iq>)")
+                  .invitations,
               ElementsAre(FieldsAre("t1", "a", "", "", "", "500", "", "", false, ""),
                           FieldsAre("t2", "", "", "", "", "", "", "", true, "")));
   EXPECT_THAT(replied<GetGameInvitationsTask>(kStandardError), FieldsAre(IsEmpty(), "Error retrieving game requests"));
@@ -76,9 +78,11 @@ TEST(TableReplies, AFailedAnswerToAnInvitationIsARefusalUnlessTheTableConfirmsIt
   const std::string defaultError = "An error occured while sending game request reply.";
   EXPECT_THAT(replied<GameChallengeReplyTask>(kEmptyResult), FieldsAre(false, ""));
   EXPECT_THAT(replied<GameChallengeReplyTask>(kStandardError), FieldsAre(true, defaultError));
-  EXPECT_THAT(replied<GameChallengeReplyTask>(R"(<iq type='error'><accept xmlns='vyn:iq:invitereply'>yes</accept></iq>)"),
-              FieldsAre(false, defaultError));
-  EXPECT_EQ(replied<game_tasks::GameChallengeTask>(kStandardError).error, "An error occured while sending game request.");
+  EXPECT_THAT(
+      replied<GameChallengeReplyTask>(R"(<iq type='error'><accept xmlns='vyn:iq:invitereply'>yes</accept></iq>)"),
+      FieldsAre(false, defaultError));
+  EXPECT_EQ(replied<game_tasks::GameChallengeTask>(kStandardError).error,
+            "An error occured while sending game request.");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ class VCard : public Test {
   std::string m_folder = m_root.path() / "pictures.png/";
 
  private:
-  VCardInfoStrt exchange(decltype(&GetVcardInfoTask::SendGetVcard) build, const std::string& id, std::string_view reply) {
+  VCardInfoStrt exchange(decltype(&GetVcardInfoTask::SendGetVcard) build, const std::string& id,
+                         std::string_view reply) {
     VCardInfoStrt result;
     auto task = std::make_unique<GetVcardInfoTask>();
     (*task.*build)({.picturePath = m_folder, .socialId = id}, wire::kService);
@@ -64,7 +65,8 @@ TEST_F(VCard, AnIdThatIsNoPlainFileNameWritesNothingButTheRestIsRead) {
 TEST_F(VCard, APictureThatCannotBeDecodedOrWrittenLeavesTheOldOne) {
   get("p1", kGetReply);
   for (const std::string picture : {"bmV3!A==", "bmV3IQ", "bmV3 IQ= ", "====", "<PHOTO/>"}) {
-    const std::string reply = "<iq type='result'><query xmlns='zelvo:game:vcards'><vcard>" + picture + "</vcard></query></iq>";
+    const std::string reply =
+        "<iq type='result'><query xmlns='zelvo:game:vcards'><vcard>" + picture + "</vcard></query></iq>";
     EXPECT_EQ(get("p1", reply).picturePath, m_folder) << picture;
   }
   std::filesystem::create_directory(m_folder + "blocked.jpg");
@@ -74,7 +76,9 @@ TEST_F(VCard, APictureThatCannotBeDecodedOrWrittenLeavesTheOldOne) {
 
 TEST_F(VCard, ASetIsStoredUnderTheOwnNameWhateverTheReplyIsAddressedTo) {
   EXPECT_EQ(set(R"(<iq type='error' to='hints@guest.lorba.test'><query xmlns='zelvo:game:vcards'><vcard><PHOTO>
-    <TYPE>txt</TYPE><BINVAL>cGljdHVyZQ==</BINVAL></PHOTO></vcard></query></iq>)").picturePath, m_folder + "me.txt");
+    <TYPE>txt</TYPE><BINVAL>cGljdHVyZQ==</BINVAL></PHOTO></vcard></query></iq>)")
+                .picturePath,
+            m_folder + "me.txt");
   for (const std::string type : {"", "a/b", "p.ng"}) {
     const std::string reply = "<iq type='result'><query xmlns='zelvo:game:vcards'><vcard><PHOTO><TYPE>" + type +
                               "</TYPE><BINVAL>QQ==</BINVAL></PHOTO></vcard></query></iq>";

@@ -101,7 +101,8 @@ std::string built(const std::function<void(Task&)>& build) {
   build(task);
   xmpp::Element request = *task.KeptStanza();
   std::string id = request.attr("id");
-  if (const std::size_t counter = id.find_last_not_of("0123456789") + 1; counter < id.size()) id.replace(counter, id.npos, "#");
+  if (const std::size_t counter = id.find_last_not_of("0123456789") + 1; counter < id.size())
+    id.replace(counter, id.npos, "#");
   std::string text = request.setAttr("id", id).toString();
   std::ranges::replace(text, '"', '\'');
   return text;
