@@ -12,7 +12,7 @@ struct Terms {
 };
 
 // In the order of BetKind.
-constexpr std::array<Terms, kBetKinds.size()> kTerms{{{100, 90, 2}, {200, 50, 0}, {500, 20, 0}}};
+constexpr std::array<Terms, kBetKinds.size()> kTerms{{{100, 90, 2}, {200, 30, 0}, {500, 20, 0}}};
 
 const Terms& termsOf(BetKind kind) { return kTerms.at(static_cast<std::size_t>(kind)); }
 

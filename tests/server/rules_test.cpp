@@ -116,7 +116,7 @@ TEST(Rules, EndlessBetsAddUpAndPayEveryTime) {
   const Roll second = playRoll(game, 4);
   EXPECT_EQ(bettor.tally.wonByBets[BetKind::Ladder], 2 * 200);
   EXPECT_EQ(bettor.tally.wonByBets[BetKind::Number], 2 * 104);
-  EXPECT_EQ(bettor.tally.wonByBets[BetKind::Goti], 100);
+  EXPECT_EQ(bettor.tally.wonByBets[BetKind::Goti], 60);
   EXPECT_EQ(showingTime(second), 2600ms + 1000ms + 4600ms + 4400ms + 3 * 1600ms);
 }
 
