@@ -33,10 +33,7 @@ Tween hop(Node& node, Vec2 offset, float height, int jumps) {
 }
 
 Tween curve(Node& node, Vec2 control1, Vec2 control2, Vec2 end) {
-  return follow(node, [=](float t) {
-    const float rest = 1 - t;
-    return control1 * (3 * rest * rest * t) + control2 * (3 * rest * t * t) + end * (t * t * t);
-  });
+  return follow(node, [=](float t) { return cubicBezier({}, control1, control2, end, t); });
 }
 
 Tween resize(Node& node, float x, float y) {

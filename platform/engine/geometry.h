@@ -79,6 +79,13 @@ struct Transform {
 
 constexpr double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
+// The point at `t`, from 0 to 1, of a cubic curve.
+constexpr Vec2 cubicBezier(Vec2 from, Vec2 control1, Vec2 control2, Vec2 to, double t) {
+  const double rest = 1 - t;
+  return from * (rest * rest * rest) + control1 * (3 * rest * rest * t) + control2 * (3 * rest * t * t) +
+         to * (t * t * t);
+}
+
 namespace anchor {
 inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5, 0}, kBottomRight{1, 0};
 inline constexpr Vec2 kLeft{0, 0.5}, kCentre{0.5, 0.5}, kRight{1, 0.5};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// Logs the analytics event once for each installation; the setting `key` remembers that it was sent.
+void reportFirstVisit(const std::string& key, const std::string& event);
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+#include "ui/mask.h"
+
+#include "engine/director.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<ClippingNode> maskOf(const std::vector<Vec2>& outline) {
+  auto stencil = std::make_unique<DrawNode>();
+  stencil->drawPolygon(outline, color::kYellow);
+  return std::make_unique<ClippingNode>(std::move(stencil));
+}
+
+}  // namespace
+
+Mask& Mask::getInstance() {
+  static Mask instance;
+  return instance;
+}
+
+std::unique_ptr<ClippingNode> Mask::getCircularMask(int radius) {
+  // Enough for the largest avatar to be round to a tenth of a point.
+  constexpr int kCorners = 72;
+  std::vector<Vec2> outline;
+  for (int corner = 0; corner < kCorners; ++corner) {
+    const double angle = radians(360.0 * corner / kCorners);
+    outline.push_back(Vec2{std::cos(angle), std::sin(angle)} * radius);
+  }
+  auto mask = maskOf(outline);
+  mask->apply({.at = visibleSize().centre(), .anchor = anchor::kCentre});
+  return mask;
+}
+
+std::unique_ptr<ClippingNode> Mask::getRoundedCornerMask(Size size, int radius) {
+  constexpr int kPointsPerCorner = 10;
+  return createRoundedRectMaskNode(size, radius, kPointsPerCorner);
+}
+
+std::unique_ptr<ClippingNode> Mask::createRoundedRectMaskNode(Size size, float radius, int pointsPerCorner) {
+  // How far from a corner the control points of its quarter circle lie.
+  const float k = 0.44777155f * radius;
+  const float r = radius;
+  const auto [w, h] = size;
+  const Vec2 corners[4][4] = {{{0, r}, {0, k}, {k, 0}, {r, 0}},
+                              {{w - r, 0}, {w - k, 0}, {w, k}, {w, r}},
+                              {{w, h - r}, {w, h - k}, {w - k, h}, {w - r, h}},
+                              {{r, h}, {k, h}, {0, h - k}, {0, h - r}}};
+  std::vector<Vec2> outline(4 * pointsPerCorner + 1, corners[0][0]);
+  int start = 0;
+  for (const auto& [from, control1, control2, to] : corners) {
+    appendCubicBezier(start, outline, from, control1, control2, to, pointsPerCorner);
+    start += pointsPerCorner;
+  }
+  return maskOf(outline);
+}
+
+void Mask::appendCubicBezier(int start, std::vector<Vec2>& points, Vec2 from, Vec2 control1, Vec2 control2, Vec2 to,
+                             int count) {
+  for (int i = 0; i < count; ++i)
+    points.at(start + i) = cubicBezier(from, control1, control2, to, static_cast<double>(i) / count);
+}
