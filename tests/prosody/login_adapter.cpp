@@ -18,7 +18,8 @@ std::string streamHeader(const std::string& attributes) {
 
 class LoginAdapter::Link {
  public:
-  Link(base::MessageLoop& loop, std::unique_ptr<xmpp::Connection> client, std::string serverIp, std::uint16_t serverPort)
+  Link(base::MessageLoop& loop, std::unique_ptr<xmpp::Connection> client, std::string serverIp,
+       std::uint16_t serverPort)
       : m_client(std::move(client)), m_server(loop), m_serverIp(std::move(serverIp)), m_serverPort(serverPort) {
     m_client->setHandlers({.onData = [this](std::string_view bytes) { onClientData(bytes); },
                            .onClosed = [this](int) { m_server.close(); }});

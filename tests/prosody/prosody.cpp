@@ -47,8 +47,8 @@ Prosody::Prosody(const std::vector<std::string>& users) : m_ip(privateLoopbackAd
   }
   const std::string configuration = folder / "prosody.cfg.lua";
   const std::string logFile = folder / "log";
-  base::writeFileAtomically(configuration,
-                            base::format(kConfiguration, folder.c_str(), logFile.c_str(), m_ip.c_str(), kPort, kDomain));
+  base::writeFileAtomically(
+      configuration, base::format(kConfiguration, folder.c_str(), logFile.c_str(), m_ip.c_str(), kPort, kDomain));
 
   m_process = fork();
   if (m_process != 0) return;

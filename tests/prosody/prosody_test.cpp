@@ -73,7 +73,8 @@ class User {
   }
 
   testing::AssertionResult sees(const std::string& line) {
-    if (support::eventually([&] { return base::contains(diary(), "\n" + line + "\n"); })) return testing::AssertionSuccess();
+    if (support::eventually([&] { return base::contains(diary(), "\n" + line + "\n"); }))
+      return testing::AssertionSuccess();
     return testing::AssertionFailure() << "only:" << diary();
   }
 
@@ -91,7 +92,8 @@ class User {
         note(sender.node() + " says " + text);
       });
     });
-    start<Observer>([this](auto& task) { task.SignalStanza.connect([this](const auto& stanza) { noteStanza(stanza); }); });
+    start<Observer>(
+        [this](auto& task) { task.SignalStanza.connect([this](const auto& stanza) { noteStanza(stanza); }); });
   }
 
   void noteState(JabberState state) {
@@ -101,7 +103,8 @@ class User {
 
   void noteStanza(const xmpp::Element& stanza) {
     const std::string sender = Jid(stanza.attr("from")).node();
-    if (stanza.name().local == "presence") note("presence " + sender + " " + stanza.attr("type") + stanza.childText("status"));
+    if (stanza.name().local == "presence")
+      note("presence " + sender + " " + stanza.attr("type") + stanza.childText("status"));
     if (const xmpp::Element* vcard = stanza.child("vcard-temp", "vCard")) {
       note("vCard " + sender + " " + vcard->childText("NICKNAME"));
     }

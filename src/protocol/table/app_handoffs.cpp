@@ -1,33 +1,94 @@
-// Empty until the app shell exists: the loader wants every function whose address is taken.
+// The facade's hand-offs of replies to `AppShell`.
 
 #include "protocol/table/app_handoffs.h"
 
+#include "app/app_shell.h"
 #include "protocol/table/tasks_manager.h"
 
+namespace {
+
+AppShell& shell() { return *AppShell::getDelegate(); }
+
+}  // namespace
+
 namespace protocol::to_app {
-void leaderBoard(bool, bool, LeaderBoardInfo) {}
-void globalLeaderBoard(bool, bool, LeaderBoardInfo) {}
-void achievementList(bool, VYN_Tasks::AchievementsStruct) {}
-void achievementClaim(const std::string&, bool, VYN_Tasks::ClaimAchievementStruct) {}
-void achievementShare(bool, VYN_Tasks::ShareAchievementStruct) {}
-void chatPhrases(bool, GamePdmsStruct) {}
-void gameConfig(bool, VYN_Tasks::GameConfigStruct) {}
-void playerCard(bool, VynPlayerStruct) {}
-void coupon(bool, InviteCouponCodeStruct) {}
-void testPurchase(bool, BuyForTestingStruct) {}
-void networkChanged(bool) {}
+
+void leaderBoard(bool show, bool success, LeaderBoardInfo board) {
+  if (!success) return shell().OnGetLeaderBoardError(board.error);
+  shell().OnGetLeaderBoardSuccess(std::move(board.rows), show);
+}
+
+void globalLeaderBoard(bool show, bool success, LeaderBoardInfo board) {
+  if (success) shell().OnGetGlobalLeaderBoardSuccess(std::move(board.rows), show);
+}
+
+void achievementList(bool success, VYN_Tasks::AchievementsStruct list) {
+  if (!success) return shell().OnGetAchievementListError(list.error);
+  shell().OnGetAchievementListSuccess(std::move(list));
+}
+
+void achievementClaim(const std::string& claimedId, bool success, VYN_Tasks::ClaimAchievementStruct claim) {
+  if (success) return shell().OnAchievementClaimSuccess(claim);
+  // The screen has already shown the claim as paid, and a refusal does not say which one to take back.
+  claim.id = claimedId;
+  shell().OnAchievementClaimError(claim);
+}
+
+void achievementShare(bool success, VYN_Tasks::ShareAchievementStruct share) {
+  if (success) shell().OnAchievementSharedSuccess(share);
+}
+
+void chatPhrases(bool success, GamePdmsStruct phrases) {
+  if (!success) return shell().OnGetPdmsError("Error");
+  shell().OnGetPdmsSuccess(phrases);
+}
+
+void gameConfig(bool success, VYN_Tasks::GameConfigStruct config) {
+  if (!success) return shell().onGetGameconfigError(config.error);
+  shell().onGetGameConfigSuccess(config);
+}
+
+void playerCardRequested() { shell().showMessageDialog(POPUP_FETCHING_PLAYER, "Fetching Player Information..."); }
+
+void playerCard(bool success, VynPlayerStruct card) {
+  shell().removeMessageDialog();
+  if (!success) return shell().OnGetPlayerInfoError(card.error, card.player);
+  shell().OnGetPlayerInfoSuccess(card);
+}
+
+// A redeemed coupon is announced by a push.
+void coupon(bool success, InviteCouponCodeStruct coupon) {
+  if (!success) shell().OnSendCouponCodeError(coupon);
+}
+
+void testPurchase(bool success, BuyForTestingStruct purchase) {
+  if (!success) shell().OnTestInAppError(purchase);
+}
+
+void tipsStored() { shell().storeHintsAndTips(); }
+
+void networkChanged(bool reachable) { shell().onNetworkConnectivityChanged(reachable); }
+
+bool isGuest() { return shell().isLoggedInViaGuest(); }
+
 }  // namespace protocol::to_app
 
 namespace VYN_Tasks {
-void TasksManager::onLoggedInSuccess() {}
-void TasksManager::StateChange() {}
-void TasksManager::LoggedOut(XmppError, int, bool) {}
-void TasksManager::OnInitListeners() {}
-void TasksManager::OnFriendsList(const std::vector<FriendInfo>&, bool) {}
-void TasksManager::onChatReceived(const xmpp::Jid&, const std::string&, MessageReceivedType, bool) {}
-void TasksManager::OnVcardInfoSuccess(const VCardInfoStrt&) {}
-void TasksManager::OnGetProductListSuccess(const ProductAndOfferInfoStruct&) {}
-void TasksManager::OnAdminMessageReceived(const AdminMessageInfo&) {}
-void TasksManager::OnPurchaseSuccess(const ProductInfoStruct&) {}
-void TasksManager::OnPurchaseError(const std::string&) {}
+
+void TasksManager::OnJoinPublicTableSuccess(const std::string& tableJid) {
+  m_currentTableJid = tableJid;
+  shell().OnJoinPublicTableSuccess(tableJid);
+}
+
+void TasksManager::OnJoinPublicTableError(const std::string& error) { shell().OnJoinPublicTableError(error); }
+
+// The player waits under the same dialog as for a public table, and only this takes it away.
+void TasksManager::OnJoinPrivateTableError(const std::string& error) { shell().OnJoinPublicTableError(error); }
+
+void TasksManager::OnStartPrivateTableError(const std::string& error) { shell().OnStartPrivateTableError(error); }
+
+void TasksManager::onInfiniteModeBetUpdateError(const std::string& error) {
+  shell().onInfiniteModeBetUpdateError(error);
+}
+
 }  // namespace VYN_Tasks

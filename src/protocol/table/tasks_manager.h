@@ -126,7 +126,7 @@ class TasksManager : public sigc::trackable {
   void OnStartPrivateTableError(const std::string& error);
   void onInfiniteModeBetUpdateError(const std::string& error);
 
-  void loginAsGuest();
+  void loginAsGuest(const std::string& deviceId);
   void loginViaFacebook();
 
   std::string m_currentTableJid;
