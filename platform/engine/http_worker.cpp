@@ -3,14 +3,11 @@
 #include <utility>
 
 #include "engine/game_thread.h"
-#include "engine/system_log.h"
 
 namespace engine {
 
-HttpWorker::HttpWorker(std::string threadName)
-    : m_loop({.name = threadName,
-              .onException = [threadName](std::string_view what) { systemLog(LogPriority::kError, threadName, what); },
-              .blocks = true}) {
+HttpWorker::HttpWorker(std::string threadName, std::function<void(std::string_view)> onException)
+    : m_loop({.name = std::move(threadName), .onException = std::move(onException), .blocks = true}) {
   // Starting libcurl now makes a static worker end before the TLS library's own exit handler runs.
   initializeHttp();
 }

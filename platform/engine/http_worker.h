@@ -20,7 +20,7 @@ class HttpWorker {
     std::function<void(HttpResponse)> onDone{};  ///< On the game thread.
   };
 
-  explicit HttpWorker(std::string threadName);
+  explicit HttpWorker(std::string threadName, std::function<void(std::string_view)> onException = {});
   ~HttpWorker() { m_quitting = true; }
 
   void add(Job job);

@@ -19,6 +19,13 @@ struct Bands {
   std::array<float, 4> uv;
 };
 
+// Where the point at these fractions of a frame, from its lower left, lies in its texture.
+Vec2 textureCoordinates(const SpriteFrame& frame, float x, float y) {
+  const Size sheet = frame.texture->size();
+  const Vec2 texel = frame.source.origin + (frame.rotated ? frame.source.size.point(y, x) : frame.source.size.point(x, 1 - y));
+  return {texel.x / sheet.width, texel.y / sheet.height};
+}
+
 }  // namespace
 
 std::unique_ptr<Sprite> Sprite::create(const std::string& file) {
@@ -46,30 +53,27 @@ void Sprite::setTexture(TexturePtr texture) {
 void Sprite::draw(Canvas& canvas) const {
   if (!m_frame || m_frame.trimmed.isEmpty()) return;
   const Rgba tint(color(), opacity());
-  const Size sheet = m_frame.texture->size();
   const auto corner = [&](float x, float y) {
     const Vec2 inFrame = m_frame.trimmed.origin + m_frame.trimmed.size.point(x, y);
     const Vec2 share{inFrame.x / m_frame.size.width, inFrame.y / m_frame.size.height};
-    const Vec2 texel = m_frame.source.origin +
-                       (m_frame.rotated ? m_frame.source.size.point(y, x) : m_frame.source.size.point(x, 1 - y));
     return Vertex{point(m_flippedX ? 1 - share.x : share.x, m_flippedY ? 1 - share.y : share.y),
-                  {texel.x / sheet.width, texel.y / sheet.height},
+                  textureCoordinates(m_frame, x, y),
                   tint};
   };
   canvas.drawQuad({m_frame.texture, m_additive, m_grey}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }
 
-NinePatch::NinePatch(const std::string& file) : m_texture(Texture::load(file)) {
+NinePatch::NinePatch(SpriteFrame frame) : m_frame(std::move(frame)) {
   setAnchor(anchor::kCentre);
-  if (m_texture) setSize(m_texture->size());
+  setSize(m_frame.size);
   m_middle = {point(1.0 / 3, 1.0 / 3), size() * (1.0 / 3)};
 }
 
 NinePatch::NinePatch(const std::string& file, Size size) : NinePatch(file) { setSize(size); }
 
 void NinePatch::draw(Canvas& canvas) const {
-  if (!m_texture || width() <= 0 || height() <= 0) return;
-  const Size picture = m_texture->size();
+  if (!m_frame || width() <= 0 || height() <= 0) return;
+  const Size picture = m_frame.size;
   const Bands across(width(), picture.width, m_middle.left(), picture.width - m_middle.right());
   const Bands down(height(), picture.height, m_middle.bottom(), picture.height - m_middle.top());
   const Rgba tint(color(), opacity());
@@ -80,10 +84,10 @@ void NinePatch::draw(Canvas& canvas) const {
     for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
       const int column = cell % 3 + dx;
       const int row = cell / 3 + dy;
-      *next++ = {{across.edges[column], height() - down.edges[row]}, {across.uv[column], down.uv[row]}, tint};
+      *next++ = {{across.edges[column], height() - down.edges[row]}, textureCoordinates(m_frame, across.uv[column], 1 - down.uv[row]), tint};
     }
   }
-  canvas.drawTriangles({m_texture}, vertices);
+  canvas.drawTriangles({m_frame.texture}, vertices);
 }
 
 }  // namespace engine

@@ -50,19 +50,20 @@ class Sprite : public Node {
 // with the middle third stretching; a missing picture draws nothing.
 class NinePatch : public Node {
  public:
-  explicit NinePatch(const std::string& file);
+  explicit NinePatch(SpriteFrame frame);
+  explicit NinePatch(const std::string& file) : NinePatch(SpriteFrame::load(file)) {}
   NinePatch(const std::string& file, Size size);
 
   // The part that stretches, in the picture's pixels from its top left.
   void setCapInsets(const Rect& middle) { m_middle = middle; }
 
-  Description describe() const override { return {.kind = "NinePatch", .picture = m_texture ? m_texture->name() : ""}; }
+  Description describe() const override { return {.kind = "NinePatch", .picture = m_frame.name}; }
 
  protected:
   void draw(Canvas& canvas) const override;
 
  private:
-  TexturePtr m_texture;
+  SpriteFrame m_frame;
   Rect m_middle;
 };
 

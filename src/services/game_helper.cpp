@@ -1,6 +1,8 @@
 #include "services/game_helper.h"
 
 #include "base/text.h"
+#include "engine/director.h"
+#include "engine/files.h"
 #include "engine/system_log.h"
 #include "java/call.h"
 #include "services/java_classes.h"
@@ -53,3 +55,10 @@ bool GameHelper::replace(std::string& text, std::string_view from, std::string_v
 }
 
 void GameHelper::playVibration() { java::callStatic(zelvo::java_class::kSoundUtil, "vibrate"); }
+
+void GameHelper::captureScreenshot(std::function<void(bool, const std::string&)> callback, const std::string& fileName) {
+  const std::string path = std::filesystem::path(engine::files::writablePath()) / fileName;
+  const std::optional<engine::Image> screen = engine::director().captureScreen();
+  const bool saved = screen && screen->save(path);
+  if (callback) callback(saved, path);
+}

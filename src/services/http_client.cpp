@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/game_thread.h"
+#include "services/loop_guard.h"
 
 namespace zelvo {
 
@@ -70,7 +71,7 @@ std::shared_ptr<ZCurlDownloader> ZHttpClient::enqueue(ZRequest request, engine::
 }
 
 void ZHttpClient::initNetworkThread() {
-  if (!m_thread) m_thread = std::make_unique<engine::HttpWorker>("http-queue");
+  if (!m_thread) m_thread = std::make_unique<engine::HttpWorker>("http-queue", logLoopException);
 }
 
 }  // namespace zelvo

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "host/stand_ins/stand_ins.h"
+#include "services/image_manager.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/stepping.h"
+#include "tests/support/web_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace support;
+using testing::ElementsAre;
+using zelvo::ImageManager;
+
+struct ImageCache : testing::Test {
+  int ask(const std::string& path) {
+    return cache.getImage(server.url(path), [this](const auto& bytes) { answers.push_back(bytes); }, 1h);
+  }
+
+  bool awaitAnswers(std::size_t count) {
+    return eventually([&] { return answers.size() >= count; });
+  }
+
+  host::StandIns device;
+  WebServer server;
+  ImageManager& cache = ImageManager::getInstance();
+  std::vector<std::optional<std::string>> answers;
+};
+
+TEST_F(ImageCache, ASharedTransferOutlivesOneCancelAndFillsTheCache) {
+  const std::string picture = pictureBytes(2, 2);
+  server.serve("/face", picture);
+  const int cancelled = ask("/face");
+  ask("/face");
+  cache.cancelRequest(cancelled);
+  ASSERT_TRUE(awaitAnswers(1));
+
+  EXPECT_EQ(ask("/face"), ImageManager::kAnsweredFromCache);
+  EXPECT_THAT(answers, ElementsAre(picture, picture));
+  EXPECT_EQ(base::readFile(cache.getFilePathFromUrl(server.url("/face"))), picture);
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(ImageCache, WhatIsNoPictureComesBackEmptyAndAFailureAsNothing) {
+  cache.cancelRequest(ask("/cancelled"));
+  ask("/text");
+  ask("/missing");
+  ASSERT_TRUE(awaitAnswers(2));
+  EXPECT_THAT(answers, ElementsAre("", std::nullopt));
+  EXPECT_EQ(cache.getFilePathFromUrl(server.url("/text")), "");
+  EXPECT_EQ(readDataFile("imagecache.data"), "");
+}
+
+TEST_F(ImageCache, ARequestMadeByACallbackIsAnsweredToo) {
+  cache.getImage(server.url("/missing"), [this](const auto&) { ask("/missing"); }, 1h);
+  EXPECT_TRUE(awaitAnswers(1));
+}
+
+}  // namespace
