@@ -22,7 +22,8 @@ struct Bands {
 // Where the point at these fractions of a frame, from its lower left, lies in its texture.
 Vec2 textureCoordinates(const SpriteFrame& frame, float x, float y) {
   const Size sheet = frame.texture->size();
-  const Vec2 texel = frame.source.origin + (frame.rotated ? frame.source.size.point(y, x) : frame.source.size.point(x, 1 - y));
+  const Vec2 texel =
+      frame.source.origin + (frame.rotated ? frame.source.size.point(y, x) : frame.source.size.point(x, 1 - y));
   return {texel.x / sheet.width, texel.y / sheet.height};
 }
 
@@ -57,8 +58,7 @@ void Sprite::draw(Canvas& canvas) const {
     const Vec2 inFrame = m_frame.trimmed.origin + m_frame.trimmed.size.point(x, y);
     const Vec2 share{inFrame.x / m_frame.size.width, inFrame.y / m_frame.size.height};
     return Vertex{point(m_flippedX ? 1 - share.x : share.x, m_flippedY ? 1 - share.y : share.y),
-                  textureCoordinates(m_frame, x, y),
-                  tint};
+                  textureCoordinates(m_frame, x, y), tint};
   };
   canvas.drawQuad({m_frame.texture, m_additive, m_grey}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }
@@ -84,7 +84,9 @@ void NinePatch::draw(Canvas& canvas) const {
     for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
       const int column = cell % 3 + dx;
       const int row = cell / 3 + dy;
-      *next++ = {{across.edges[column], height() - down.edges[row]}, textureCoordinates(m_frame, across.uv[column], 1 - down.uv[row]), tint};
+      *next++ = {{across.edges[column], height() - down.edges[row]},
+                 textureCoordinates(m_frame, across.uv[column], 1 - down.uv[row]),
+                 tint};
     }
   }
   canvas.drawTriangles({m_frame.texture}, vertices);

@@ -29,7 +29,8 @@ std::unique_ptr<engine::Sprite> AssetManager::createFromSpriteSheetWithFrameName
   return std::make_unique<engine::Sprite>(frame ? frame : engine::SpriteFrame::load(kFallbackPicture));
 }
 
-std::unique_ptr<engine::NinePatch> AssetManager::scale9CreateFromSpriteSheetWithFrameName(const std::string& name) const {
+std::unique_ptr<engine::NinePatch> AssetManager::scale9CreateFromSpriteSheetWithFrameName(
+    const std::string& name) const {
   const engine::SpriteFrame frame = findFrame(name);
   return std::make_unique<engine::NinePatch>(frame ? frame : engine::frame_cache::find(kFallbackPicture));
 }

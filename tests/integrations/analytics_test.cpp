@@ -37,7 +37,8 @@ struct Analytics : BridgeFixture {
   // Returns once every download asked for so far has been answered.
   void finishDownloads() {
     bool done = false;
-    zelvo::WebManager::getInstance().getWebPage({.url = "http://127.0.0.1:1/", .callback = [&](auto&) { done = true; }});
+    zelvo::WebManager::getInstance().getWebPage(
+        {.url = "http://127.0.0.1:1/", .callback = [&](auto&) { done = true; }});
     ASSERT_TRUE(eventually([&] { return done; }));
   }
 
@@ -50,7 +51,8 @@ TEST_F(Analytics, OnlyAListedEventReachesTheEndpointEvenWithoutASession) {
   hub().logEvent("Unlisted");
   hub().logEvent("First time Login Screen");
   ASSERT_TRUE(web.awaitRequests(1));
-  EXPECT_THAT(web.requests(), ElementsAre("/analytics.php?payload=%7B%22eventId%22%3A%22First+time+Login+Screen%22%7D"));
+  EXPECT_THAT(web.requests(),
+              ElementsAre("/analytics.php?payload=%7B%22eventId%22%3A%22First+time+Login+Screen%22%7D"));
 }
 
 TEST_F(Analytics, ThePayloadIsEscapedJsonInFormEncoding) {
@@ -60,8 +62,9 @@ TEST_F(Analytics, ThePayloadIsEscapedJsonInFormEncoding) {
 }
 
 TEST_F(Analytics, TheDeviceIdIsSentButNotLogged) {
-  useEvents("[Tracker]\nzelvoanalyticsparamsnum=1\nzelvoanalyticskey1=g\nzelvoanalyticsvalue1=4:9\n"
-            "flurryparamsnum=1\nflurrykey1=g\nflurryvalue1=4\n[Event]\nE=zelvoanalytics,flurry\n");
+  useEvents(
+      "[Tracker]\nzelvoanalyticsparamsnum=1\nzelvoanalyticskey1=g\nzelvoanalyticsvalue1=4:9\n"
+      "flurryparamsnum=1\nflurrykey1=g\nflurryvalue1=4\n[Event]\nE=zelvoanalytics,flurry\n");
   logInAsGuest();
   hub().logEvent("E");
   ASSERT_TRUE(web.awaitRequests(1));
@@ -120,7 +123,8 @@ TEST_F(Analytics, TheServersPushFetchesEachFileUntilItHasIt) {
   pushParameters("game.lorba.test", "/keys", "/events");
   finishDownloads();
   hub().logEvent("E");
-  EXPECT_EQ(java.calls("AnalyticsFlurry.logEvent"), (Calls{{"E", Params{{"g", "level-7"}}}})) << "the old routing holds";
+  EXPECT_EQ(java.calls("AnalyticsFlurry.logEvent"), (Calls{{"E", Params{{"g", "level-7"}}}}))
+      << "the old routing holds";
 }
 
 TEST_F(Analytics, APushFromAPlayerOrOfALocalFileFetchesNothing) {

@@ -55,7 +55,8 @@ TEST_F(InstallTracking, AGuestsDirectReportIsSigned) {
   const std::string token = zelvo::md5("firstguest1final");
   const std::string query =
       "deviceId=a+b%26c&dev_id_2=droid%2F1&dev_id_type=androidId&allPermissions=&referral=&app=Lorba&user=guest1"
-      "&fbToken=&guestToken=" + token + "&operator=None&token=" + token +
+      "&fbToken=&guestToken=" +
+      token + "&operator=None&token=" + token +
       "&token_type=guest&platform=android&source=PlayStore&version=1.0&device_model=Desktop&device_oem=Zelvo"
       "&device_osver=12&ntype=WIFI&advid=&user_ids=&installed_apps=&it_version=2.0";
   EXPECT_EQ(tracker.build_request(RequestType::Login),
@@ -76,7 +77,8 @@ TEST_F(InstallTracking, TheDirectInstallReportWaitsForALocationAndCountsOnlyWhen
   tracker.build_http_request();
   ASSERT_TRUE(eventually([&] { return tracker.is_install_notified(); }));
   ASSERT_EQ(web.requests().size(), 2u);
-  EXPECT_THAT(web.requests()[1], testing::AllOf(HasSubstr("&user=&fbToken=&guestToken=&"), HasSubstr("&lat=28.61&long=77.21&")));
+  EXPECT_THAT(web.requests()[1],
+              testing::AllOf(HasSubstr("&user=&fbToken=&guestToken=&"), HasSubstr("&lat=28.61&long=77.21&")));
 }
 
 TEST_F(InstallTracking, AUserIdJoinsItsGroupWhateverWasStored) {

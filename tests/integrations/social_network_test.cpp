@@ -65,7 +65,8 @@ TEST_F(SocialNetwork, TheThirdPartyIdFollowsTheLoginAndIsEscapedTheSameEachTime)
 
 TEST_F(SocialNetwork, AnInvitationNamesItsRequestAndItsFriends) {
   std::vector<Invite> invites;
-  bridge().inviteFriend("Play!", std::vector<std::string>{"u1", "u2"}, [&](const Invite& sent) { invites.push_back(sent); });
+  bridge().inviteFriend("Play!", std::vector<std::string>{"u1", "u2"},
+                        [&](const Invite& sent) { invites.push_back(sent); });
   settle();
   bridge().onActionResult(3, "");
   bridge().onActionResult(4, "No way");
@@ -98,13 +99,15 @@ TEST_F(SocialNetwork, FriendsAreGatheredOverThePagesWhateverTheirShape) {
   java.answer("SocialAgent.graphRequest");
   std::vector<std::string> friends;
   bridge().getInvitableFriends([&](const std::vector<CFriend>& all) {
-    for (const CFriend& one : all) friends.push_back(one.GetFriendName() + '|' + one.GetFriendId() + '|' + one.getImageLink());
+    for (const CFriend& one : all)
+      friends.push_back(one.GetFriendName() + '|' + one.GetFriendId() + '|' + one.getImageLink());
   });
-  for (const char* page : {
-           R"({"data":[{"name":"A","id":"1","picture":{"data":{"url":"u"}}},7],"paging":{"next":"n","cursors":{"after":"c1"}}})",
-           R"({"data":[{"name":5,"picture":[]}],"paging":{"next":"n","cursors":{"after":"c2"}}})",
-           "not JSON",
-       }) {
+  for (
+      const char* page : {
+          R"({"data":[{"name":"A","id":"1","picture":{"data":{"url":"u"}}},7],"paging":{"next":"n","cursors":{"after":"c1"}}})",
+          R"({"data":[{"name":5,"picture":[]}],"paging":{"next":"n","cursors":{"after":"c2"}}})",
+          "not JSON",
+      }) {
     plugin::social_agent::reportAnswer(std::get<int>(java.calls("SocialAgent.graphRequest").back()[0]), 0, page);
     settle();
   }

@@ -87,7 +87,8 @@ TEST_F(Device, AnIdentifierThatComesLateAnswersThoseWhoWaitEvenIfTheyAskAgain) {
 }
 
 TEST_F(Device, EveryNetworkReportReachesEveryListenerOnTheGameThread) {
-  for (const std::string name : {"a", "b"}) device.SetNetworkChangeListener([=, this](bool up) { listener()(up, name); });
+  for (const std::string name : {"a", "b"})
+    device.SetNetworkChangeListener([=, this](bool up) { listener()(up, name); });
   std::thread([&] {
     java.setNetwork(false);
     java.setNetwork(false);
@@ -146,7 +147,7 @@ TEST_F(Device, ThePickerOpensTheSourceAskedForAndAnswersOnTheGameThread) {
   picker.showImagePicker(IMAGE_TYPE::Camera);
   picker.showImagePicker(IMAGE_TYPE::Gallery);
   EXPECT_THAT(java.callNames("AppActivity."), ElementsAre("AppActivity.getJavaActivity", "AppActivity.takePicture",
-                                                         "AppActivity.getJavaActivity", "AppActivity.openGallery"));
+                                                          "AppActivity.getJavaActivity", "AppActivity.openGallery"));
   EXPECT_THAT(heard, IsEmpty());
   settle();
   EXPECT_EQ(heard.size(), 2u);
@@ -155,7 +156,8 @@ TEST_F(Device, ThePickerOpensTheSourceAskedForAndAnswersOnTheGameThread) {
 TEST_F(Device, AMailGoesOutEvenIfZippingIsMissing) {
   java.remove("Helper.zip");
   zelvo::MailSenderAndr().WriteEmailTo("to", "subject", "body", {"a", "b"});
-  EXPECT_THAT(java.calls("Helper.WriteEmailTo"), ElementsAre(host::StandIns::Arguments{"to", "subject", "body", "AppState.zip"}));
+  EXPECT_THAT(java.calls("Helper.WriteEmailTo"),
+              ElementsAre(host::StandIns::Arguments{"to", "subject", "body", "AppState.zip"}));
   EXPECT_THAT(log.text(), HasSubstr("No of attached files: 2"));
 }
 

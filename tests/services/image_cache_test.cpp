@@ -15,7 +15,8 @@ using zelvo::ImageManager;
 
 struct ImageCache : testing::Test {
   int ask(const std::string& path) {
-    return cache.getImage(server.url(path), [this](const auto& bytes) { answers.push_back(bytes); }, 1h);
+    return cache.getImage(
+        server.url(path), [this](const auto& bytes) { answers.push_back(bytes); }, 1h);
   }
 
   bool awaitAnswers(std::size_t count) {
@@ -53,7 +54,8 @@ TEST_F(ImageCache, WhatIsNoPictureComesBackEmptyAndAFailureAsNothing) {
 }
 
 TEST_F(ImageCache, ARequestMadeByACallbackIsAnsweredToo) {
-  cache.getImage(server.url("/missing"), [this](const auto&) { ask("/missing"); }, 1h);
+  cache.getImage(
+      server.url("/missing"), [this](const auto&) { ask("/missing"); }, 1h);
   EXPECT_TRUE(awaitAnswers(1));
 }
 

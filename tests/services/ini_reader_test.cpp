@@ -16,7 +16,8 @@ IniReader readerOf(const std::string& text) {
 
 TEST(IniReader, ReadsTheFormatWithAllItsOddities) {
   const support::LogCapture log;
-  IniReader reader = readerOf("top=1\r[Main] ignored\r\n Name = a=b \n;note=2\nempty=\n\ttab=\tx\n100%s%n\n[open\nlast=3");
+  IniReader reader =
+      readerOf("top=1\r[Main] ignored\r\n Name = a=b \n;note=2\nempty=\n\ttab=\tx\n100%s%n\n[open\nlast=3");
   const IniReader::Entries expected{{"_top", "1"},      {"main_name", "a=b"},  {"main_;note", "2"},
                                     {"main_empty", ""}, {"main_\ttab", "\tx"}, {"open_last", "3"}};
   EXPECT_EQ(reader.read_ini_file("="), expected);

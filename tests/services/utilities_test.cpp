@@ -80,7 +80,8 @@ TEST(AssetManager, FindsFramesOfItsOwnSheetsAndFallsBackOtherwise) {
   support::writeDataFile("sheet.png", support::pictureBytes(16, 16));
   support::writeDataFile("sheet.plist", R"(<plist><dict><key>frames</key><dict><key>coin</key><dict>
       <key>frame</key><string>{{2,2},{6,9}}</string><key>sourceSize</key><string>{6,9}</string>
-      </dict></dict></dict></plist>)");
+      </dict></dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict>
+      </dict></plist>)");
 
   AssetManager& assets = AssetManager::getInstance();
   EXPECT_EQ(assets.createFromSpriteSheetWithFrameName("coin")->frame().name, "board_9patch.png");

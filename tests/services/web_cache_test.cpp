@@ -134,8 +134,8 @@ TEST_F(WebCache, APriorityRequestOvertakesTheWaitingOnesButNotTheRunningOne) {
 
 TEST_F(WebCache, AFailureIsCalledBackAndNotStored) {
   writeDataFile("secret", "local");
-  for (const std::string& url : {server.url("/missing"), server.url("/redirect/11"), server.url("/to-file"),
-                                 "file://" + dataPath("secret")}) {
+  for (const std::string& url :
+       {server.url("/missing"), server.url("/redirect/11"), server.url("/to-file"), "file://" + dataPath("secret")}) {
     const ZResponse answer = fetch({.url = url});
     EXPECT_TRUE(answer.error) << url;
     EXPECT_EQ(answer.statusCode, 0);

@@ -43,7 +43,8 @@ void ChangeServerUIOverlay::attachServerChanger(const std::string& connectionHos
 
   auto overlay = create();
   const auto open = [&tool = *overlay] { tool.OnSliderPressed(); };
-  m_changeServerMenuOpener = ToolOpener::attach("changeServer.png", buttonPosition, {std::move(overlay), kOverlayTag, open});
+  m_changeServerMenuOpener =
+      ToolOpener::attach("changeServer.png", buttonPosition, {std::move(overlay), kOverlayTag, open});
 }
 
 void ChangeServerUIOverlay::onEnter() {

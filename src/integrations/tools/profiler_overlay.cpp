@@ -10,8 +10,8 @@ namespace zelvo {
 namespace {
 
 /// In the order of Box. The readings' names are also the start of their texts.
-constexpr const char* kBoxNames[] = {"CPU Usage: ", "Memory Usage: ", "N/W (Sent Data): ", "N/W (Recieved Data): ",
-                                     "Print Logger "};
+constexpr const char* kBoxNames[] = {
+    "CPU Usage: ", "Memory Usage: ", "N/W (Sent Data): ", "N/W (Recieved Data): ", "Print Logger "};
 constexpr int kBoxZ = 500;
 constexpr int kBoxOpacity = 180;
 constexpr float kFontSize = 16;
@@ -118,7 +118,8 @@ void ProfilerOverlay::takeScreenshot(const std::string& recipient) const {
 
 void ProfilerOverlay::eatMemory() const {
   constexpr const char* kTag = "ProfilerOverlay::eatMemory()";
-  if (!m_added) return logDebug(kTag, "Profiling is not running! Switch on Profiling and press EatMemory button again.");
+  if (!m_added)
+    return logDebug(kTag, "Profiling is not running! Switch on Profiling and press EatMemory button again.");
   logDebug(kTag, "Memory consumption is starting..!");
   startEatingMemory([] { return shouldEatMemory && ZProfiler::getInstance().isProfiling(); });
 }

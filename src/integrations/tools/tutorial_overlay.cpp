@@ -13,7 +13,9 @@ constexpr int kShadeZ = 500;
 constexpr int kPageZ = 800;
 constexpr int kButtonsZ = 1000;
 
-std::string asText(std::span<const std::byte> bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+std::string asText(std::span<const std::byte> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 }  // namespace
 
