@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "engine/director.h"
+#include "host/driver.h"
+
+namespace support {
+
+// An empty layer on stage, with no application around it. The fixture is its own driver: tap(), see(), wait() ...
+class StageTest : public testing::Test, private host::FrameLoop, public host::Driver {
+ protected:
+  StageTest() : FrameLoop(FrameLoop::stepped(std::numeric_limits<double>::infinity())), Driver(static_cast<FrameLoop&>(*this)) {
+    engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
+    frame();
+  }
+  ~StageTest() override { engine::director().shutDown(); }
+
+  static engine::Node& stage() { return *engine::director().content(); }
+};
+
+}  // namespace support
