@@ -33,3 +33,7 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+if(NOT LORBA_NO_UNDEFINED)
+  add_link_options(LINKER:--warn-unresolved-symbols)
+endif()

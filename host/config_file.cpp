@@ -48,7 +48,8 @@ void readConfigFile(const std::filesystem::path& file, Configuration& configurat
     const std::string_view line = base::trim(raw);
     if (line.empty() || line.starts_with('#')) continue;
     const std::size_t equals = line.find('=');
-    if (equals == line.npos || !set(configuration, base::trim(line.substr(0, equals)), base::trim(line.substr(equals + 1)))) {
+    if (equals == line.npos ||
+        !set(configuration, base::trim(line.substr(0, equals)), base::trim(line.substr(equals + 1)))) {
       throw std::runtime_error(base::format("%s:%d: not a known name = value", file.c_str(), number));
     }
   }

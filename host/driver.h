@@ -32,7 +32,8 @@ class Driver {
   ShownNode see(const Target& target, engine::Seconds patience = kPatience);
   void gone(const Target& target, engine::Seconds patience = kPatience);
   // `what` completes "waited in vain for".
-  void until(const std::function<bool()>& condition, const std::string& what = "a condition", engine::Seconds patience = kPatience);
+  void until(const std::function<bool()>& condition, const std::string& what = "a condition",
+             engine::Seconds patience = kPatience);
   void wait(engine::Seconds time);
   void frame() { m_frames.runFrame(); }
 

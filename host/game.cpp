@@ -56,7 +56,8 @@ std::filesystem::path builtAssets() {
 }
 
 Game::Game(const Options& options)
-    : m_frames(options.display == Display::kWindow && options.speed == 1 ? FrameLoop::realTime() : FrameLoop::stepped(options.speed)) {
+    : m_frames(options.display == Display::kWindow && options.speed == 1 ? FrameLoop::realTime()
+                                                                         : FrameLoop::stepped(options.speed)) {
   setFolders(options);
   connect(options);
   engine::seedRandom(options.seed ? *options.seed : std::random_device()());
@@ -82,10 +83,11 @@ void Game::connect(const Options& options) {
   zelvo::Configuration& configuration = zelvo::configuration();
   const std::string host = options.server ? options.server->host : fromFile.liveHost;
   if (host.empty()) {
-    m_server = std::make_unique<server::PracticeServer>(server::Options{.dataFolder = engine::files::writablePath() + "practice-server",
-                                                                        .assetsFolder = builtAssets(),
-                                                                        .seed = options.seed,
-                                                                        .firstDice = options.dice});
+    m_server = std::make_unique<server::PracticeServer>(
+        server::Options{.dataFolder = engine::files::writablePath() + "practice-server",
+                        .assetsFolder = builtAssets(),
+                        .seed = options.seed,
+                        .firstDice = options.dice});
     pointAt(configuration, "127.0.0.1", m_server->port(), m_server->webAddress());
     readFile(configuration);
     configuration.port = m_server->port();

@@ -16,7 +16,9 @@ Script commands, one a line (times are game seconds; tap, see and gone wait up t
   tree    shot FILE.png    stats)";
 
 std::filesystem::path defaultDataFolder() {
-  const auto variable = [](const char* name) { return std::filesystem::path(std::getenv(name) ? std::getenv(name) : ""); };
+  const auto variable = [](const char* name) {
+    return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
+  };
   return (variable("XDG_DATA_HOME").empty() ? variable("HOME") / ".local/share" : variable("XDG_DATA_HOME")) / "lorba";
 }
 
@@ -50,19 +52,35 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
   CLI::App app("Lorba, a dice board game. The mouse is touch, the wheel scrolls, Escape is back.", "lorba");
   app.footer(kScriptHelp);
   app.add_option_function("--server", text([&](const auto& value) { options.server = parseServer(value); }),
-                          "Use this game server instead of the embedded one")->option_text("HOST[:PORT]");
-  app.add_option("--config", options.configFile, "Hosts, domains, web addresses and keys")->check(CLI::ExistingFile)->option_text("FILE");
-  app.add_option("--data", options.dataFolder, "The writable folder; by default $XDG_DATA_HOME/lorba")->option_text("DIR");
-  app.add_option("--assets", options.assetsFolder, "The app's own assets, tried before the stand-ins")->check(CLI::ExistingDirectory)->option_text("DIR");
+                          "Use this game server instead of the embedded one")
+      ->option_text("HOST[:PORT]");
+  app.add_option("--config", options.configFile, "Hosts, domains, web addresses and keys")
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
+  app.add_option("--data", options.dataFolder, "The writable folder; by default $XDG_DATA_HOME/lorba")
+      ->option_text("DIR");
+  app.add_option("--assets", options.assetsFolder, "The app's own assets, tried before the stand-ins")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
   app.add_option_function("--size", text([&](const auto& value) { options.frameSize = parseSize(value); }),
-                          "The frame's size; by default 640x960")->option_text("WxH");
-  app.add_flag_callback("--headless", [&] { options.display = Display::kOffscreen; }, "No window and no sound device");
-  app.add_option("--speed", options.speed, "Run the clock N times as fast")->check(CLI::Range(0.01, 1e6))->option_text("N");
+                          "The frame's size; by default 640x960")
+      ->option_text("WxH");
+  app.add_flag_callback(
+      "--headless", [&] { options.display = Display::kOffscreen; }, "No window and no sound device");
+  app.add_option("--speed", options.speed, "Run the clock N times as fast")
+      ->check(CLI::Range(0.01, 1e6))
+      ->option_text("N");
   app.add_option("--seed", options.seed, "The embedded server's random numbers")->option_text("N");
-  app.add_option("--dice", options.dice, "The embedded server's first rolls")->delimiter(',')->check(CLI::Range(1, 6))->option_text("4,3,6");
-  app.add_option("--open", options.tool, "Once the main menu is up: profiler, server-switch, picture-tutorial or tutorial-slides")
-      ->check(CLI::IsMember({"profiler", "server-switch", "picture-tutorial", "tutorial-slides"}))->option_text("TOOL");
-  app.add_option("--script", options.script, "Run these commands, then quit; - reads them from standard input")->option_text("FILE");
+  app.add_option("--dice", options.dice, "The embedded server's first rolls")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 6))
+      ->option_text("4,3,6");
+  app.add_option("--open", options.tool,
+                 "Once the main menu is up: profiler, server-switch, picture-tutorial or tutorial-slides")
+      ->check(CLI::IsMember({"profiler", "server-switch", "picture-tutorial", "tutorial-slides"}))
+      ->option_text("TOOL");
+  app.add_option("--script", options.script, "Run these commands, then quit; - reads them from standard input")
+      ->option_text("FILE");
 
   try {
     app.parse(argc, argv);

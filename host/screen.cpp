@@ -48,10 +48,14 @@ std::vector<std::string> shownTexts() {
 
 std::optional<ShownNode> findShown(const Target& target) {
   const std::vector<ShownNode> nodes = shownNodes();
-  const auto nameOf = [&](const ShownNode& node) -> const std::string& { return target.isPicture ? node.picture : node.text; };
-  auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](const auto& node) { return nameOf(node) == target.name; });
+  const auto nameOf = [&](const ShownNode& node) -> const std::string& {
+    return target.isPicture ? node.picture : node.text;
+  };
+  auto found =
+      std::find_if(nodes.rbegin(), nodes.rend(), [&](const auto& node) { return nameOf(node) == target.name; });
   if (found == nodes.rend()) {
-    found = std::find_if(nodes.rbegin(), nodes.rend(), [&](const auto& node) { return base::contains(nameOf(node), target.name); });
+    found = std::find_if(nodes.rbegin(), nodes.rend(),
+                         [&](const auto& node) { return base::contains(nameOf(node), target.name); });
   }
   return found != nodes.rend() ? std::optional(*found) : std::nullopt;
 }
@@ -59,8 +63,12 @@ std::optional<ShownNode> findShown(const Target& target) {
 std::string dumpTree() {
   std::string dump;
   for (const auto& [kind, text, picture, bounds] : shownNodes()) {
-    dump += kind + (!text.empty() ? ' ' + quote(text) : !picture.empty() ? ' ' + picture : "") +
-            base::format(" [%.0f %.0f %.0f %.0f]\n", bounds.left(), bounds.bottom(), bounds.size.width, bounds.size.height);
+    dump +=
+        kind +
+        (!text.empty()      ? ' ' + quote(text)
+         : !picture.empty() ? ' ' + picture
+                            : "") +
+        base::format(" [%.0f %.0f %.0f %.0f]\n", bounds.left(), bounds.bottom(), bounds.size.width, bounds.size.height);
   }
   return dump;
 }

@@ -81,9 +81,10 @@ std::string statistics(Game& game) {
   std::vector<std::string> missing = engine::files::missingAssets();
   std::ranges::transform(missing, missing.begin(), quote);
   const FrameLoop::Statistics& frames = game.frames().statistics();
-  return base::format(R"({"frames_drawn":%ld,"nodes":%d,"rss_kb":%ld,"missing_assets":[%s],"update_ms_p99":%.3f,"frame_ms_p99":%.3f})",
-                      frames.framesDrawn, countNodes(), residentKilobytes(), base::join(missing, ",").c_str(),
-                      frames.update.p99Milliseconds(), frames.frame.p99Milliseconds());
+  return base::format(
+      R"({"frames_drawn":%ld,"nodes":%d,"rss_kb":%ld,"missing_assets":[%s],"update_ms_p99":%.3f,"frame_ms_p99":%.3f})",
+      frames.framesDrawn, countNodes(), residentKilobytes(), base::join(missing, ",").c_str(),
+      frames.update.p99Milliseconds(), frames.frame.p99Milliseconds());
 }
 
 template <class Method, class... Values>
@@ -117,7 +118,8 @@ void quit(Game& game, std::ostream&) {
 }
 
 const std::map<std::string, Command (*)(Arguments&)> kCommands = {
-    {"tap", [](Arguments& a) { return a.atTarget() ? driveAtTarget(&Driver::tap, a) : drive(&Driver::tapAt, a.point()); }},
+    {"tap",
+     [](Arguments& a) { return a.atTarget() ? driveAtTarget(&Driver::tap, a) : drive(&Driver::tapAt, a.point()); }},
     {"see", [](Arguments& a) { return driveAtTarget(&Driver::see, a); }},
     {"gone", [](Arguments& a) { return driveAtTarget(&Driver::gone, a); }},
     {"drag", parseDrag},
@@ -130,7 +132,8 @@ const std::map<std::string, Command (*)(Arguments&)> kCommands = {
     {"quit", [](Arguments&) { return Command(quit); }},
     {"tree", [](Arguments&) { return Command([](Game&, std::ostream& out) { out << dumpTree(); }); }},
     {"shot", [](Arguments& a) { return drive(&Driver::shot, a.text()); }},
-    {"stats", [](Arguments&) { return Command([](Game& game, std::ostream& out) { out << statistics(game) << '\n'; }); }},
+    {"stats",
+     [](Arguments&) { return Command([](Game& game, std::ostream& out) { out << statistics(game) << '\n'; }); }},
 };
 
 // Lets the game run on until standard input has a whole line. Nothing when the input or the game has ended.
@@ -173,7 +176,8 @@ std::function<bool(Game&)> loadScript(const std::filesystem::path& file) {
   std::vector<std::pair<std::string, Command>> commands;
   int number = 0;
   for (const std::string& line : base::split(*text, '\n')) {
-    const std::string place = base::format("%s:%d: %s: ", file.c_str(), ++number, std::string(base::trim(line)).c_str());
+    const std::string place =
+        base::format("%s:%d: %s: ", file.c_str(), ++number, std::string(base::trim(line)).c_str());
     try {
       if (Command command = parseCommand(line)) commands.emplace_back(place, std::move(command));
     } catch (const std::runtime_error& error) {

@@ -15,7 +15,8 @@ constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
 
 void appendText(std::string& text, std::string_view source) {
   while (!source.empty()) {
-    const auto entity = std::ranges::find_if(kEntities, [&](const auto& known) { return source.starts_with(known.first); });
+    const auto entity =
+        std::ranges::find_if(kEntities, [&](const auto& known) { return source.starts_with(known.first); });
     if (entity != std::end(kEntities)) {
       text += entity->second;
     } else if (!base::contains(base::kWhiteSpace, source.substr(0, 1))) {

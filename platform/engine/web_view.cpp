@@ -22,7 +22,8 @@ constexpr const char* kErrorPage = "<h1>Page not available</h1><p>The page could
 WebView::WebView(Size size) : ScrollView(size) { setAnchor(anchor::kCentre); }
 
 void WebView::loadUrl(const std::string& url, std::function<void(bool)> onLoaded) {
-  const auto onResponse = [view = Weak(*this), request = ++m_request, onLoaded = std::move(onLoaded)](const HttpResponse& response) {
+  const auto onResponse = [view = Weak(*this), request = ++m_request,
+                           onLoaded = std::move(onLoaded)](const HttpResponse& response) {
     if (!view || view->m_request != request) return;
     view->showPage(response.succeeded() ? std::string_view(response.body) : kErrorPage);
     if (onLoaded) onLoaded(response.succeeded());

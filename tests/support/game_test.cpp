@@ -11,7 +11,8 @@ namespace support {
 using namespace std::chrono_literals;
 using host::picture;
 
-GameTest::GameTest() : options{.display = host::Display::kNone, .speed = std::numeric_limits<double>::infinity(), .seed = 1} {}
+GameTest::GameTest()
+    : options{.display = host::Display::kNone, .speed = std::numeric_limits<double>::infinity(), .seed = 1} {}
 
 void GameTest::TearDown() {
   constexpr std::size_t kLogTail = 6000;

@@ -12,7 +12,8 @@ namespace support {
 // An empty layer on stage, with no application around it. The fixture is its own driver: tap(), see(), wait() ...
 class StageTest : public testing::Test, private host::FrameLoop, public host::Driver {
  protected:
-  StageTest() : FrameLoop(FrameLoop::stepped(std::numeric_limits<double>::infinity())), Driver(static_cast<FrameLoop&>(*this)) {
+  StageTest()
+      : FrameLoop(FrameLoop::stepped(std::numeric_limits<double>::infinity())), Driver(static_cast<FrameLoop&>(*this)) {
     engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
     frame();
   }
