@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "engine/settings.h"
+#include "integrations/apps_flyer_handler.h"
 #include "integrations/facebook_handler.h"
+#include "integrations/flurry_handler.h"
 #include "integrations/z_profiler.h"
 #include "java/call.h"
 #include "java/virtual_machine.h"
@@ -147,6 +149,14 @@ TEST_F(Jvm, TheSocialNetworkAnswersThroughItsPluginAndItsAgent) {
   FacebookHandler::getInstance().login("email", hear());
   settle();
   EXPECT_THAT(heard, ElementsAre(R"("FRIEND" )", "true "));
+}
+
+TEST_F(Jvm, TheTrackersGetTheirEvents) {
+  FlurryHandler::getInstance().startSession("key");
+  FlurryHandler::getInstance().logEvent("won", {{"with", "🎲"}});
+  AppsFlyerHandler::getInstance().setAppsFlyerKey("key");
+  AppsFlyerHandler::getInstance().trackEvent("lost", {});
+  EXPECT_THAT(journal(), ElementsAre("setDebugMode[true]", "logEvent[won, {with=🎲}]", "trackEvent[lost, {}]"));
 }
 
 struct Listeners : plugin::PayResultListener, plugin::ShareResultListener, plugin::AdsListener, plugin::NearbyListener {

@@ -39,6 +39,17 @@ final class UserFacebook {
   }
 }
 
+final class AnalyticsFlurry {
+  String getKind() { return "analytics"; }
+
+  void setDebugMode(boolean on) { note("setDebugMode", on); }
+  void logEvent(String event, Hashtable<String, String> params) { note("logEvent", event, params); }
+}
+
+final class ApsFlyer {
+  void trackEvent(String event, Hashtable<String, String> params) { note("trackEvent", event, params); }
+}
+
 final class IAPWrapper {
   static native void nativeOnPayResult(String className, int code, String message, String receipt, String signature);
   static native void nativeOnRequestProductsResult(String className, int result, Hashtable<?, ?>[] products);
