@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/window.h"
 #include "host/config_file.h"
+#include "host/developer_tools.h"
 
 namespace host {
 namespace {
@@ -64,6 +65,7 @@ Game::Game(const Options& options)
   m_standIns.emplace();
   lorba_start(nullptr);
   openView(options);
+  if (!options.tool.empty()) openDeveloperToolLater(options.tool);
   if (!director().launch()) throw std::runtime_error("the game did not start");
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "host/developer_tools.h"
 
 namespace host {
 namespace {
@@ -77,7 +78,7 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
       ->option_text("4,3,6");
   app.add_option("--open", options.tool,
                  "Once the main menu is up: profiler, server-switch, picture-tutorial or tutorial-slides")
-      ->check(CLI::IsMember({"profiler", "server-switch", "picture-tutorial", "tutorial-slides"}))
+      ->check(CLI::IsMember(developerToolNames()))
       ->option_text("TOOL");
   app.add_option("--script", options.script, "Run these commands, then quit; - reads them from standard input")
       ->option_text("FILE");

@@ -67,7 +67,8 @@ TEST_F(ProfilerScreen, ThePanelSlidesInAndItsButtonStartsAndStopsTheReadings) {
   see("CPU Usage: 12.5%");
   see("Memory Usage: 1.5 KB/1.0 MB");
   see("Tag\tline 7");
-  EXPECT_NEAR(layer.childByName("Memory Usage: ")->boundingBox().top(), layer.childByName("CPU Usage: ")->boundingBox().bottom(), 0.01);
+  EXPECT_NEAR(layer.childByName("Memory Usage: ")->boundingBox().top(),
+              layer.childByName("CPU Usage: ")->boundingBox().bottom(), 0.01);
 
   press("pause_blue");
   EXPECT_EQ(layer.children().size(), 1u);
@@ -140,7 +141,8 @@ TEST_F(ServerSwitch, OnlyAHostWithAPortSwitchesAndLogsOut) {
   engine::settings().setString("serverPort", "1");  // One key alone is not offered.
   open();
   const XmppClientSettings& settings = CJabber::getInstance().GetSettings();
-  for (const auto& [host, port] : {std::pair{"h", "52a2"}, {"h", ""}, {"h", "+"}, {"h", "-1"}, {"h", "0"}, {"h", "70000"}, {"", "80"}}) {
+  for (const auto& [host, port] :
+       {std::pair{"h", "52a2"}, {"h", ""}, {"h", "+"}, {"h", "-1"}, {"h", "0"}, {"h", "70000"}, {"", "80"}}) {
     enter(host, port);
     EXPECT_TRUE(shows(std::to_string(server.port()))) << host << ':' << port;
   }
@@ -150,8 +152,9 @@ TEST_F(ServerSwitch, OnlyAHostWithAPortSwitchesAndLogsOut) {
   enter("localhost", "+80");
   see("+80");
   EXPECT_EQ(engine::settings().getString("serverName"), "localhost");
-  EXPECT_EQ(std::tuple(settings.server.host(), settings.server.port(), settings.domain, settings.user, settings.password),
-            std::tuple("localhost", 80, "other.domain", "", ""));
+  EXPECT_EQ(
+      std::tuple(settings.server.host(), settings.server.port(), settings.domain, settings.user, settings.password),
+      std::tuple("localhost", 80, "other.domain", "", ""));
   EXPECT_FALSE(CJabber::getInstance().IsLoggedIn());
 }
 
