@@ -1,0 +1,127 @@
+#include "base/files.h"
+#include "engine/draw_node.h"
+#include "engine/files.h"
+#include "engine/html_text.h"
+#include "engine/label.h"
+#include "engine/model_sprite.h"
+#include "engine/particle_system.h"
+#include "engine/progress_timer.h"
+#include "engine/sprite.h"
+#include "engine/window.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/stage_test.h"
+
+namespace {
+
+using namespace engine;
+
+class Drawing : public support::StageTest {
+ protected:
+  void capture() { m_screen = director().captureScreen().value(); }
+
+  Color colorAt(int x, int y) const {
+    const std::uint8_t* const pixel = m_screen.pixel(x, m_screen.height - 1 - y);
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+
+  static std::unique_ptr<ClippingNode> maskOf(std::initializer_list<Vec2> corners) {
+    auto stencil = std::make_unique<DrawNode>();
+    stencil->drawPolygon({corners.begin(), corners.size()}, color::kWhite, 0);
+    return std::make_unique<ClippingNode>(std::move(stencil));
+  }
+
+  // 100 square: red above, green below.
+  static std::string flag() {
+    Image image{100, 100};
+    for (int pixel = 0; pixel < 100 * 100; ++pixel) {
+      const std::uint8_t red = pixel < 50 * 100 ? 255 : 0;
+      image.pixels.insert(image.pixels.end(), {red, static_cast<std::uint8_t>(255 - red), 0, 255});
+    }
+    const std::string file = files::writablePath() + "flag.png";
+    EXPECT_TRUE(image.save(file));
+    return file;
+  }
+
+ private:
+  Image m_screen;
+};
+
+TEST_F(Drawing, ClippingFollowsTheShapesOfNestedStencils) {
+  Node& triangle = stage().add(maskOf({{0, 0}, {200, 0}, {0, 200}}));
+  Node& band = triangle.add(maskOf({{0, 50}, {300, 50}, {300, 300}, {0, 300}}));
+  band.add(std::make_unique<ColorLayer>(color::kRed), {.globalZ = 3});
+  stage().add(std::make_unique<ColorLayer>(color::kBlue));
+  capture();
+  EXPECT_EQ(colorAt(60, 60), color::kRed);
+  EXPECT_EQ(colorAt(120, 120), color::kBlue) << "inside the triangle's box, outside the triangle";
+  EXPECT_EQ(colorAt(60, 20), color::kBlue) << "outside the inner stencil";
+}
+
+TEST_F(Drawing, SpritesAreUprightAndCanFlipAddAndTurnGrey) {
+  stage().add(std::make_unique<ColorLayer>(color::kBlue));
+  stage().add(Sprite::create(flag()), {.at = {50, 50}});
+  stage().add(Sprite::create(flag()), {.at = {150, 50}}).setFlippedY(true);
+  stage().add(Sprite::create(flag()), {.at = {250, 50}}).setAdditive(true);
+  stage().add(Sprite::create(flag()), {.at = {350, 50}}).setGrey(true);
+  capture();
+  EXPECT_EQ(colorAt(50, 80), color::kRed);
+  EXPECT_EQ(colorAt(150, 80), color::kGreen);
+  EXPECT_EQ(colorAt(250, 80), (Color{255, 0, 255}));
+  EXPECT_EQ(colorAt(350, 80), (Color{76, 76, 76}));
+}
+
+TEST_F(Drawing, TimersShowTheirShareOfThePicture) {
+  stage().add(std::make_unique<ProgressTimer>(flag(), ProgressTimer::Type::kBar), {.at = {50, 50}}).setPercentage(30);
+  stage().add(std::make_unique<ProgressTimer>(flag(), ProgressTimer::Type::kRadial), {.at = {250, 50}}).setPercentage(25);
+  capture();
+  EXPECT_EQ(colorAt(25, 80), color::kRed);
+  EXPECT_EQ(colorAt(35, 80), color::kBlack);
+  EXPECT_EQ(colorAt(295, 95), color::kRed);
+  EXPECT_EQ(colorAt(295, 45), color::kBlack);
+  EXPECT_EQ(colorAt(245, 95), color::kBlack);
+}
+
+TEST_F(Drawing, AFrameThatLooksLikeTheLastIsNotDrawn) {
+  Node& sprite = stage().add(Sprite::create(flag()));
+  capture();
+  Window& window = *director().window();
+  window.compose();
+  window.present();
+  EXPECT_FALSE(window.compose());
+  sprite.setX(1);
+  EXPECT_TRUE(window.compose());
+}
+
+TEST_F(Drawing, LabelsWrapAtBlanksAndShapeDevanagari) {
+  Label label("one two", Label::kSystemFont, 30);
+  const Size oneLine = label.size();
+  label.setMaxLineWidth(oneLine.width - 5);
+  label.setLineSpacing(4);
+  EXPECT_EQ(label.height(), 2 * oneLine.height + 4);
+  EXPECT_LT(label.width(), oneLine.width * 0.6);
+
+  // Three characters that join into one sign.
+  EXPECT_LT(Label("क्ष", Label::kSystemFont, 30).width(), 1.3 * Label("क", Label::kSystemFont, 30).width());
+}
+
+TEST_F(Drawing, DamagedAssetsGiveNothingButALogLine) {
+  const support::LogCapture log;
+  const std::string file = files::writablePath() + "damaged";
+  ASSERT_TRUE(base::writeFileAtomically(file, base::readFile(flag())->substr(0, 60)));
+
+  EXPECT_FALSE(Sprite::create(file));
+  EXPECT_FALSE(Font::load(file, 20));
+  EXPECT_FALSE(ModelSprite(file).isLoaded());
+  EXPECT_TRUE(ParticleSystem(file).isFinished());
+  for (const char* kind : {"picture", "font", "model", "property list"}) EXPECT_THAT(log.text(), testing::HasSubstr(kind));
+
+  EXPECT_FALSE(Sprite::create("nowhere.png"));
+  EXPECT_THAT(files::missingAssets(), testing::ElementsAre("nowhere.png"));
+}
+
+TEST(HtmlText, KeepsHeadingsParagraphsAndItems) {
+  EXPECT_THAT(textBlocksOf("<html><title>Rules</title><style>p{}</style><H1 id=a>Rules</H1><p>Roll\n  <b>&amp;</b> win<ul><li>Six</ul><p"),
+              testing::ElementsAre(TextBlock{"Rules", true}, TextBlock{"Roll & win"}, TextBlock{"• Six"}));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "engine/actions.h"
+#include "engine/events.h"
+#include "engine/game_thread.h"
+#include "engine/label.h"
+#include "tests/support/stage_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace engine::actions;
+using testing::ElementsAre;
+using SceneGraph = support::StageTest;
+
+Label& addText(Node& parent, const char* text, Placement placement = {}) {
+  if (!placement.at) placement.at = {50, 50};
+  return parent.add(std::make_unique<Label>(text, Label::kSystemFont, 20), placement);
+}
+
+// Writes its life into a trace.
+class Witness : public Layer {
+ public:
+  Witness(std::string& trace, std::string name) : m_trace(trace) { setName(std::move(name)); }
+  ~Witness() override { m_trace += "~" + name() + " "; }
+  std::function<void()> whenEntering;
+
+ private:
+  void onEnter() override {
+    m_trace += "+" + name() + " ";
+    if (whenEntering) whenEntering();
+  }
+  void onExit() override { m_trace += "-" + name() + " "; }
+
+  std::string& m_trace;
+};
+
+TEST_F(SceneGraph, DrawsByGlobalDepthThenTreeOrder) {
+  Label& parent = addText(stage(), "parent");
+  addText(parent, "second", {.z = 1});
+  addText(parent, "first");
+  addText(parent, "behind", {.z = -1});
+  addText(parent, "third", {.z = 1});
+  Label& lifted = addText(stage(), "lifted", {.z = -5, .globalZ = 0.5});
+  addText(lifted, "not inherited");
+  addText(stage(), "sunk", {.z = 9, .globalZ = -0.5});
+  EXPECT_THAT(host::shownTexts(), ElementsAre("sunk", "not inherited", "behind", "parent", "first", "second", "third", "lifted"));
+}
+
+TEST_F(SceneGraph, OnlyAnOpaqueScreenHidesWhatIsBehindIt) {
+  addText(stage(), "under");
+  Node& cover = stage().add(std::make_unique<ColorLayer>(color::kBlack, 254));
+  EXPECT_THAT(host::shownTexts(), ElementsAre("under"));
+  cover.setOpacity(kOpaque);
+  EXPECT_THAT(host::shownTexts(), ElementsAre());
+  cover.setX(1);
+  EXPECT_THAT(host::shownTexts(), ElementsAre("under"));
+}
+
+TEST_F(SceneGraph, ChildrenStandOnTheParentsCornerAndTurnClockwise) {
+  Node& parent = stage().add(std::make_unique<Node>(), {.at = {100, 100}, .anchor = anchor::kCentre, .scale = 2, .rotation = 90});
+  parent.setSize({20, 10});
+  const Vec2 corner = parent.toWorld({0, 0});
+  EXPECT_NEAR(corner.x, 90, 1e-3);
+  EXPECT_NEAR(corner.y, 120, 1e-3);
+  EXPECT_NEAR(parent.toLocal(corner).length(), 0, 1e-3);
+  parent.setScale(0);
+  EXPECT_FALSE(parent.containsWorldPoint({100, 100}));
+}
+
+TEST_F(SceneGraph, ACallbackMayRemoveItsAncestor) {
+  std::string trace;
+  Node& ancestor = stage().add(std::make_unique<Witness>(trace, "a"));
+  Node& child = ancestor.add(std::make_unique<Witness>(trace, "b"));
+  const Weak<Node> weak = child;
+  const auto owned = std::make_shared<int>();
+  child.schedule("timer", 1s, [owned] {});
+  child.run(sequence(call([&] {
+                       ancestor.removeFromParent();
+                       trace += weak ? "held " : "emptied ";
+                       child.setX(1);
+                     }),
+                     call([&] { trace += "went on "; })));
+  frame();
+  EXPECT_EQ(trace, "+a +b -a -b emptied ~a ~b ");
+  EXPECT_EQ(owned.use_count(), 1);
+}
+
+TEST_F(SceneGraph, TheLastSceneRequestWinsAfterThePostedWork) {
+  std::string trace;
+  const auto request = [&](const char* name) {
+    auto layer = std::make_unique<Witness>(trace, name);
+    layer->whenEntering = [self = layer.get()] { EXPECT_EQ(director().content(), self); };
+    director().replaceScene(Scene::with(std::move(layer)));
+  };
+  request("old");
+  frame();
+  stage().run(call([&] {
+    request("loser");
+    postToGameThread([&] { request("winner"); });
+    trace += stage().name() + " still runs ";
+  }));
+  frame();
+  EXPECT_EQ(trace, "+old old still runs -old +winner ~loser ~old ");
+  director().shutDown();
+}
+
+TEST_F(SceneGraph, WorkPostedWhileDrainingWaitsAFrameAndNoneRunsAfterTheEnd) {
+  int steps = 0;
+  std::function<void()> again = [&] {
+    ++steps;
+    postToGameThread(again);
+  };
+  postToGameThread(again);
+  frame();
+  frame();
+  EXPECT_EQ(steps, 2);
+  director().end();
+  frame();
+  game_thread::drain();
+  EXPECT_EQ(steps, 2);
+  EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(SceneGraph, ListenersRemovedDuringADispatchAreNotCalled) {
+  std::string trace;
+  events::addListener("go", [&](Node*) {
+    events::removeListeners("go");
+    events::addListener("go", [&](Node*) { trace += "new "; });
+    trace += "first ";
+  });
+  events::addListener("go", [&](Node*) { trace += "second "; });
+  events::dispatch("go");
+  events::dispatch("go");
+  EXPECT_EQ(trace, "first new ");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "tests/support/stage_test.h"
+#include "ui/action_shake.h"
+#include "ui/countdown.h"
+#include "ui/mask.h"
+#include "ui/motions.h"
+#include "ui/zelvo_label.h"
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using Pieces = support::StageTest;
+
+TEST_F(Pieces, AZelvoLabelChoosesItsFontByTheTextAndNeverTurnsWhiteAgain) {
+  ZelvoLabel& label = ui::addZelvoLabel(stage(), "Asha", {.color = ui::kGold});
+  EXPECT_EQ(label.font(), ui::font::kMain);
+  for (const char* other : {"José", "\xFF"}) {
+    label.setString(other);
+    EXPECT_EQ(label.font(), Label::kSystemFont);
+  }
+  label.setColor(color::kWhite);
+  EXPECT_EQ(label.color(), ui::kGold);
+  EXPECT_FALSE(ZelvoLabel::createLabelWithTTF("Asha", "/no/font.ttf", 20));
+  EXPECT_TRUE(ZelvoLabel::createLabelWithTTF("आशा", "/no/font.ttf", 20));
+}
+
+TEST_F(Pieces, AnEndlessShakeStaysNearHome) {
+  EXPECT_NEAR(ActionShake::noise(0, 0), 1 - 1376312589 / 1073741824.0, 1e-6);
+  Node& node = ui::addNode(stage(), {.at = {300, 300}});
+  node.run(ui::shake());
+  float farthest = 0;
+  for (int i = 0; i < 3000; ++i, frame()) farthest = std::max(farthest, (node.position() - Vec2(300, 300)).length());
+  EXPECT_GT(farthest, 1);
+  EXPECT_LT(farthest, 12);
+}
+
+TEST_F(Pieces, MasksCutCorners) {
+  stage().add(Mask::getCircularMask(50), {.at = {100, 100}}).add(std::make_unique<ColorLayer>(color::kRed), {.at = {-100, -100}});
+  stage().add(Mask::getRoundedCornerMask({100, 100}, 30), {.at = {200, 50}}).add(std::make_unique<ColorLayer>(color::kRed));
+  const Image screen = director().captureScreen().value();
+  const auto isRed = [&](int x, int y) { return *screen.pixel(x, screen.height - 1 - y) == 255; };
+  EXPECT_TRUE(isRed(132, 132));
+  EXPECT_FALSE(isRed(138, 138));
+  EXPECT_TRUE(isRed(202, 100));
+  EXPECT_FALSE(isRed(202, 52));
+}
+
+TEST_F(Pieces, CountdownsStopAtZeroAndAWindowOfNoLengthStillEnds) {
+  Label& label = ui::addLabel(stage(), "", {});
+  ui::startCountdown(label, 3, " secs");
+  wait(1s);
+  EXPECT_EQ(label.text(), "2 secs");
+  wait(5s);
+  EXPECT_EQ(label.text(), "0 secs");
+
+  auto& bar = stage().add(std::make_unique<ProgressTimer>("board_9patch.png", ProgressTimer::Type::kBar));
+  bool ended = false;
+  ui::runTimerBar(bar, 0s, 0s, [&] { ended = true; });
+  frame();
+  EXPECT_EQ(bar.percentage(), 0);
+  EXPECT_TRUE(ended);
+}
+
+}  // namespace
