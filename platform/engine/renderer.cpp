@@ -56,7 +56,8 @@ void premultiply(Image& image) {
 }
 
 void pointAt(const Vertex* vertices) {
-  for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+  glEnableVertexAttribArray(kUv);
+  glEnableVertexAttribArray(kColor);
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->uv);
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->color);
@@ -72,6 +73,7 @@ void pointAt(const Vec2* positions) {
 
 Renderer::Renderer() : m_plain(link(kPlainShader)), m_textured(link(kTexturedShader)), m_grey(link(kGreyShader)) {
   glDisable(GL_DITHER);
+  glEnableVertexAttribArray(kPosition);
 }
 
 Renderer::Program Renderer::link(const char* fragmentSource) {

@@ -64,7 +64,8 @@ TEST_F(Actions, ArmingATimerAgainKeepsItsElapsedTime) {
   int ticks = 0;
   node.schedule("tick", 2s, [&] { ++ticks; });
   wait(0.9s);
-  node.schedule("tick", 1s, [&] { ++ticks; }, 3);
+  node.schedule(
+      "tick", 1s, [&] { ++ticks; }, 3);
   wait(0.1s);
   EXPECT_EQ(ticks, 1);
   wait(10s);
@@ -80,7 +81,8 @@ TEST_F(Actions, ProgressClampsAndFramesCanRestoreThePicture) {
   }
 
   Sprite& sprite = stage().add(Sprite::create("avatar_1.png"));
-  sprite.run(animate({SpriteFrame::load("avatar_2.png"), SpriteFrame::load("board_9patch.png")}, 0.1s, AfterFrames::kRestorePicture));
+  sprite.run(animate({SpriteFrame::load("avatar_2.png"), SpriteFrame::load("board_9patch.png")}, 0.1s,
+                     AfterFrames::kRestorePicture));
   wait(0.15s);
   EXPECT_EQ(sprite.size(), pictureSize("board_9patch.png"));
   wait(0.1s);

@@ -30,7 +30,8 @@ TEST(Settings, FlushedValuesSurviveARestartAndSecretsStayPrivate) {
   EXPECT_EQ(settings().getInt64("money"), INT64_MIN);
   EXPECT_FALSE(settings().has("unflushed"));
   EXPECT_EQ(protectedStore().getString("pass"), "secret");
-  EXPECT_EQ(fs::status(files::writablePath() + "protected.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(files::writablePath() + "protected.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(Settings, ADamagedFileIsSetAside) {
@@ -70,7 +71,9 @@ TEST(Audio, ASoundReachesTheDeviceAndADamagedOneIsSilent) {
   EXPECT_THAT(log.text(), testing::HasSubstr("Cannot decode the sound"));
 
   audio::playMusic("sounds/ingame_bg_sound.mp3", true);
-  const auto isAudible = [&] { return base::readFile(output).value_or("").find_first_not_of('\0') != std::string::npos; };
+  const auto isAudible = [&] {
+    return base::readFile(output).value_or("").find_first_not_of('\0') != std::string::npos;
+  };
   EXPECT_TRUE(support::eventually(isAudible));
   audio::closeDevice();
 }

@@ -72,7 +72,9 @@ TEST_F(Drawing, SpritesAreUprightAndCanFlipAddAndTurnGrey) {
 
 TEST_F(Drawing, TimersShowTheirShareOfThePicture) {
   stage().add(std::make_unique<ProgressTimer>(flag(), ProgressTimer::Type::kBar), {.at = {50, 50}}).setPercentage(30);
-  stage().add(std::make_unique<ProgressTimer>(flag(), ProgressTimer::Type::kRadial), {.at = {250, 50}}).setPercentage(25);
+  stage()
+      .add(std::make_unique<ProgressTimer>(flag(), ProgressTimer::Type::kRadial), {.at = {250, 50}})
+      .setPercentage(25);
   capture();
   EXPECT_EQ(colorAt(25, 80), color::kRed);
   EXPECT_EQ(colorAt(35, 80), color::kBlack);
@@ -113,14 +115,16 @@ TEST_F(Drawing, DamagedAssetsGiveNothingButALogLine) {
   EXPECT_FALSE(Font::load(file, 20));
   EXPECT_FALSE(ModelSprite(file).isLoaded());
   EXPECT_TRUE(ParticleSystem(file).isFinished());
-  for (const char* kind : {"picture", "font", "model", "property list"}) EXPECT_THAT(log.text(), testing::HasSubstr(kind));
+  for (const char* kind : {"picture", "font", "model", "property list"})
+    EXPECT_THAT(log.text(), testing::HasSubstr(kind));
 
   EXPECT_FALSE(Sprite::create("nowhere.png"));
   EXPECT_THAT(files::missingAssets(), testing::ElementsAre("nowhere.png"));
 }
 
 TEST(HtmlText, KeepsHeadingsParagraphsAndItems) {
-  EXPECT_THAT(textBlocksOf("<html><title>Rules</title><style>p{}</style><H1 id=a>Rules</H1><p>Roll\n  <b>&amp;</b> win<ul><li>Six</ul><p"),
+  EXPECT_THAT(textBlocksOf("<html><title>Rules</title><style>p{}</style><H1 id=a>Rules</H1><p>Roll\n  <b>&amp;</b> "
+                           "win<ul><li>Six</ul><p"),
               testing::ElementsAre(TextBlock{"Rules", true}, TextBlock{"Roll & win"}, TextBlock{"• Six"}));
 }
 

@@ -16,15 +16,19 @@ class Input : public support::StageTest {
 
   // A thousand rows, 100 high, in a window of three.
   TableView& addTable() {
-    const TableView::Rows rows{
-        .count = [this] { return rowCount; },
-        .cellSize = [](int) { return Size{400, 100}; },
-        .fill =
-            [this](Node& cell, int row) {
-              cell.add(std::make_unique<Label>("row " + std::to_string(row), Label::kSystemFont, 20), {.at = {100, 50}});
-              addItem(cell, "button ", {.at = {300, 50}});
-            },
-        .touched = [this](Node&, int row) { trace += "row " + std::to_string(row) + " "; }};
+    const TableView::Rows rows{.count = [this] { return rowCount; },
+                               .cellSize =
+                                   [](int) {
+                                     return Size{400, 100};
+                                   },
+                               .fill =
+                                   [this](Node& cell, int row) {
+                                     cell.add(
+                                         std::make_unique<Label>("row " + std::to_string(row), Label::kSystemFont, 20),
+                                         {.at = {100, 50}});
+                                     addItem(cell, "button ", {.at = {300, 50}});
+                                   },
+                               .touched = [this](Node&, int row) { trace += "row " + std::to_string(row) + " "; }};
     return stage().add(std::make_unique<TableView>(Size{400, 300}, rows), {.at = {0, 300}});
   }
 

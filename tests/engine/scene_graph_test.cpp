@@ -42,7 +42,8 @@ TEST_F(SceneGraph, DrawsByGlobalDepthThenTreeOrder) {
   Label& lifted = addText(stage(), "lifted", {.z = -5, .globalZ = 0.5});
   addText(lifted, "not inherited");
   addText(stage(), "sunk", {.z = 9, .globalZ = -0.5});
-  EXPECT_THAT(host::shownTexts(), ElementsAre("sunk", "not inherited", "behind", "parent", "first", "second", "third", "lifted"));
+  EXPECT_THAT(host::shownTexts(),
+              ElementsAre("sunk", "not inherited", "behind", "parent", "first", "second", "third", "lifted"));
 }
 
 TEST_F(SceneGraph, OnlyAnOpaqueScreenHidesWhatIsBehindIt) {
@@ -56,7 +57,8 @@ TEST_F(SceneGraph, OnlyAnOpaqueScreenHidesWhatIsBehindIt) {
 }
 
 TEST_F(SceneGraph, ChildrenStandOnTheParentsCornerAndTurnClockwise) {
-  Node& parent = stage().add(std::make_unique<Node>(), {.at = {100, 100}, .anchor = anchor::kCentre, .scale = 2, .rotation = 90});
+  Node& parent =
+      stage().add(std::make_unique<Node>(), {.at = {100, 100}, .anchor = anchor::kCentre, .scale = 2, .rotation = 90});
   parent.setSize({20, 10});
   const Vec2 corner = parent.toWorld({0, 0});
   EXPECT_NEAR(corner.x, 90, 1e-3);

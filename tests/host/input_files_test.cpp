@@ -20,8 +20,8 @@ TEST(CommandLine, ReadsItsValuesAndRefusesBadOnes) {
   EXPECT_EQ(options.frameSize, engine::Size(720, 1560));
   EXPECT_THAT(options.dice, testing::ElementsAre(4, 3, 6));
 
-  const std::vector<const char*> kBad[] = {{"--nonsense"}, {"--server", "box:70000"}, {"--size", "640"},
-                                           {"--dice", "7"}, {"--speed", "0"},         {"--open", "door"}};
+  const std::vector<const char*> kBad[] = {{"--nonsense"},  {"--server", "box:70000"}, {"--size", "640"},
+                                           {"--dice", "7"}, {"--speed", "0"},          {"--open", "door"}};
   for (const auto& arguments : kBad) EXPECT_THROW(parse(arguments), std::runtime_error) << arguments.front();
 }
 

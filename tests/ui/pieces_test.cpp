@@ -35,8 +35,12 @@ TEST_F(Pieces, AnEndlessShakeStaysNearHome) {
 }
 
 TEST_F(Pieces, MasksCutCorners) {
-  stage().add(Mask::getCircularMask(50), {.at = {100, 100}}).add(std::make_unique<ColorLayer>(color::kRed), {.at = {-100, -100}});
-  stage().add(Mask::getRoundedCornerMask({100, 100}, 30), {.at = {200, 50}}).add(std::make_unique<ColorLayer>(color::kRed));
+  stage()
+      .add(Mask::getCircularMask(50), {.at = {100, 100}})
+      .add(std::make_unique<ColorLayer>(color::kRed), {.at = {-100, -100}});
+  stage()
+      .add(Mask::getRoundedCornerMask({100, 100}, 30), {.at = {200, 50}})
+      .add(std::make_unique<ColorLayer>(color::kRed));
   const Image screen = director().captureScreen().value();
   const auto isRed = [&](int x, int y) { return *screen.pixel(x, screen.height - 1 - y) == 255; };
   EXPECT_TRUE(isRed(132, 132));
