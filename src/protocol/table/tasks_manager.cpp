@@ -66,7 +66,7 @@ void TasksManager::CreateJabber() {
   connect(jabber.SignalLoggedOut, &TasksManager::LoggedOut);
   connect(jabber.SignalInitListeners, &TasksManager::OnInitListeners);
   connect(jabber.SignalFriendsInfo, &TasksManager::OnFriendsList);
-  jabber.SignalChatReceived.connect([](const auto&... message) { getInstance().onChatReceived(message...); });
+  connect(jabber.SignalChatReceived, &TasksManager::onChatReceived);
   connect(jabber.SignalVcardInfo, &TasksManager::OnVcardInfoSuccess);
   connect(jabber.SignalProductList, &TasksManager::OnGetProductListSuccess);
   connect(jabber.SignalAdminMessage, &TasksManager::OnAdminMessageReceived);
