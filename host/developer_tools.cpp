@@ -10,6 +10,7 @@
 #include "integrations/tools/change_server_ui_overlay.h"
 #include "integrations/tools/profiler_ui_layer.h"
 #include "integrations/tools/tutorial_overlay.h"
+#include "screens/slider_page_view.h"
 #include "services/configuration.h"
 #include "services/web_manager.h"
 
@@ -53,6 +54,7 @@ const std::map<std::string, void (*)()> kTools = {
     {"profiler", openProfiler},
     {"server-switch", openServerSwitch},
     {"picture-tutorial", openPictureTutorial},
+    {"tutorial-slides", [] { showOnTop(SliderPageView::createPageView()); }},
 };
 
 }  // namespace
