@@ -33,6 +33,8 @@ class CurrentTable {
   void queueTableEvent(IncomingNetworkEvent event);
   // Hands an applied push to the running game scene, if there is one.
   static void updateUIOnNetworkEvent(VYNAnimations event);
+  // Ends the board controller, if it is showing a table.
+  static void destroyJoinedBoard();
 
   // The player's requests. Each does nothing away from a table.
   void sendDiceClicked();
