@@ -22,6 +22,8 @@ bool set(Configuration& configuration, std::string_view name, std::string_view v
       {"installBase", &Configuration::installBase},
       {"graphBase", &Configuration::graphBase},
       {"homePage", &Configuration::homePage},
+      {"inviteLink", &Configuration::inviteLink},
+      {"supportMail", &Configuration::supportMail},
       {"storePublicKey", &Configuration::storePublicKey},
       {"keysFileCipher", &Configuration::keysFileCipher},
       {"guestTokenPrefix", &Configuration::guestTokenPrefix},

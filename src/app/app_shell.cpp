@@ -27,8 +27,8 @@ constexpr double kFramesPerSecond = 60;
 
 constexpr std::string_view kInstalledKey = "FIRSTINSTALL";
 constexpr std::string_view kOffAtInstall[] = {
-    protocol::kTestServerKey, app::kFirstTimeLoginKey,     app::kFirstTimeAvatarKey,  app::kFirstTimeMainSceneKey,
-    app::kFirstTimeTableKey,  app::kFirstSessionKey,       app::kFirstGameKey,        app::kFirstTimeResultKey,
+    protocol::kTestServerKey,    app::kFirstTimeLoginKey,   app::kFirstTimeAvatarKey, app::kFirstTimeMainSceneKey,
+    app::kFirstTimeTableKey,     app::kFirstSessionKey,     app::kFirstGameKey,       app::kFirstTimeResultKey,
     app::kUnreadAchievementsKey, app::kFirstTimeNagmaniKey,
 };
 

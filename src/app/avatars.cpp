@@ -25,6 +25,7 @@
 #include "services/configuration.h"
 #include "services/game_utils.h"
 #include "session/jabber.h"
+#include "ui/style.h"
 
 namespace app {
 namespace {
@@ -32,7 +33,6 @@ namespace {
 using SnakeLadder::GamePlay;
 using VYN_Tasks::TasksManager;
 
-constexpr char kPlaceholder[] = "default_image.png";
 constexpr char kUpdateTimeSuffix[] = "_update_time_key";
 constexpr std::int64_t kPictureFreshSeconds = 86'400;
 
@@ -58,7 +58,7 @@ void refreshTableAvatar(const VCardInfoStrt& vcard) {
 }  // namespace
 
 std::unique_ptr<engine::Sprite> Avatars::getSpriteForId(const std::string& idOrJid) {
-  auto sprite = std::make_unique<engine::Sprite>(kPlaceholder);
+  auto sprite = std::make_unique<engine::Sprite>(ui::picture::kDefaultAvatar);
   if (idOrJid.empty()) return sprite;
 
   const xmpp::Jid jid(idOrJid);

@@ -3,6 +3,7 @@
 #include "app/dialogs/pop_up_dialog.h"
 #include "app/layer_names.h"
 #include "engine/director.h"
+#include "ui/style.h"
 
 namespace app {
 namespace {
@@ -34,7 +35,7 @@ void DialogHub::showMessageDialog(POPUP_TYPE kind, const std::string& text) {
   if (!dialog) return;
 
   if (kind == POPUP_NAGMANI) {
-    dialog->setMessage(kind, text, dialogs::kFont, kNagmaniFontSize);
+    dialog->setMessage(kind, text, ui::font::kMain, kNagmaniFontSize);
   } else {
     dialog->setMessage(kind, text);
   }

@@ -23,7 +23,9 @@ void PlayerCards::getMyPlayerInfo() {
   tasks.GetPlayerInfo(tasks.GetClientSettings().gameService, "");
 }
 
-void PlayerCards::getPlayerInfo(const std::string& playerId) { TasksManager::getInstance().GetPlayerInfo("", playerId); }
+void PlayerCards::getPlayerInfo(const std::string& playerId) {
+  TasksManager::getInstance().GetPlayerInfo("", playerId);
+}
 
 void PlayerCards::OnGetPlayerInfoSuccess(const VynPlayerStruct& card) {
   if (m_table.isCurrentTable(card.from) || m_player.isMyBareJid(card.player)) updatePlayerInfoDialogForPlayerInfo(card);

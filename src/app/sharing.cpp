@@ -52,9 +52,7 @@ void Sharing::shareViaImage(const std::string& picturePath) {
 }
 
 void Sharing::onShareError(ErrorCode code, const std::string& /*message*/) {
-  if (code == ErrorCode::NoMessengerApp || code == ErrorCode::NoMailApp || code == ErrorCode::NoMicroblogApp) {
-    m_dialogs.showMessageDialog(POPUP_ERROR, "You don't have this app");
-  }
+  if (code != ErrorCode::PermissionDenied) m_dialogs.showMessageDialog(POPUP_ERROR, "You don't have this app");
   shareHandler();
 }
 

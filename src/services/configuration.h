@@ -22,6 +22,10 @@ struct Configuration {
   std::string graphBase = "https://graph.lorba.test";  // the social network's pictures: /<id>/picture
   std::string homePage = "https://www.lorba.test";
 
+  // Used for sharing until the server has sent its own.
+  std::string inviteLink = "https://www.lorba.test/invite";
+  std::string supportMail = "support@lorba.test";
+
   std::string storePublicKey;
   std::string keysFileCipher = "vyn";  // the letters that the published "keys.ini" is enciphered with
   // Shared with the install-tracking service: they go before and after the user id in a guest's token.

@@ -14,9 +14,12 @@ constexpr char kTag[] = "VYNGAME :";
 constexpr std::string_view kPlayerTurnState = "waiting_player_turn";
 
 constexpr std::pair<std::string_view, VYNGameState> kStates[] = {
-    {"starting_game", VYNGameState::Starting}, {"notify_betting_time", VYNGameState::Running},
-    {"notify_turn", VYNGameState::Running},    {"notify_results", VYNGameState::Running},
-    {"wait_for_betting", VYNGameState::BettingWindow}, {"rematch", VYNGameState::Rematch},
+    {"starting_game", VYNGameState::Starting},
+    {"notify_betting_time", VYNGameState::Running},
+    {"notify_turn", VYNGameState::Running},
+    {"notify_results", VYNGameState::Running},
+    {"wait_for_betting", VYNGameState::BettingWindow},
+    {"rematch", VYNGameState::Rematch},
     {"destroy", VYNGameState::Destroyed},
 };
 
@@ -304,8 +307,10 @@ void VYNGame::sendBidChanged(int number) {
 }
 
 void VYNGame::sendInfiniteModeBetUpdate(InfinteModeBetType kind, std::int64_t amount, int number) {
-  applyOutgoingNetworkEvent(
-      {.event = OutgoingNetworkEventForGame::InfiniteBet, .number = number, .amount = amount, .betKind = wireName(kind)});
+  applyOutgoingNetworkEvent({.event = OutgoingNetworkEventForGame::InfiniteBet,
+                             .number = number,
+                             .amount = amount,
+                             .betKind = wireName(kind)});
 }
 
 void VYNGame::leaveTable() { applyOutgoingNetworkEvent({.event = OutgoingNetworkEventForGame::LeaveTable}); }

@@ -1,0 +1,242 @@
+#include "app/dialogs/pop_up_dialog.h"
+
+#include <algorithm>
+
+#include "app/app_shell.h"
+#include "app/dialogs/code_box.h"
+#include "app/dialogs/dialog_buttons.h"
+#include "app/dialogs/dialog_decor.h"
+#include "app/dialogs/profile_card.h"
+#include "base/text.h"
+#include "ui/modal_layer.h"
+#include "ui/motions.h"
+#include "ui/widgets.h"
+
+using namespace app::dialogs;
+using namespace engine;
+
+namespace {
+
+constexpr char kStandardPanel[] = "PopUps/VynLorba_popup_9patch_placeholder.png";
+constexpr char kLargePanel[] = "PopUps/VynLorba_rateus_ratenow_placeholder.png";
+constexpr char kAlertHeader[] = "PopUps/VynLorba_popup_alert_icon.png";
+constexpr char kNagmaniHeader[] = "PopUps/dazizozo_header.png";
+constexpr char kCloseButton[] = "DailyBonus/VynLorba_dailybonus_close_button.png";
+
+constexpr int kDimming = 200;
+constexpr int kHeaderZ = 5;
+constexpr int kButtonsZ = 100;
+constexpr int kMessageZ = 101;
+constexpr int kMessageLength = 100;
+constexpr float kMessageFontSize = 33;
+
+// As shares of the screen.
+constexpr Vec2 kSmallestPanel{0.47, 0.27};
+constexpr float kWidestPanel = 0.95f;
+// A standard panel is this much larger than its text; a large one leaves the text this share of its width.
+constexpr float kPanelAroundText = 1.1f;
+constexpr float kTextWithinLargePanel = 0.86f;
+// A wide panel is scaled down to fit. Where its text would become too small to read, it wraps instead.
+constexpr float kSmallestScale = 0.8f;
+
+}  // namespace
+
+PopUpDialog::PopUpDialog(POPUP_TYPE kind) : ColorLayer(color::kBlack, kDimming), m_kind(kind) {
+  ui::addSprite(*this, ui::picture::kRedGlow, {.at = centre()});
+  const DialogKind look = traitsOf(kind);
+  addPanel(look.panel);
+  addDecor(look.decor);
+  fitToScreen();
+
+  ui::catchKeys(*this, "", [this] { dismiss(traitsOf(m_kind).back); });
+  setTouchListener({.began = [this](const Touch& touch) {
+    onTouch(touch.location);
+    return true;
+  }});
+}
+
+// --- Building
+
+void PopUpDialog::addPanel(Panel style) {
+  if (style == Panel::Large) {
+    m_panel = &add(std::make_unique<NinePatch>(kLargePanel), {.at = point(0.5, 0.45)});
+  } else if (style == Panel::Standard) {
+    const Size size{kSmallestPanel.x * width(), kSmallestPanel.y * height()};
+    m_panel = &ui::addNinePatch(*this, kStandardPanel, size, {.at = centre()});
+  }
+}
+
+void PopUpDialog::addDecor(Decor decor) {
+  switch (decor) {
+    case Decor::None:
+      return;
+    case Decor::Alert:
+    case Decor::Nagmani:
+      m_header = &ui::addSprite(*this, decor == Decor::Alert ? kAlertHeader : kNagmaniHeader, {.z = kHeaderZ});
+      return;
+    case Decor::RateUs:
+      return addRateUsHeader(*m_panel);
+    case Decor::Reward:
+      return addRewardPictures(*m_panel);
+    case Decor::Logo:
+      return addLogo(*m_panel);
+    case Decor::About:
+      return addAboutBox(*m_panel);
+    case Decor::CodeEntry:
+      m_codeBox = &CodeBox::addTo(*m_panel);
+      return;
+    case Decor::LoadingRing:
+      m_ring = &addLoadingRing(*this);
+      return loadingAnimation();
+  }
+}
+
+void PopUpDialog::loadingAnimation() {
+  if (m_ring) m_ring->run(ui::spin(20, Seconds(0.1)));
+}
+
+void PopUpDialog::showProfileInfo(const std::string& playerId) {
+  m_panel = m_card = &add(std::make_unique<ProfileCard>(playerId == "home"), {.at = centre()});
+}
+
+void PopUpDialog::updatePlayerInformation(const VynPlayerStruct& player) {
+  if (m_card) m_card->show(player);
+}
+
+// --- The message
+
+void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text) {
+  resetData();
+  if (!m_panel || kind == POPUP_ABOUT) return;
+
+  const DialogKind look = traitsOf(kind);
+  const bool grows = look.panel != Panel::Large;
+  Label& label = messageLabel();
+  label.setMaxLineWidth(grows ? kWidestPanel * width() / kSmallestScale / kPanelAroundText
+                              : kTextWithinLargePanel * m_panel->width());
+  label.setString(base::shorten(text, kMessageLength));
+  if (grows) growAround(label);
+  label.setPosition(m_panel->point(0.5, look.messageHeight));
+
+  if (kind == POPUP_NOT_ENOUGH_CHIPS) {
+    label.setColor(color::kWhite);
+    m_chipsShortage.remove();
+    m_chipsShortage = ui::addNode(*m_panel);
+    m_chipsShortage->setSize(m_panel->size());
+    addChipsShortage(*m_chipsShortage, AppShell::getDelegate()->getMoney());
+  }
+  fitToScreen();
+}
+
+void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text, const char* font, float fontSize) {
+  resetData();
+  if (!m_panel) return;
+
+  const bool isNagmani = kind == POPUP_NAGMANI;
+  Label& label = messageLabel();
+  label.setFont(font, fontSize);
+  label.setMaxLineWidth(0.7f * width());
+  label.setString(isNagmani ? text : base::shorten(text, kMessageLength));
+  if (isNagmani) label.setColor(color::kWhite);
+  growAround(label);
+  label.setPosition(m_panel->centre());
+  fitToScreen();
+}
+
+Label& PopUpDialog::messageLabel() {
+  const ui::TextStyle style{.size = kMessageFontSize, .color = ui::kGold, .align = HAlign::kCentre};
+  if (!m_message) m_message = &ui::addLabel(*m_panel, "", style, {.z = kMessageZ});
+  return *m_message;
+}
+
+// A panel never shrinks, so that a changing progress text does not make it jump about.
+void PopUpDialog::growAround(const Label& label) {
+  m_panel->setSize({std::max(m_panel->width(), kPanelAroundText * label.width()),
+                    std::max(m_panel->height(), kPanelAroundText * label.height())});
+}
+
+// Also moves what hangs on the panel's edges.
+void PopUpDialog::fitToScreen() {
+  if (!m_panel) return;
+  ui::shrinkToWidth(*m_panel, kWidestPanel * width());
+  if (Node* row = m_panel->childByTag(kButtonsTag)) row->setX(m_panel->width() / 2);
+  if (m_header) m_header->setPosition({m_panel->x(), m_panel->boundingBox().top() + 0.1 * kSmallestPanel.y * height()});
+}
+
+// --- Buttons
+
+// Null when the panel has its buttons already.
+Node* PopUpDialog::addButtonRow() {
+  if (!m_panel || m_panel->childByTag(kButtonsTag)) return nullptr;
+  return &ui::addNode(*m_panel, {.at = m_panel->point(0.5, 0), .z = kButtonsZ, .tag = kButtonsTag});
+}
+
+void PopUpDialog::showSingleButtonPopup(app::AnswerCallback callback) {
+  m_callback = std::move(callback);
+  if (Node* row = addButtonRow()) {
+    addSingleButton(*row, m_panel->size(), traitsOf(m_kind).buttons,
+                    [this](MenuItem& button) { positiveNegativePressed(button); });
+  }
+}
+
+void PopUpDialog::showPositiveNegativeButtons(app::AnswerCallback callback) {
+  m_callback = std::move(callback);
+  if (Node* row = addButtonRow()) {
+    addButtonPair(*row, m_panel->size(), traitsOf(m_kind).buttons,
+                  [this](MenuItem& button) { positiveNegativePressed(button); });
+  }
+}
+
+void PopUpDialog::createCancelButton() {
+  if (!m_panel) return;
+  MenuItem& button = ui::addButton(*m_panel, kCloseButton, [this] { cancelButtonCallback(); }, {.z = kButtonsZ});
+  button.setPosition(m_panel->point(1, 1) - button.point(m_card ? 0.5 : 0, 0));
+}
+
+// --- Input
+
+void PopUpDialog::positiveNegativePressed(const Node& button) {
+  const bool positive = button.tag() == kPositiveTag;
+  if (positive && m_kind == POPUP_FRIEND_CODE && m_codeBox) return m_codeBox->redeem();
+  answer(positive);
+}
+
+void PopUpDialog::cancelButtonCallback() {
+  const Dismissal back = traitsOf(m_kind).back;
+  dismiss(back == Dismissal::Nothing ? Dismissal::Reset : back);
+}
+
+void PopUpDialog::onTouch(Vec2 location) {
+  if (m_panel && !m_panel->containsWorldPoint(location)) dismiss(traitsOf(m_kind).outsideTap);
+}
+
+void PopUpDialog::dismiss(Dismissal how) {
+  AppShell& shell = *AppShell::getDelegate();
+  switch (how) {
+    case Dismissal::Nothing:
+      return;
+    case Dismissal::Reset:
+      return shell.resetPopUpWhenSwitchingScenes();
+    case Dismissal::CloseTimed:
+      return shell.removeMessageDialogWithTimeout();
+    case Dismissal::CloseProfile:
+      return shell.removeInfoDialog();
+    case Dismissal::EndKilledTable:
+      shell.resetPopUpWhenSwitchingScenes();
+      return shell.onTableKillReceivedAction();
+    case Dismissal::EndStateSync:
+      shell.resetPopUpWhenSwitchingScenes();
+      return shell.onGameStateSyncAction();
+    case Dismissal::AnswerYes:
+      return answer(true);
+  }
+}
+
+void PopUpDialog::answer(bool positive) const {
+  // A copy, because the callback may show this dialog again and so replace itself.
+  if (const app::AnswerCallback callback = m_callback) callback(positive);
+}
+
+void PopUpDialog::dismissDialogIn(int seconds) {
+  schedule("dismiss", Seconds(seconds), [] { AppShell::getDelegate()->removeMessageDialogWithTimeout(); });
+}

@@ -1,0 +1,67 @@
+#include "app/toasts/toast_stack.h"
+
+#include <cmath>
+
+#include "engine/director.h"
+
+namespace app {
+
+void ToastStack::push(const std::function<void(Toast&, float)>& show) {
+  engine::Node* content = engine::director().content();
+  if (!content) return;
+
+  // A new toast slides out from behind the older ones.
+  const int z = INCOMING_NOTIFICATION_DEFAULT - static_cast<int>(m_toasts.size());
+  Toast& toast = content->add(std::make_unique<Toast>(INCOMING_NOTIFICATION_DEFAULT), {.z = z});
+  show(toast, std::trunc(heightAbove()));
+  toast.setRemoveCallback([this](const Toast& removed, bool keep) { onRemoved(removed, keep); });
+  m_toasts.emplace_back(toast);
+}
+
+void ToastStack::onRemoved(const Toast& toast, bool keep) {
+  if (!keep) m_forget((toast.*m_keyOf)());
+  std::erase_if(m_toasts, [&toast](const engine::Weak<Toast>& entry) { return !entry || entry.get() == &toast; });
+  restack();
+}
+
+void ToastStack::remove(const std::string& key) {
+  for (Toast* toast : toasts()) {
+    if ((toast->*m_keyOf)() != key) continue;
+    toast->setPersistance(false);
+    toast->removeDialog();
+  }
+}
+
+void ToastStack::removeAll() {
+  for (Toast* toast : toasts()) toast->removeDialog();
+}
+
+void ToastStack::restack() const {
+  for (Toast* toast : toasts()) toast->adjustPosition(heightAbove(toast));
+}
+
+std::vector<ToastStack::Toast*> ToastStack::toasts() const {
+  std::vector<Toast*> alive;
+  for (const engine::Weak<Toast>& toast : m_toasts) {
+    if (toast) alive.push_back(toast.get());
+  }
+  return alive;
+}
+
+ToastStack::Toast* ToastStack::find(const std::string& key) const {
+  for (Toast* toast : toasts()) {
+    if ((toast->*m_keyOf)() == key) return toast;
+  }
+  return nullptr;
+}
+
+float ToastStack::heightAbove(const Toast* limit) const {
+  float height = 0;
+  for (const Toast* toast : toasts()) {
+    if (toast == limit) break;
+    height += toast->getNotificationHeight();
+  }
+  return height;
+}
+
+}  // namespace app
