@@ -13,3 +13,7 @@ extern "C" void lorba_start(JNIEnv* env) {
   JavaVM* machine = nullptr;
   if (env && env->GetJavaVM(&machine) == JNI_OK) java::useVirtualMachine(machine);
 }
+
+extern "C" JNIEXPORT void JNICALL Java_com_zelvo_lorba_AppActivity_nativeStart(JNIEnv* env, jobject) {
+  lorba_start(env);
+}

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "app/app_shell.h"
 #include "engine/settings.h"
 #include "integrations/apps_flyer_handler.h"
 #include "integrations/facebook_handler.h"
@@ -90,6 +91,15 @@ TEST_F(Jvm, ANativeThreadIsAttachedAndCanCallOnAndOn) {
     const TextList many(200, "text");
     for (int call = 0; call < 200; ++call) ASSERT_EQ(java::callStatic<TextList>(kJournal, "echo", many), many);
   }).join();
+}
+
+TEST_F(Jvm, JavaStartsTheLibraryWhichThenFindsItsWayBack) {
+  java::setBackend(nullptr);
+  const jclass activity = env->FindClass("com/zelvo/lorba/AppActivity");
+  env->CallStaticVoidMethod(activity, env->GetStaticMethodID(activity, "nativeStart", "()V"));
+  ASSERT_FALSE(env->ExceptionCheck());
+  EXPECT_NE(AppShell::getDelegate(), nullptr);
+  EXPECT_EQ(DeviceHelper::getInstance().getDeviceModel(), "Phone 📱");
 }
 
 TEST_F(Jvm, TheServicesCallJava) {

@@ -4,6 +4,7 @@ import static test.Journal.note;
 import static test.Journal.onOtherThread;
 
 final class AppActivity {
+  static native void nativeStart();
   static native void ImagePathRcv(String path);
 
   static Object getJavaActivity() { return new AppActivity(); }
