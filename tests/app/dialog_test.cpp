@@ -1,0 +1,197 @@
+#include "app/dialogs/pop_up_dialog.h"
+#include "game/game_scene.h"
+#include "protocol/account/leaderboard_records.h"
+#include "tests/support/shell_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using host::picture;
+using testing::ElementsAre;
+
+constexpr engine::Vec2 kBesideThePanel{5, 5};
+const std::string kLongText =
+    "The server could not take your request just now, because too many players are waiting. Please try again later.";
+
+class Dialogs : public support::ShellTest {
+ protected:
+  void SetUp() override { enterAsGuest(); }
+
+  static PopUpDialog* dialog() { return engine::director().content()->child<PopUpDialog>(); }
+  app::AnswerCallback record() {
+    return [this](bool positive) { answers.push_back(positive); };
+  }
+
+  std::vector<bool> answers;
+};
+
+TEST_F(Dialogs, EveryKindOpensAndKeepsAllItsTextOnTheScreen) {
+  engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
+  settle();
+  const engine::Rect screen{{}, engine::visibleSize()};
+  for (int number = POPUP_INFO; number <= POPUP_NAGMANI; ++number) {
+    for (const std::string& text : {std::string("Short"), kLongText}) {
+      SCOPED_TRACE("kind " + std::to_string(number) + ": " + text);
+      const auto kind = static_cast<POPUP_TYPE>(number);
+      shell().showMessageDialog(kind, text);
+      const bool showsText = kind != POPUP_LOADING && kind != POPUP_PLAYER_PROFILE && kind != POPUP_ABOUT;
+      EXPECT_EQ(shows(text.substr(0, 40)), showsText);
+      for (const host::ShownNode& node : host::shownNodes()) {
+        if (node.text.empty()) continue;
+        EXPECT_TRUE(node.bounds.left() >= screen.left() && node.bounds.right() <= screen.right()) << node.text;
+      }
+      shell().removeMessageDialog();
+    }
+  }
+}
+
+TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
+  const struct {
+    POPUP_TYPE kind;
+    bool timed, closesByBack, closesByTap;
+  } kCases[] = {
+      {POPUP_INFO, false, true, true},
+      {POPUP_ERROR, false, true, true},
+      {POPUP_REWARD, false, true, true},
+      {POPUP_STATE_SYNC, false, true, true},
+      {POPUP_FETCHING_PLAYER, false, true, false},
+      {POPUP_FETCHING, false, false, false},
+      {POPUP_STARTING_GAME, false, false, false},
+      {POPUP_TIMED_ERROR, true, true, true},
+      {POPUP_TIMED_SUCCESS, true, true, false},
+      {POPUP_ERROR, true, false, false},
+      {POPUP_TIMED_ERROR, false, false, false},
+  };
+  for (const auto& [kind, timed, closesByBack, closesByTap] : kCases) {
+    for (const bool byBack : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << ", timed " << timed << ", by back " << byBack);
+      timed ? shell().showMessageDialogWithTimeout(kind, "Hello", 9) : shell().showMessageDialog(kind, "Hello");
+      player().tap("Hello");
+      ASSERT_TRUE(shows("Hello"));
+      byBack ? player().back() : player().tapAt(kBesideThePanel);
+      EXPECT_EQ(!shows("Hello"), byBack ? closesByBack : closesByTap);
+      EXPECT_FALSE(shows("quit the Game")) << "the key reached the main menu";
+      shell().removeMessageDialog();
+      shell().removeMessageDialogWithTimeout();
+    }
+  }
+}
+
+TEST_F(Dialogs, AReusedMessageKeepsItsKind) {
+  shell().showMessageDialog(POPUP_FETCHING, "Waiting");
+  shell().showMessageDialog(POPUP_ERROR, "Failed");
+  player().back();
+  EXPECT_TRUE(shows("Failed"));
+  EXPECT_FALSE(shows(picture("alert_icon")));
+}
+
+TEST_F(Dialogs, ATimedMessageHidesThePlainOneAndIsNotProlongedByASecond) {
+  shell().showMessageDialogWithTimeout(POPUP_TIMED_ERROR, "First", 2);
+  shell().showMessageDialog(POPUP_FETCHING, "Waiting");
+  player().wait(1.5s);
+  shell().showMessageDialogWithTimeout(POPUP_TIMED_ERROR, "Second", 2);
+  player().wait(0.4s);
+  EXPECT_TRUE(shows("Second"));
+  EXPECT_FALSE(shows("Waiting"));
+  player().wait(0.2s);
+  EXPECT_FALSE(shows("Second"));
+  EXPECT_TRUE(shows("Waiting"));
+}
+
+TEST_F(Dialogs, ASlotEmptiesWhenItsSceneIsReplaced) {
+  shell().showMessageDialogWithTimeout(POPUP_TIMED_ERROR, "Old", 50);
+  shell().showMessageDialog(POPUP_FETCHING, "Older");
+  engine::director().replaceScene(GameScene::createScene());
+  settle();
+  shell().showMessageDialog(POPUP_ERROR, "New");
+  EXPECT_TRUE(shows("New"));
+  EXPECT_TRUE(shows(picture("alert_icon")));
+}
+
+TEST_F(Dialogs, ButtonsAnswerAndLeaveClosingToTheCallback) {
+  shell().showMessageDialogWithPositiveNegativeButtons(POPUP_NETWORK_RETRY, "Retry?", record());
+  shell().showMessageDialog(POPUP_ERROR, "Lies beneath");
+  player().tap(picture("popup_decline_button"));
+  player().tap(picture("popup_accept_button"));
+  shell().removeInputDialog(POPUP_RATE_US);
+  EXPECT_TRUE(shows("Retry?"));
+  shell().resetPopUpWhenSwitchingScenes();
+
+  shell().showMessageDialogWithPositiveNegativeButtons(POPUP_RATE_US, "Rate?", record());
+  player().tap("LATER");
+  player().tap("RATE NOW");
+  EXPECT_THAT(answers, ElementsAre(false, true, false, true));
+}
+
+TEST_F(Dialogs, BeingRemovedFromATableTakesAnyInputForYes) {
+  shell().showMessageDialogSingleButton(POPUP_REMOVED_FROM_TABLE, "Out", record());
+  player().back();
+  player().tapAt(kBesideThePanel);
+  player().tap(picture("popup_accept_button"));
+  EXPECT_THAT(answers, ElementsAre(true, true, true));
+
+  shell().showMessageDialogSingleButton(POPUP_REMOVED_FROM_TABLE, "No callback", nullptr);
+  player().back();
+  EXPECT_EQ(answers.size(), 3u);
+}
+
+TEST_F(Dialogs, ACallbackOutlivesTheReplacingAndClosingOfItsDialog) {
+  auto capture = std::make_shared<int>();
+  const std::weak_ptr<int> watch = capture;
+  bool survived = false;
+  shell().showMessageDialogSingleButton(POPUP_INFO, "One", [&, capture = std::move(capture)](bool) {
+    shell().showMessageDialogSingleButton(POPUP_INFO, "Two", nullptr);
+    shell().removePopupOneBtn();
+    survived = !watch.expired();
+  });
+  player().tap(picture("popup_accept_button"));
+  EXPECT_TRUE(survived);
+  EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(Dialogs, OnlyALackOfChipsIsShownOverTheTablePicker) {
+  shell().showTableSelectionScreen(SnakeLadder::GameMode::Classic);
+  shell().showMessageDialog(POPUP_FETCHING, "Waiting");
+  shell().showMessageDialogSingleButton(POPUP_NO_BOARDS, "No boards", record());
+  EXPECT_EQ(dialog(), nullptr);
+
+  shell().setMoney("150000");
+  shell().showMessageDialogSingleButton(POPUP_NOT_ENOUGH_CHIPS, "Too poor", record());
+  EXPECT_TRUE(shows("OOPS !"));
+  EXPECT_TRUE(shows("1.5 L"));
+  player().tap("BUY");
+  EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(Dialogs, AFriendsCodeIsSentInLowerCase) {
+  shell().showMessageDialogSingleButton(POPUP_FRIEND_CODE, "", record());
+  player().tap("CONTINUE");
+  player().wait(1.8s);
+  EXPECT_TRUE(shows("ENTER COUPON CODE"));
+  player().gone("ENTER COUPON CODE", 0.3s);
+
+  player().tap("ENTER CODE");
+  player().type("AbC12");
+  player().tap("CONTINUE");
+  EXPECT_THAT(wire.request("vyn:iq:redeemcoupon").toString(), testing::HasSubstr(">abc12<"));
+  EXPECT_FALSE(shows("AbC12"));
+  EXPECT_TRUE(shows("CONTINUE"));
+  EXPECT_THAT(answers, testing::IsEmpty());
+}
+
+TEST_F(Dialogs, TheProfileCardTakesRepliesOnlyAboutTheLocalPlayerOrFromTheTable) {
+  shell().showSettingLayer();
+  shell().showInfoDialog("gameplay");
+  EXPECT_EQ(shell().overlay(app::Overlay::Settings), nullptr);
+  shell().OnGetPlayerInfoSuccess({.from = "other@game.lorba.test", .player = kRavi, .name = "Ravi", .money = "1"});
+  EXPECT_FALSE(shows("RAVI"));
+  EXPECT_FALSE(shows("TOTAL CHIPS"));
+
+  shell().OnGetPlayerInfoSuccess(
+      {.player = shell().getMyBareJid(), .name = "Asha of the very long name", .money = "1234567", .wins = "41"});
+  for (const char* text : {"ASHA OF THE VERY..", "TOTAL CHIPS", "12,34,567", "41"}) EXPECT_TRUE(shows(text)) << text;
+  player().tapAt(kBesideThePanel);
+  EXPECT_EQ(dialog(), nullptr);
+}
+
+}  // namespace

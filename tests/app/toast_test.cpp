@@ -1,0 +1,112 @@
+#include "app/toasts/notification_manager.h"
+#include "game/game_scene.h"
+#include "services/web_manager.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/shell_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using host::picture;
+using testing::ElementsAre;
+
+class Toasts : public support::ShellTest {
+ protected:
+  void SetUp() override { enterAsGuest(); }
+
+  static NotificationManager& toasts() { return NotificationManager::getInstance(); }
+
+  // From the top down, once they have come to rest.
+  std::vector<std::string> texts() {
+    player().wait(0.4s);
+    std::map<float, std::string, std::greater<>> byHeight;
+    for (const engine::Node* node : engine::director().content()->children()) {
+      if (const auto* toast = dynamic_cast<const IncomingNotificationView*>(node)) {
+        byHeight[toast->children().front()->y()] += toast->getMessage();
+      }
+    }
+    std::vector<std::string> result;
+    for (const auto& [height, text] : byHeight) result.push_back(text);
+    return result;
+  }
+
+  void replaceScene() {
+    engine::director().replaceScene(GameScene::createScene());
+    settle();
+  }
+};
+
+TEST_F(Toasts, AtMostThreeMessagesStackAndTheRestMoveUp) {
+  for (const char* text : {"one", "two", "two", "three"}) AppShell::showNotificationwithMessage(text, 0, false);
+  EXPECT_THAT(texts(), ElementsAre("one", "two", "three"));
+  AppShell::showNotificationwithMessage("four", 0, false);
+  EXPECT_THAT(texts(), ElementsAre("four", "two", "three"));
+
+  AppShell::removeNotificationwithMessage("four");
+  EXPECT_THAT(texts(), ElementsAre("two", "three"));
+  EXPECT_NEAR(player().see("two").bounds.centre().y, 960 - 48, 1);
+  AppShell::removeAllNotifications();
+  EXPECT_THAT(texts(), ElementsAre());
+}
+
+TEST_F(Toasts, AFriendsGoingRewritesTheComingAndKeepsItsTime) {
+  AppShell::showNotificationwithMessage("Ravi is online", 2, false);
+  player().wait(1s);
+  AppShell::showNotificationwithMessage("Ravi is offline", 9, false);
+  AppShell::showNotificationwithMessage("Mira is offline", 9, false);
+  EXPECT_THAT(texts(), ElementsAre("Ravi is offline", "Mira is offline"));
+  player().gone("Ravi is offline", 1s);
+}
+
+TEST_F(Toasts, OnlyWhatLeftWithItsSceneComesBack) {
+  int answers = 0;
+  const auto count = [&answers](bool) { ++answers; };
+  AppShell::showNotificationwithMessage("kept", 0, true);
+  AppShell::showNotificationwithMessage("timed out", 1, true);
+  AppShell::showNotificationwithMessage("passing", 0, false);
+  AppShell::showNotificationwithMessageFeedback("fb_1@live.lorba.test", "challenge", "a", true, count);
+  AppShell::showNotificationwithMessageFeedback("fb_1@live.lorba.test", "never shown", "b", false, count);
+  player().wait(2s);
+  replaceScene();
+  EXPECT_FALSE(toasts().pendingChallengeNotifications());
+
+  AppShell::showPersistingNotifications();
+  player().wait(0.4s);
+  EXPECT_THAT(host::shownTexts(), testing::UnorderedElementsAre("kept", "challenge", "ACCEPT", "DECLINE"));
+  player().tap("DECLINE");
+  player().tap("ACCEPT");
+  EXPECT_EQ(answers, 1);
+
+  replaceScene();
+  AppShell::showPersistingNotifications();
+  EXPECT_THAT(texts(), ElementsAre("kept"));
+}
+
+TEST_F(Toasts, TheInviteQuestionOutlastsItsToast) {
+  bool invited = false;
+  AppShell::showNotificationwithMessageWithInviteCall("Ravi is here", 1, false, "", [&](bool yes) { invited = yes; }, "");
+  player().wait(0.4s);
+  player().tap("INVITE");
+  player().gone("Ravi is here");
+  player().wait(1s);
+  player().tap(picture("popup_accept_button"));
+  EXPECT_TRUE(invited);
+  EXPECT_FALSE(shows("private game"));
+}
+
+TEST_F(Toasts, AChallengersPictureArrivesOrIsCancelledWithTheToast) {
+  web.serve("/face", support::pictureBytes(40, 40));
+  AppShell::showNotificationwithMessageFeedback(kRavi, "challenge", "a", true, nullptr);
+  toasts().updatePlayerAvatars(web.url("/face"), kRavi);
+  player().see(picture("downloaded"));
+
+  toasts().updatePlayerAvatars(web.url("/held"), kRavi);
+  AppShell::removeChallengeNotificationwithMessage("a");
+  web.release();
+  bool laterOneArrived = false;
+  AppShell::downloadImage(web.url("/later"), [&](const zelvo::ZResponse&) { laterOneArrived = true; });
+  player().until([&] { return laterOneArrived; });
+  EXPECT_FALSE(zelvo::WebManager::getInstance().isFileExist(web.url("/held")));
+}
+
+}  // namespace
