@@ -26,7 +26,7 @@ Painter profileCard() {
 
 // It stands on a panel's top edge, and also upright beside the about box.
 Painter ratingEmblem() {
-  return at(-0.05, 0.04, 1.1, 0.85, glow(kGold.alpha(0.55))) + at(0, 0.4, 0.36, 0.28, goldStar(), -18) +
+  return at(0, 0.04, 1, 0.77, glow(kGold.alpha(0.55))) + at(0, 0.4, 0.36, 0.28, goldStar(), -18) +
          at(0.64, 0.4, 0.36, 0.28, goldStar(), 18) + at(0.15, 0.12, 0.7, 0.54, goldStar()) +
          at(0, 0.62, 1, 0.22, ribbon() + at(0.16, 0.12, 0.68, 0.6, title("LORBA")));
 }

@@ -62,7 +62,8 @@ TEST_F(Account, ThePublicTableIsKeptApartFromTheSortedOffers) {
   EXPECT_EQ(shell().publicTableRow, row(500, 5));
   EXPECT_THAT(shell().getAvailableTables(), ElementsAre(row(700, 1), row(300, 9, true), row(900, 9)));
 
-  shell().OnPlayerUpdateMoneyReceived({.playButton2 = {{"ENDLESS"}}, .tableCosts = std::vector<tableCostsInfoStruct>()});
+  shell().OnPlayerUpdateMoneyReceived(
+      {.playButton2 = {{"ENDLESS"}}, .tableCosts = std::vector<tableCostsInfoStruct>()});
   EXPECT_EQ(shell().publicTableRow, row(500, 5));
   EXPECT_THAT(shell().getAvailableTables(), testing::IsEmpty());
   EXPECT_NE(shell().getInfiniteModeTables(), nullptr);

@@ -84,7 +84,8 @@ TEST_F(Toasts, OnlyWhatLeftWithItsSceneComesBack) {
 
 TEST_F(Toasts, TheInviteQuestionOutlastsItsToast) {
   bool invited = false;
-  AppShell::showNotificationwithMessageWithInviteCall("Ravi is here", 1, false, "", [&](bool yes) { invited = yes; }, "");
+  AppShell::showNotificationwithMessageWithInviteCall(
+      "Ravi is here", 1, false, "", [&](bool yes) { invited = yes; }, "");
   player().wait(0.4s);
   player().tap("INVITE");
   player().gone("Ravi is here");

@@ -81,9 +81,8 @@ TEST_F(TableModel, KeepsItsOwnCopyOfTheStandingBets) {
 }
 
 TEST_F(TableModel, IntroducesTheEndlessModeOnlyToALocalNewcomer) {
-  for (const auto& [mode, newcomer, introduced] : {std::tuple{GameMode::Infinite, 0, true},
-                                                   {GameMode::Infinite, 1, false},
-                                                   {GameMode::Classic, 0, false}}) {
+  for (const auto& [mode, newcomer, introduced] :
+       {std::tuple{GameMode::Infinite, 0, true}, {GameMode::Infinite, 1, false}, {GameMode::Classic, 0, false}}) {
     VYNTableInfoStruct table = snapshot(mode);
     table.players[newcomer].tutorial = "true";
     game.initWithTableInfo(table);

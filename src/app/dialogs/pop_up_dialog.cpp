@@ -36,6 +36,8 @@ constexpr float kWidestPanel = 0.95f;
 // A standard panel is this much larger than its text; a large one leaves the text this share of its width.
 constexpr float kPanelAroundText = 1.1f;
 constexpr float kTextWithinLargePanel = 0.86f;
+// The share of the panel's height that lies between the player's chips and the BUY button.
+constexpr float kTextBandUnderChips = 0.29f;
 // A wide panel is scaled down to fit. Where its text would become too small to read, it wraps instead.
 constexpr float kSmallestScale = 0.8f;
 
@@ -115,7 +117,7 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text) {
   label.setMaxLineWidth(grows ? kWidestPanel * width() / kSmallestScale / kPanelAroundText
                               : kTextWithinLargePanel * m_panel->width());
   label.setString(base::shorten(text, kMessageLength));
-  if (grows) growAround(label);
+  if (grows) growAround(label, kind == POPUP_NOT_ENOUGH_CHIPS ? kTextBandUnderChips : 1 / kPanelAroundText);
   label.setPosition(m_panel->point(0.5, look.messageHeight));
 
   if (kind == POPUP_NOT_ENOUGH_CHIPS) {
@@ -138,7 +140,7 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text, const cha
   label.setMaxLineWidth(0.7f * width());
   label.setString(isNagmani ? text : base::shorten(text, kMessageLength));
   if (isNagmani) label.setColor(color::kWhite);
-  growAround(label);
+  growAround(label, 1 / kPanelAroundText);
   label.setPosition(m_panel->centre());
   fitToScreen();
 }
@@ -150,9 +152,9 @@ Label& PopUpDialog::messageLabel() {
 }
 
 // A panel never shrinks, so that a changing progress text does not make it jump about.
-void PopUpDialog::growAround(const Label& label) {
+void PopUpDialog::growAround(const Label& label, float heightShare) {
   m_panel->setSize({std::max(m_panel->width(), kPanelAroundText * label.width()),
-                    std::max(m_panel->height(), kPanelAroundText * label.height())});
+                    std::max(m_panel->height(), label.height() / heightShare)});
 }
 
 // Also moves what hangs on the panel's edges.

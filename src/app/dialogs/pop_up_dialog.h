@@ -54,7 +54,8 @@ class PopUpDialog : public engine::ColorLayer {
   engine::Node* addButtonRow();
   void resetData() { m_callback = nullptr; }
   engine::Label& messageLabel();
-  void growAround(const engine::Label& label);
+  // Until the text takes no more than that share of the panel's height.
+  void growAround(const engine::Label& label, float heightShare);
   void fitToScreen();
 
   void positiveNegativePressed(const engine::Node& button);

@@ -26,7 +26,7 @@ constexpr int kUnlimitedExtraSeconds = 1000;
 constexpr float kFontSize = 35;
 constexpr float kSideMargins = 6;
 constexpr float kLeastHeight = 0.1f;  // Of the screen's.
-constexpr float kTextPadding = 12;
+constexpr float kTextPadding = 20;
 
 }  // namespace
 
