@@ -8,6 +8,10 @@
 #include "game/model/table_state.h"
 #include "protocol/table/game_mode.h"
 
+namespace engine {
+class Label;
+}
+
 namespace VYN_Tasks {
 struct InfiniteModeBetUpdate;
 }
@@ -48,6 +52,15 @@ class BettingPanel : public engine::Layer {
   void runEnterAnimation();
   void runExitAnimation();
 
+  // --- The totals, which the panel does not show unless it is asked to ---
+
+  void createBetsInfoLabel();
+  // Shows the last row's bet and returns, if there are labels for them.
+  void updateBetAndWonInfo();
+
+  void createDice() {}
+  void diceCallback() {}
+
  protected:
   void onEnter() override;
 
@@ -63,4 +76,6 @@ class BettingPanel : public engine::Layer {
   engine::Weak<betting::PanelProfiles> m_profiles;
   engine::Weak<betting::PanelDice> m_dice;
   engine::Weak<betting::BetRows> m_rows;
+  engine::Weak<engine::Label> m_totalBet;
+  engine::Weak<engine::Label> m_totalReturns;
 };

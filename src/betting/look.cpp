@@ -1,0 +1,28 @@
+#include "betting/look.h"
+
+#include "app/app_shell.h"
+
+namespace betting {
+
+const PanelLook& panelLookOf(SnakeLadder::playerColor color) {
+  static constexpr PanelLook kLooks[] = {
+      {"bettingPanel/BlueAvatar.png", "bettingPanel/bulebox.png", "bettingPanel/VynLorba_newbetting_blue.png"},
+      {"bettingPanel/GreenAvatar.png", "bettingPanel/greenbox.png", "bettingPanel/VynLorba_newbetting_green.png"},
+      {"bettingPanel/redAvatar.png", "bettingPanel/redbox.png", "bettingPanel/VynLorba_newbetting_red.png"},
+      {"bettingPanel/YellowAvatar.png", "bettingPanel/yellowbox.png", "bettingPanel/VynLorba_newbetting_yellow.png"},
+  };
+  return kLooks[static_cast<int>(color) - static_cast<int>(SnakeLadder::playerColor::Blue)];
+}
+
+engine::Sprite& addAvatar(engine::Node& holder, const std::string& playerId, engine::Size size) {
+  engine::Sprite& avatar = holder.add(AppShell::getDelegate()->getSpriteForId(playerId), {.at = holder.centre()});
+  avatar.stretchTo(size);
+  return avatar;
+}
+
+void putBack(engine::Node& node, engine::Vec2 home) {
+  node.stopAllActions();
+  node.apply({.at = home, .scale = 1, .rotation = 0});
+}
+
+}  // namespace betting

@@ -1,0 +1,75 @@
+#include "betting/panel_dice.h"
+
+#include "app/app_shell.h"
+#include "base/clock.h"
+#include "base/text.h"
+#include "engine/actions.h"
+#include "ui/countdown.h"
+#include "ui/motions.h"
+#include "ui/widgets.h"
+
+namespace betting {
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+
+constexpr const char* kHolder = "Dice_Screen/VynLorba_ingame_dice_placeholder.png";
+constexpr const char* kDiceAtRest = "Dice_Screen/Dice_Rolling0_101.png";
+constexpr const char* kBarBack = "Dice_Screen/VynLorba_ingame_dice_timer_placeholder.png";
+constexpr const char* kBarFill = "Dice_Screen/VynLorba_ingame_dice_timer_fill.png";
+constexpr const char* kTapText = "Dice_Screen/VynLorba_ingame_tap_text.png";
+constexpr const char* kWaitingText = "Dice_Screen/VynLorba_ingame_waitingforopponent_text.png";
+
+constexpr float kDiceScale = 1.2f;
+constexpr int kFirstFrame = 101;
+constexpr int kLastFrame = 110;
+
+ProgressTimer& addTurnBar(Node& holder, double start, double end) {
+  const Seconds left(end - base::Clock::unixMillis() / 1000.0);
+  Sprite& back = ui::addSprite(holder, kBarBack, {.at = holder.centre() - Vec2{0, 100}, .z = -1});
+  ProgressTimer& bar =
+      back.add(std::make_unique<ProgressTimer>(kBarFill, ProgressTimer::Type::kBar), {.at = back.centre() + Vec2{-6, 10}});
+  ui::runTimerBar(bar, left < 0s ? 0.1s : left, Seconds(end - start));
+  return bar;
+}
+
+void onMyTurnDiceClicked(MenuItem& dice, const Weak<>& hint, Node& bar) {
+  dice.setEnabled(false);
+  hint.remove();
+  bar.stopAllActions();
+  AppShell::getDelegate()->sendDiceClicked();
+}
+
+}  // namespace
+
+Sprite& PanelDice::replaceHolder() {
+  removeAllChildren();
+  return ui::addSprite(*this, kHolder, {.scale = 0.5f});
+}
+
+Sprite& PanelDice::createEmptyDiceHolder() {
+  Sprite& holder = replaceHolder();
+  return ui::addSprite(holder, kDiceAtRest, {.at = holder.centre(), .scale = kDiceScale});
+}
+
+void PanelDice::showTurn(bool mine, double start, double end) {
+  Sprite& holder = replaceHolder();
+  ProgressTimer& bar = addTurnBar(holder, start, end);
+  const Weak<> hint = ui::addSprite(holder, mine ? kTapText : kWaitingText, {.at = holder.centre(), .z = 1});
+  MenuItem& dice = ui::addButton(holder, kDiceAtRest, "",
+                                 [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
+                                 {.at = holder.centre(), .scale = kDiceScale});
+  dice.setEnabled(mine);
+  if (!mine) return;
+  dice.run(ui::shake());
+  dice.run(ui::wobble());
+}
+
+void PanelDice::showRoll(int face) {
+  createEmptyDiceHolder().run(
+      animate(frame_cache::range(base::format("Dice_Rolling%d_", face), kFirstFrame, kLastFrame), 0.1s));
+}
+
+}  // namespace betting

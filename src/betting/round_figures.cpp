@@ -1,0 +1,188 @@
+#include "betting/round_figures.h"
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "betting/figures.h"
+#include "betting/look.h"
+#include "engine/draw_node.h"
+#include "engine/table_view.h"
+#include "services/game_helper.h"
+#include "ui/zelvo_label.h"
+
+namespace betting {
+
+using namespace engine;
+using Line = VYN_Tasks::PlayerResultInfoStruct;
+
+namespace {
+
+constexpr const char* kPanel = "infinite_Result/VynLorba_sessionstats_placeholder_black.png";
+constexpr const char* kUpArrow = "infinite_Result/VynLorba_sessionstats_increase_amount_arrow.png";
+constexpr const char* kDownArrow = "infinite_Result/VynLorba_sessionstats_decrease_amount_arrow.png";
+constexpr const char* kNamePlate = "infinite_Result/VynLorba_sessionstats_name_placeholder.png";
+constexpr const char* kEmptyHolder = "ingame_assests/VynLorba_profile_pic_placeholder_inactive.png";
+
+constexpr int kPlaces = 4;
+constexpr int kColumns = kPlaces + 1;
+constexpr int kMargin = 10;
+constexpr int kWinRowHeight = 100;
+constexpr int kNameLength = 9;
+// Stands for a figure that there is none of; the server sends it too.
+constexpr const char* kNoFigure = "x";
+
+struct WinRow {
+  const char* title;
+  const char* icon;  // Shown in place of the title.
+  std::string Line::*amount;
+};
+
+constexpr WinRow kWinRows[] = {
+    {"Number Bet", "Table_Selection_Screen/VynLorba_newgameinfo_numberbets_icon.png", &Line::num_won},
+    {"Ladder Bet", "Table_Selection_Screen/VynLorba_newgameinfo_ladder_icon.png", &Line::ladder_won},
+    {"Goti Peetna Bet", "Table_Selection_Screen/VynLorba_newgameinfo_gotipitna_icon.png", &Line::goti_won},
+    {"Dice Bet", "Table_Selection_Screen/VynLorba_newgameinfo_dice_icon.png", &Line::dice_won},
+    {"Other Wins", nullptr, &Line::misc_won},
+};
+
+// Whether a player's money went up or down.
+struct Trend {
+  Color color;
+  const char* arrow;
+};
+
+Trend trendOf(const Line* line) {
+  return line && base::toInt64(line->moneywon) < 0 ? Trend{color::kRed, kDownArrow} : Trend{color::kGreen, kUpArrow};
+}
+
+const Line* lineAt(const ResultLines& lines, int rank) { return rank <= std::ssize(lines) ? &lines[rank - 1] : nullptr; }
+
+int columnWidth(const Node& screen) { return static_cast<int>(screen.width() - 2 * kMargin) / kColumns; }
+
+void addRule(Node& parent, Vec2 from, Vec2 to) {
+  parent.add(std::make_unique<DrawNode>()).drawLine(from, to, 2, color::kGrey);
+}
+
+// Shrinks a figure that is too long for its room.
+Label& addFigure(Node& parent, const std::string& text, const ui::TextStyle& style, float room,
+                 const Placement& placement) {
+  Label& label = ui::addLabel(parent, text, style, placement);
+  ui::shrinkToWidth(label, room);
+  return label;
+}
+
+// The amount and its arrow, centred together on `middle`.
+void addTrendFigure(Node& parent, const std::string& text, float size, Trend trend, float room, Vec2 middle) {
+  Sprite& arrow = ui::addSprite(parent, trend.arrow, {.anchor = anchor::kRight});
+  const Label& label = addFigure(parent, text, {.size = size, .color = trend.color}, room - arrow.width(),
+                                 {.at = middle + Vec2{arrow.width() / 2, 0}});
+  arrow.setPosition({label.boundingBox().left(), middle.y});
+}
+
+const char* getImageHolderWithColor(std::string_view colorDigit) {
+  const auto color = SnakeLadder::colorOfSeat(colorDigit);
+  return color ? panelLookOf(*color).holder : kEmptyHolder;
+}
+
+void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
+  Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : kEmptyHolder, {.at = position});
+  if (line) {
+    addAvatar(holder, line->id, pictureSize(picture::kDefaultAvatar));
+  } else {
+    ui::addSprite(holder, picture::kDefaultAvatar, {.at = holder.centre()});
+  }
+  Sprite& plate = ui::addSprite(holder, kNamePlate, {.at = holder.point(0.5, 0), .anchor = anchor::kBottom});
+  Label& name = ui::addZelvoLabel(plate, line ? GameHelper::getTrimmedStringWithRange(line->name, kNameLength) : "",
+                                  {.size = 21}, {.at = plate.centre()});
+  ui::shrinkToWidth(name, plate.width() - kMargin);
+  ui::addSprite(holder, base::format("infinite_Result/VynLorba_sessionstats_rank%d_placeholer.png", rank),
+                {.at = holder.point(0, 1)});
+}
+
+// Rows count from 0.
+float totalsRowY(const Node& panel, int row) { return panel.height() - panel.height() / 3.5f * row - 50; }
+
+// The captions are the server's, as it sent them with the winner's line.
+void addTotalsCaptions(Node& panel, const Line& winner) {
+  int row = 0;
+  for (const std::string& caption : {winner.deductionsLabel, winner.winningsLabel, winner.moneywonLabel}) {
+    Sprite& coin = ui::addSprite(panel, picture::kCoin);
+    coin.setPosition({0.75 * coin.width(), totalsRowY(panel, row++)});
+    const float left = coin.x() + 0.6f * coin.width();
+    addFigure(panel, base::toUpper(caption), {.size = 25}, panel.width() / kColumns - left - 4,
+              {.at = {left, coin.y()}, .anchor = anchor::kLeft});
+  }
+}
+
+void addTotalsColumn(Node& panel, const Line& line, int rank) {
+  const float column = panel.width() / kColumns;
+  const float x = column * (rank + 0.5f);
+  const float room = column - kMargin;
+  addFigure(panel, unsignedChips(line.deductions), {.size = 35}, room, {.at = {x, totalsRowY(panel, 0)}});
+  addFigure(panel, shortChips(line.winnings), {.size = 35}, room, {.at = {x, totalsRowY(panel, 1)}});
+  addTrendFigure(panel, unsignedChips(line.moneywon), 35, trendOf(&line), room, {x, totalsRowY(panel, 2)});
+}
+
+void fillWinRow(Node& cell, const WinRow& row, const ResultLines& lines) {
+  const int column = static_cast<int>(cell.width()) / kColumns;
+  const Vec2 captionAt{column / 2, kWinRowHeight / 2};
+  ui::addNinePatch(cell, kPanel, cell.size(), {.at = cell.centre()});
+  addRule(cell, cell.point(0, 1), cell.point(1, 1));
+  if (row.icon) {
+    ui::addSprite(cell, row.icon, {.at = captionAt, .scale = 0.8f});
+  } else {
+    ui::addLabel(cell, row.title, {.size = 28, .align = HAlign::kCentre, .width = column - 5.f, .lineSpacing = 3},
+                 {.at = captionAt});
+  }
+  for (int rank = 1; rank <= kPlaces; ++rank) {
+    const Line* const line = lineAt(lines, rank);
+    const std::string amount = line ? line->*row.amount : kNoFigure;
+    const Sprite& coin = ui::addSprite(cell, picture::kCoin, {.at = {rank * column + 20, captionAt.y}});
+    addFigure(cell, amount == kNoFigure ? amount : shortChips(amount), {.size = 28}, column - 46,
+              {.at = coin.position() + Vec2{20, 0}, .anchor = anchor::kLeft});
+  }
+  for (int edge = 1; edge <= kColumns; ++edge) addRule(cell, {edge * column, 0}, {edge * column, kWinRowHeight});
+}
+
+}  // namespace
+
+Node& addMoneyPanel(Node& screen, const Line* own, float y) {
+  const Size holder = pictureSize(panelLookOf(SnakeLadder::playerColor::Red).holder);
+  NinePatch& panel = ui::addNinePatch(screen, kPanel, {holder.width * 1.25, holder.height},
+                                      {.at = {kMargin, y}, .anchor = anchor::kLeft});
+  Label& caption = ui::addLabel(panel, "PLAYER\nMONEY", {.size = 25, .align = HAlign::kCentre});
+  caption.setPosition({panel.width() / 2, panel.height() - 0.6 * caption.height()});
+  addTrendFigure(panel, own ? shortChips(own->current_money) : "", 30, trendOf(own), panel.width() - kMargin,
+                 {panel.width() / 2, 22});
+  return panel;
+}
+
+void addPlaces(Node& screen, const ResultLines& lines, float y) {
+  const int column = columnWidth(screen);
+  for (int rank = 1; rank <= kPlaces; ++rank) {
+    addPlace(screen, lineAt(lines, rank), rank, {rank * column + column / 2 + kMargin, y});
+  }
+}
+
+Node& addTotalsPanel(Node& screen, const ResultLines& lines, float top) {
+  const Size size{screen.width() * 0.975, screen.height() * 0.27};
+  NinePatch& panel = ui::addNinePatch(screen, kPanel, size, {.at = {screen.width() / 2, top - size.height * 0.525}});
+  addTotalsCaptions(panel, lines.empty() ? Line() : lines.front());
+  for (int rank = 1; rank <= kPlaces; ++rank) {
+    const float x = size.width / kColumns * rank;
+    addRule(panel, {x, size.height * 0.925}, {x, 10});
+    if (const Line* const line = lineAt(lines, rank)) addTotalsColumn(panel, *line, rank);
+  }
+  return panel;
+}
+
+void addWinsTable(Node& screen, const ResultLines& lines, float bottom, float top) {
+  const float width = screen.width() - 2 * kMargin;
+  TableView::Rows rows{
+      .count = [] { return static_cast<int>(std::size(kWinRows)); },
+      .cellSize = [width](int) { return Size{width, kWinRowHeight}; },
+      .fill = [&lines](Node& cell, int row) { fillWinRow(cell, kWinRows[row], lines); },
+  };
+  screen.add(std::make_unique<TableView>(Size{width, top - bottom}, std::move(rows)), {.at = {kMargin, bottom}});
+}
+
+}  // namespace betting
