@@ -78,7 +78,8 @@ void addBettorMarkers(Node& plate, const RowKind* kind) {
 
 Label& addOdds(Node& plate, float odds, double height) {
   Sprite& oddsPlate = ui::addSprite(plate, kOddsPlate, {.at = plate.point(0.5, height)});
-  return ui::addLabel(oddsPlate, oddsText(odds), {.size = 35, .color = color::kBlack}, {.at = oddsPlate.point(0.48, 0.45)});
+  return ui::addLabel(oddsPlate, oddsText(odds), {.size = 35, .color = color::kBlack},
+                      {.at = oddsPlate.point(0.48, 0.45)});
 }
 
 MenuItem& addBetButton(Node& plate, std::int64_t unit, double height) {

@@ -23,12 +23,14 @@ Action nudge(float peak) { return ui::scaleSteps({{0.1s, 0.9}, {0.1s, 1}, {0.1s,
 }  // namespace
 
 BetRows::BetRows(Size size, OpenList openList)
-    : TableView(size,
-                {
-                    .count = [this] { return static_cast<int>(m_rows.size()); },
-                    .cellSize = [this](int row) { return Size{width(), height() * (row == 0 ? kFirstRowShare : kRowShare)}; },
-                    .fill = [this](Node& cell, int row) { fillRow(cell, row); },
-                }),
+    : TableView(size, {
+                          .count = [this] { return static_cast<int>(m_rows.size()); },
+                          .cellSize =
+                              [this](int row) {
+                                return Size{width(), height() * (row == 0 ? kFirstRowShare : kRowShare)};
+                              },
+                          .fill = [this](Node& cell, int row) { fillRow(cell, row); },
+                      }),
       m_openList(std::move(openList)) {
   setBettingInfoList();
 }
@@ -95,7 +97,8 @@ void BetRows::fillRow(Node& cell, int index) {
 
 void BetRows::addNumberPicker(Node& plate, Label& odds) {
   m_shortcuts = addShortcuts(plate, m_numberBets.value_or(NumberBetList()), [this] { numberBetCallback(); });
-  plate.add(std::make_unique<NumberPicker>(plate.size(), m_chosen, [this, &odds] { updateOddsAccordingToNumber(odds); }));
+  plate.add(
+      std::make_unique<NumberPicker>(plate.size(), m_chosen, [this, &odds] { updateOddsAccordingToNumber(odds); }));
   updateOddsAccordingToNumber(odds);
 }
 

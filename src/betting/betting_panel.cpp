@@ -110,8 +110,8 @@ void BettingPanel::runEnterAnimation() {
 void BettingPanel::runExitAnimation() {
   if (!isBuilt()) return;
   m_background->stopAllActions();
-  m_background->run(
-      sequence(moveTo(kSlideTime, {-visibleSize().width, 0}), call([this] { setVisible(false); }), enableBoardButton()));
+  m_background->run(sequence(moveTo(kSlideTime, {-visibleSize().width, 0}), call([this] { setVisible(false); }),
+                             enableBoardButton()));
 }
 
 void BettingPanel::updateImages() {

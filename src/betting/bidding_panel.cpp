@@ -1,5 +1,8 @@
 #include "betting/bidding_panel.h"
 
+#include <cmath>
+#include <utility>
+
 #include "base/text.h"
 #include "betting/custom_menu_item_sprite.h"
 #include "betting/look.h"

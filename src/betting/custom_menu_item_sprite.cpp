@@ -1,6 +1,7 @@
 #include "betting/custom_menu_item_sprite.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/seat_colors.h"
 #include "ui/widgets.h"

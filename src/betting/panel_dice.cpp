@@ -29,9 +29,9 @@ constexpr int kLastFrame = 110;
 ProgressTimer& addTurnBar(Node& holder, double start, double end) {
   const Seconds left(end - base::Clock::unixMillis() / 1000.0);
   Sprite& back = ui::addSprite(holder, kBarBack, {.at = holder.centre() - Vec2{0, 100}, .z = -1});
-  ProgressTimer& bar =
-      back.add(std::make_unique<ProgressTimer>(kBarFill, ProgressTimer::Type::kBar), {.at = back.centre() + Vec2{-6, 10}});
-  ui::runTimerBar(bar, left < 0s ? 0.1s : left, Seconds(end - start));
+  ProgressTimer& bar = back.add(std::make_unique<ProgressTimer>(kBarFill, ProgressTimer::Type::kBar),
+                                {.at = back.centre() + Vec2{-6, 10}});
+  ui::runTimerBar(bar, left < 0s ? Seconds(0.1) : left, Seconds(end - start));
   return bar;
 }
 
@@ -58,9 +58,9 @@ void PanelDice::showTurn(bool mine, double start, double end) {
   Sprite& holder = replaceHolder();
   ProgressTimer& bar = addTurnBar(holder, start, end);
   const Weak<> hint = ui::addSprite(holder, mine ? kTapText : kWaitingText, {.at = holder.centre(), .z = 1});
-  MenuItem& dice = ui::addButton(holder, kDiceAtRest, "",
-                                 [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
-                                 {.at = holder.centre(), .scale = kDiceScale});
+  MenuItem& dice =
+      ui::addButton(holder, kDiceAtRest, "", [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
+                    {.at = holder.centre(), .scale = kDiceScale});
   dice.setEnabled(mine);
   if (!mine) return;
   dice.run(ui::shake());

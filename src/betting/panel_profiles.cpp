@@ -38,7 +38,8 @@ PanelProfiles::PanelProfiles(float width) {
 void PanelProfiles::createPlayerProfile(playerColor color, float x) {
   Sprite& frame = ui::addSprite(*this, panelLookOf(color).holder);
   frame.setPosition({x, frame.height() / 2 + 20});
-  Sprite& box = ui::addSprite(frame, panelLookOf(color).squareBox, {.at = frame.point(1, 1), .anchor = {0.75, 0.65}, .z = 1});
+  Sprite& box =
+      ui::addSprite(frame, panelLookOf(color).squareBox, {.at = frame.point(1, 1), .anchor = {0.75, 0.65}, .z = 1});
   Sprite& plate = ui::addSprite(frame, kChipsPlate, {.at = frame.point(0.5, 0), .z = 1});
   m_profiles.push_back({
       .color = color,

@@ -1,5 +1,7 @@
 #include "betting/result_layer.h"
 
+#include <utility>
+
 #include "app/app_shell.h"
 #include "betting/look.h"
 #include "betting/result_screen.h"
@@ -76,7 +78,8 @@ void ResultLayer::showRanking() {
 void ResultLayer::createResultLayerBackground() { ui::addBackground(*this, ui::picture::kScreenBackground, {.z = -1}); }
 
 void ResultLayer::createMenuButtons() {
-  ui::addCornerButton(*this, [this] { onHomeButtonClicked(); }, {}, betting::picture::kHomeButton);
+  ui::addCornerButton(
+      *this, [this] { onHomeButtonClicked(); }, {}, betting::picture::kHomeButton);
 
   Sprite& box = ui::addSprite(*this, kRejoinBox, {.at = point(0.35, 0.05)});
   const Label& caption =

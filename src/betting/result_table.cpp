@@ -48,9 +48,9 @@ Sprite& addPortrait(Node& cell, const std::string& playerId, int rank, float y) 
 }
 
 void addNameAndMoney(Node& cell, const Node& portrait, const PlayerResultInfoStruct& line) {
-  Label& name =
-      ui::addZelvoLabel(cell, GameHelper::getTrimmedStringWithRange(line.name, kNameLength), {.size = 30},
-                        {.at = portrait.position() + Vec2{portrait.width() / 2 + 18, 5}, .anchor = anchor::kBottomLeft});
+  Label& name = ui::addZelvoLabel(
+      cell, GameHelper::getTrimmedStringWithRange(line.name, kNameLength), {.size = 30},
+      {.at = portrait.position() + Vec2{portrait.width() / 2 + 18, 5}, .anchor = anchor::kBottomLeft});
   ui::shrinkToWidth(name, kNameWidth);
   const Sprite& coin = ui::addSprite(cell, kLineCoin, {.at = {portrait.x() + 0.8 * portrait.width(), name.y() - 30}});
   ui::addLabel(cell, shortChips(line.moneywon), {.size = 40},
@@ -76,12 +76,14 @@ void addDetails(Node& plate, const PlayerResultInfoStruct& line) {
 }  // namespace
 
 ResultTable::ResultTable(Size size, ResultLines lines)
-    : TableView(size,
-                {
-                    .count = [this] { return static_cast<int>(m_lines.size()); },
-                    .cellSize = [this](int row) { return Size{width(), kLineHeight + (m_expanded[row] ? kDetailsHeight : 0)}; },
-                    .fill = [this](Node& cell, int row) { getCellForIndex(cell, row); },
-                }),
+    : TableView(size, {
+                          .count = [this] { return static_cast<int>(m_lines.size()); },
+                          .cellSize =
+                              [this](int row) {
+                                return Size{width(), kLineHeight + (m_expanded[row] ? kDetailsHeight : 0)};
+                              },
+                          .fill = [this](Node& cell, int row) { getCellForIndex(cell, row); },
+                      }),
       m_lines(std::move(lines)),
       m_expanded(m_lines.size()) {}
 
@@ -96,7 +98,10 @@ void ResultTable::getCellForIndex(Node& cell, int row) {
 void ResultTable::addToggle(Node& background, int row) {
   const bool expanded = m_expanded[row];
   ui::addButton(background,
-                {.caption = expanded ? "VIEW LESS" : "VIEW MORE", .size = {150, 60}, .style = {.size = 23}, .pressedOpacity = 200},
+                {.caption = expanded ? "VIEW LESS" : "VIEW MORE",
+                 .size = {150, 60},
+                 .style = {.size = 23},
+                 .pressedOpacity = 200},
                 [this, row, expanded] { expanded ? onClickViewLessMenuItem(row) : onClickViewMoreMenuItem(row); },
                 {.at = background.point(1, 1) - Vec2{25, 56}});
 }

@@ -54,7 +54,9 @@ Trend trendOf(const Line* line) {
   return line && base::toInt64(line->moneywon) < 0 ? Trend{color::kRed, kDownArrow} : Trend{color::kGreen, kUpArrow};
 }
 
-const Line* lineAt(const ResultLines& lines, int rank) { return rank <= std::ssize(lines) ? &lines[rank - 1] : nullptr; }
+const Line* lineAt(const ResultLines& lines, int rank) {
+  return rank <= std::ssize(lines) ? &lines[rank - 1] : nullptr;
+}
 
 int columnWidth(const Node& screen) { return static_cast<int>(screen.width() - 2 * kMargin) / kColumns; }
 
@@ -179,7 +181,10 @@ void addWinsTable(Node& screen, const ResultLines& lines, float bottom, float to
   const float width = screen.width() - 2 * kMargin;
   TableView::Rows rows{
       .count = [] { return static_cast<int>(std::size(kWinRows)); },
-      .cellSize = [width](int) { return Size{width, kWinRowHeight}; },
+      .cellSize =
+          [width](int) {
+            return Size{width, kWinRowHeight};
+          },
       .fill = [&lines](Node& cell, int row) { fillWinRow(cell, kWinRows[row], lines); },
   };
   screen.add(std::make_unique<TableView>(Size{width, top - bottom}, std::move(rows)), {.at = {kMargin, bottom}});

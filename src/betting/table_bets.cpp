@@ -33,8 +33,8 @@ InfiniteModePlayerBetInfo ownBets() {
 
 std::optional<PlayerInfoStruct> ownSeat() {
   const std::vector<PlayerInfoStruct> seats = GamePlay::getPlayerInfoinInfiniteMode();
-  const auto seat =
-      std::ranges::find(seats.rbegin(), seats.rend(), AppShell::getDelegate()->getMyJidString(), &PlayerInfoStruct::playerid);
+  const auto seat = std::ranges::find(seats.rbegin(), seats.rend(), AppShell::getDelegate()->getMyJidString(),
+                                      &PlayerInfoStruct::playerid);
   return seat != seats.rend() ? std::optional(*seat) : std::nullopt;
 }
 
@@ -65,9 +65,10 @@ std::vector<BettingStruct> readBettingRows() {
   if (!categories || !categories->number || !categories->goti || !categories->ladder) return {};
   const InfiniteModeNumberCategory& number = *categories->number;
   const InfiniteModePlayerBetInfo own = ownBets();
-  return {{.kind = number.kind, .name = number.name, .odds = oddsOfSquare(number.odds, kSampleSquare), .unit = number.unit},
-          rowFor(*categories->ladder, own.ladder),
-          rowFor(*categories->goti, own.goti)};
+  return {
+      {.kind = number.kind, .name = number.name, .odds = oddsOfSquare(number.odds, kSampleSquare), .unit = number.unit},
+      rowFor(*categories->ladder, own.ladder),
+      rowFor(*categories->goti, own.goti)};
 }
 
 }  // namespace betting

@@ -158,7 +158,8 @@ void WinnerLayer::celebrate(Node& holder) {
     addCrown(holder);
     createWinnerSprite();
   };
-  holder.run(sequence(repeat(ui::scaleSteps({{0.2s, 2}, {0.2s, 1.5}}), 3), delay(0.1s), call(crown), flyTo(centre(), 3)));
+  holder.run(
+      sequence(repeat(ui::scaleSteps({{0.2s, 2}, {0.2s, 1.5}}), 3), delay(0.1s), call(crown), flyTo(centre(), 3)));
 }
 
 void WinnerLayer::createWinnerSprite() {
