@@ -1,0 +1,44 @@
+#include "screens/common/lobby_look.h"
+
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "protocol/table/tasks_manager.h"
+#include "session/friend_store.h"
+#include "ui/motions.h"
+
+namespace screens {
+
+using namespace engine;
+using namespace engine::actions;
+
+Vec2 loginTitlePosition() {
+  return visibleSize().point(0.5, 0.75) - Vec2{0, 0.35 * pictureSize(picture::kTitle1).height};
+}
+
+void addOnlineBadge(Node& frame, const std::string& jid) {
+  const FriendPtr person = VYN_Tasks::TasksManager::getInstance().GetFriendStore().GetFriendByJabberId(jid);
+  ui::addSprite(frame,
+                person && person->isOnline() ? "Leaderboard_screen/VynLorba_leaderboard_online_button.png"
+                                             : "Leaderboard_screen/VynLorba_leaderboard_offline_button.png",
+                {.at = {frame.width() - 14, 15}});
+}
+
+Action slideIn(float direction) {
+  const Vec2 unit{direction, 0};
+  return ui::moveSteps({{0.3s, unit * kSlideDistance},
+                        {0.1s, unit * 50},
+                        {0.08s, unit * -70},
+                        {0.09s, unit * 20},
+                        {0.085s, unit * -15},
+                        {0.085s, unit * 15}});
+}
+
+void dropInWithList(Node& screen, TableView& list, Seconds reloadAfter) {
+  const float height = visibleSize().height;
+  screen.setY(screen.y() + height);
+  screen.run(ui::moveSteps({{0.3s, {0, -height}}, {0.1s, {0, 20}}, {0.1s, {0, -20}}, {0.1s, {0, -20}}, {0.1s, {0, 20}}}));
+  list.scrollTo(list.maxScrolled(), 2s);
+  list.scheduleOnce("reload", reloadAfter, [&list] { list.reloadData(); });
+}
+
+}  // namespace screens
