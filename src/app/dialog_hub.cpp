@@ -106,6 +106,10 @@ void DialogHub::resetPopUpWhenSwitchingScenes() {
   removePopupOneBtn();
 }
 
+bool DialogHub::isInputDialogOpen(POPUP_TYPE kind) const {
+  return m_inputDialog && m_inputDialog->getPopUpType() == kind;
+}
+
 PopUpDialog* DialogHub::profileDialog() const { return m_infoDialog.get(); }
 
 }  // namespace app

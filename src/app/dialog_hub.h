@@ -38,6 +38,7 @@ class DialogHub {
   // Closes all but the timed and the loading dialog.
   void resetPopUpWhenSwitchingScenes();
 
+  bool isInputDialogOpen(POPUP_TYPE kind) const;
   // Null unless it is open.
   PopUpDialog* profileDialog() const;
 

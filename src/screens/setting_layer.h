@@ -37,6 +37,9 @@ class SettingLayer : public ui::ModalLayer {
   static void playerDetailSelector();
 
  private:
+  static constexpr const char* kLogout = "LOGOUT";
+  static constexpr const char* kSocialLogin = "LOGIN WITH FACEBOOK";  // What a guest has in its place.
+
   void onEnter() override;
   void onBackKey() override { backButton(); }
 

@@ -1,0 +1,35 @@
+#include "screens/parts/rank_row.h"
+
+#include "base/text.h"
+#include "screens/common/lobby_actions.h"
+#include "screens/common/lobby_look.h"
+#include "services/game_helper.h"
+#include "ui/round_avatar.h"
+#include "ui/zelvo_label.h"
+
+namespace screens {
+
+using namespace engine;
+
+RankRow::RankRow(bool isOwn)
+    : Sprite("Leaderboard_screen/VynLorba_leaderboard_content_placeholder.png"),
+      m_frame(ui::addSprite(*this, "Leaderboard_screen/VynLorba_leaderboard_profilepic_placeholder_1.png",
+                            {.at = {10, height() / 2}})),
+      m_badge(ui::addSprite(m_frame,
+                            isOwn ? "Leaderboard_screen/VynLorba_leaderboard_ownrank.png"
+                                  : "Leaderboard_screen/VynLorba_leaderboard_rank.png",
+                            {.at = {22, 0.45 * m_frame.height()}, .anchor = anchor::kRight, .z = -1})),
+      m_coin(ui::addSprite(*this, picture::kCoin, {.at = {m_frame.x() + 0.8 * m_frame.width(), -6}, .anchor = anchor::kBottom})) {}
+
+void RankRow::show(const LeaderInfoStruct& player, int longestName, const std::string& money, PictureRequests& pictures) {
+  ui::RoundAvatar& avatar = ui::RoundAvatar::addTo(m_frame, 43, 94);
+  player.image.empty() ? avatar.show(shell().getSpriteForId(player.user)) : pictures.load(player.image, avatar.picture());
+
+  Label& rank = ui::addLabel(m_badge, player.rank, {.size = 32, .color = color::kBlack}, {.at = m_badge.point(0.375, 0.61)});
+  ui::shrinkToWidth(rank, 0.62f * m_badge.width());
+  ui::addZelvoLabel(*this, base::toUpper(GameHelper::getTrimmedStringWithRange(player.name, longestName)), {.size = 24},
+                    {.at = {m_frame.boundingBox().right() + 20, height() - 12}, .anchor = anchor::kTopLeft});
+  ui::addLabel(*this, money, {.size = 28}, {.at = {m_coin.boundingBox().right(), 7}, .anchor = anchor::kBottomLeft});
+}
+
+}  // namespace screens
