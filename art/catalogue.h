@@ -75,6 +75,8 @@ void addSounds(Catalogue& catalogue);
 void addCommon(Catalogue& catalogue);
 void addDialogs(Catalogue& catalogue);
 void addLobby(Catalogue& catalogue);
+void addLobbyOverlays(Catalogue& catalogue);
+void addTutorialSlides(Catalogue& catalogue);
 void addBoard(Catalogue& catalogue);
 void addBetting(Catalogue& catalogue);
 void addTools(Catalogue& catalogue);

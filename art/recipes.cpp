@@ -195,6 +195,8 @@ Painter title(std::string text, double size) {
   };
 }
 
+Painter screenTitle(std::string text) { return ribbon() + at(0.13, 0.1, 0.74, 0.68, title(std::move(text), 34)); }
+
 Painter caption(std::string text, double size, Colour colour) {
   return inset(2, [=](Pen& pen) {
     pen.text(text, "Lato Black", size);
@@ -276,6 +278,16 @@ Painter goldStar() {
   return squared([](Pen& pen) {
     pen.star(pen.w / 2, pen.h * 0.54, pen.w * 0.48, pen.w * 0.22, 5).stroke(kEdge, pen.w / 20).fillGold();
   });
+}
+
+Painter medal(Painter emblem) {
+  return Painter([](Pen& pen) {
+           const Point middle{pen.w / 2, pen.h / 2};
+           pen.circle(middle.x, middle.y, pen.side() * 0.425)
+               .fillRound(middle, pen.side() / 2, {kViolet.lighter(0.4), kViolet, kIndigo})
+               .strokeGold(pen.side() / 22);
+         }) +
+         emblem;
 }
 
 Painter pot() {

@@ -42,6 +42,8 @@ Painter ribbon(Colour colour = kMaroon);
 
 // Gold serif capitals with a dark edge.
 Painter title(std::string text, double size = 200);
+// A title on a banner, for the head of a screen.
+Painter screenTitle(std::string text);
 // Bold sans, as on a button.
 Painter caption(std::string text, double size, Colour colour = kCream);
 Painter icon(std::string name, Colour colour = kCream, double share = 0.5);
@@ -55,6 +57,8 @@ Painter coins(int count);
 Painter die(int pips, Colour body = kCream, Colour dots = kMaroon);
 Painter bulb(bool lit);
 Painter goldStar();
+// A round gold-rimmed badge, to be cut out by a mask of nine tenths of its size.
+Painter medal(Painter emblem);
 // The brass pot, full of coins.
 Painter pot();
 // Upright.

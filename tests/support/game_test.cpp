@@ -27,7 +27,7 @@ void GameTest::launch() {
 }
 
 void GameTest::logInAsGuest(const std::string& name) {
-  launch();
+  reachLoginScene();
   player().tap("LOGIN AS GUEST");
   player().wait(1.5s);
   player().tap(picture("avatar_3.png"));
@@ -39,16 +39,34 @@ void GameTest::logInAsGuest(const std::string& name) {
 }
 
 void GameTest::logInSocially() {
-  launch();
+  reachLoginScene();
   player().tap(picture("login_facebook_button"));
   reachMainMenu();
+}
+
+void GameTest::reachLoginScene() {
+  launch();
+  player().see("LOGIN AS GUEST");
+  player().wait(1s);
 }
 
 void GameTest::reachMainMenu() {
   player().see(picture("mainmenu_settings_button"));
   player().wait(5s);
-  if (shows(picture("dailybonus_close_button"))) player().tap(picture("dailybonus_close_button"));
+  if (shows(picture("dailybonus_title"))) player().back();
   player().wait(1s);
+}
+
+void GameTest::openTablePicker(SnakeLadder::GameMode mode) {
+  player().tap(mode == SnakeLadder::GameMode::Classic ? "CLASSIC" : "ENDLESS");
+  if (shows("MODE TUTORIAL")) player().back();
+  player().see(picture("boardselection_title"));
+}
+
+void GameTest::joinTable(SnakeLadder::GameMode mode) {
+  openTablePicker(mode);
+  player().tap("PLAY");
+  player().see(picture("sessionsscreen_username_placeholder"));
 }
 
 }  // namespace support

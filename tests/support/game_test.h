@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/game.h"
+#include "protocol/table/game_mode.h"
 #include "tests/support/log_capture.h"
 
 namespace support {
@@ -19,9 +20,14 @@ class GameTest : public testing::Test {
 
   // Starts the game with `options`, on the embedded practice server unless they name another.
   void launch();
+  // From a fresh start until the login buttons stand still.
+  void reachLoginScene();
   // From a fresh start to the main menu, with nothing over it. Each launches the game if need be.
   void logInAsGuest(const std::string& name = "Asha");
   void logInSocially();
+  // From the main menu to the picker, past the tutorial page; and on to the waiting room of the public table.
+  void openTablePicker(SnakeLadder::GameMode mode);
+  void joinTable(SnakeLadder::GameMode mode);
 
   host::Driver& player() { return m_game->driver(); }
   host::StandIns& standIns() { return m_game->standIns(); }
