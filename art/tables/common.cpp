@@ -115,8 +115,7 @@ void addCommon(Catalogue& catalogue) {
 
   number = 0;
   for (const char* badge : {"🎲", "🏆", "🪜", "🐍", "💰", "🥊", "🎯", "👑"}) {
-    catalogue.add(Picture{"web/achievement_" + std::to_string(++number) + ".png", 145, 145,
-                          medal(emoji(badge, 0.52))});
+    catalogue.add(Picture{"web/achievement_" + std::to_string(++number) + ".png", 145, 145, medal(emoji(badge, 0.52))});
   }
 }
 

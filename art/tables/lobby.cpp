@@ -32,24 +32,27 @@ Painter makersLogo(double time) {
 
 // A wide button with an icon at its left end.
 Painter iconButton(Colour colour, const char* iconName, Painter rest = nothing()) {
-  return button(colour, 26) + at(0.05, 0.13, 0.26, 0.74, roundButton(colour.darker(0.45)) + icon(iconName, kCream, 0.55)) + rest;
+  return button(colour, 26) +
+         at(0.05, 0.13, 0.26, 0.74, roundButton(colour.darker(0.45)) + icon(iconName, kCream, 0.55)) + rest;
 }
 
 // One of the buttons along the foot of the main menu.
 Painter menuButton(Colour colour, const char* iconName, const char* name) {
-  return at(0.08, 0, 0.84, 0.84, roundButton(colour) + icon(iconName, kCream, 0.48)) + at(0, 0.8, 1, 0.2, caption(name, 15));
+  return at(0.08, 0, 0.84, 0.84, roundButton(colour) + icon(iconName, kCream, 0.48)) +
+         at(0, 0.8, 1, 0.2, caption(name, 15));
 }
 
 Painter playEmblem() {
-  return glow(kGold.alpha(0.35)) + at(0.1, 0.36, 0.13, 0.5, token(kBlue), -10) + at(0.23, 0.26, 0.14, 0.56, token(kGreen), -4) +
-         at(0.61, 0.26, 0.14, 0.56, token(kRed), 4) + at(0.75, 0.36, 0.13, 0.5, token(kYellow), 10) +
-         at(0.35, 0.16, 0.28, 0.74, die(6), 12);
+  return glow(kGold.alpha(0.35)) + at(0.1, 0.36, 0.13, 0.5, token(kBlue), -10) +
+         at(0.23, 0.26, 0.14, 0.56, token(kGreen), -4) + at(0.61, 0.26, 0.14, 0.56, token(kRed), 4) +
+         at(0.75, 0.36, 0.13, 0.5, token(kYellow), 10) + at(0.35, 0.16, 0.28, 0.74, die(6), 12);
 }
 
 // A table card, with a sunken field behind each group of values. Heights are fractions of the card's.
 Painter card(std::vector<std::pair<double, double>> fields) {
   Painter painter = panel(kIndigo, 30);
-  for (const auto& [top, height] : fields) painter = painter + at(0.065, top, 0.87, height, flat(kNight.alpha(0.55), 14));
+  for (const auto& [top, height] : fields)
+    painter = painter + at(0.065, top, 0.87, height, flat(kNight.alpha(0.55), 14));
   return painter;
 }
 
@@ -62,7 +65,8 @@ void addLobby(Catalogue& catalogue) {
   catalogue.addSheet("spritesheets/Wombel_Splash_Animation.plist", 320, 130, std::move(logo));
 
   catalogue.add({
-      {"main_menu/VynLorba_login_title_shine.png", 640, 640, rays(kGold.alpha(0.4)) + scaled(0.7, glow(kAmber.alpha(0.4)))},
+      {"main_menu/VynLorba_login_title_shine.png", 640, 640,
+       rays(kGold.alpha(0.4)) + scaled(0.7, glow(kAmber.alpha(0.4)))},
       {"Login_Scene/VynLorba_login_facebook_button.png", 420, 95,
        button(kBlue.darker(0.15), 26) + at(0.04, 0, 0.2, 1, icon("account-multiple", kCream, 0.6)) +
            at(0.24, 0.2, 0.7, 0.6, caption("LOGIN WITH FACEBOOK", 25)),
@@ -73,28 +77,36 @@ void addLobby(Catalogue& catalogue) {
        flat(kIndigo) + glow(kViolet) + at(0.25, 0.1, 0.5, 0.42, icon("account", kCream, 0.8)) +
            at(0.15, 0.53, 0.7, 0.28, caption("SELECT YOUR\nAVATAR", 20))},
       {"avatar_screen/VynLorba_avatar_selectyouravatar_name_placeholder_new.png", 420, 110,
-       panel(kIndigo) + at(0.02, 0, 0.18, 1, icon("account-edit", kGold, 0.62)) + at(0.2, 0.1, 0.71, 0.3, caption("YOUR NAME", 20, kGold))},
+       panel(kIndigo) + at(0.02, 0, 0.18, 1, icon("pencil", kGold, 0.62)) +
+           at(0.2, 0.1, 0.71, 0.3, caption("YOUR NAME", 20, kGold))},
       {"avatar_screen/VynLorba_avatar_selectyouravatar_name_placeholder.png", 320, 60, well()},
       {"avatar_screen/VynLorba_avatar_selectyouravatar_name_placeholder_typebox.png", 300, 50, well(kCream, 12)},
       {"avatar_screen/VynLorba_avatar_continue_button.png", 200, 90,
-       at(0.12, 0, 0.88, 1, button(kGreen.darker(0.1)) + scaled(0.8, caption("CONTINUE", 26))), kWithPressed | kWithDisabled},
+       at(0.12, 0, 0.88, 1, button(kGreen.darker(0.1)) + scaled(0.8, caption("CONTINUE", 26))),
+       kWithPressed | kWithDisabled},
       {"avatar_screen/Vyn_avatar_overlay.png", 100, 100, flat(kNight.alpha(0.6))},
       {"avatar_screen/VynLorba_avatarscreen_glow.png", 200, 200, glow(kYellow) + glow(kYellow)},
       {"avatar_screen/switchServer.png", 60, 60, roundButton(kBlue) + icon("server-network")},
       {"invite_screen/VynLorba_invitechallenge_tick.png", 96, 96, roundButton(kGreen) + icon("check", kCream, 0.55)},
 
       {"main_menu/VynLorba_mainmenu_play_button.png", 440, 170, at(0, 0.1, 1, 0.9, playEmblem())},
-      {"main_menu/VynLorba_mainmenu_playicon_button.png", 320, 80, iconButton(kMaroon.lighter(0.05), "play"), kWithPressed},
+      {"main_menu/VynLorba_mainmenu_playicon_button.png", 320, 80, iconButton(kMaroon.lighter(0.05), "play"),
+       kWithPressed},
       {"main_menu/VynLorba_newmainmenu_challenge_button.png", 320, 80,
-       iconButton(kGreen.darker(0.3), "sword-cross", at(0.36, 0.2, 0.57, 0.6, caption("CHALLENGE", 29, kYellow))), kWithPressed},
+       iconButton(kGreen.darker(0.3), "sword", at(0.36, 0.2, 0.57, 0.6, caption("CHALLENGE", 29, kYellow))),
+       kWithPressed},
       {"main_menu/VynLorba_newmainmenu_store_button.png", 210, 56,
        at(0.04, 0.24, 0.92, 0.72, well(kNight, 20)) + at(0, 0.16, 0.23, 0.84, coin()) +
            at(0.78, 0.16, 0.22, 0.84, roundButton(kGreen) + icon("plus")),
        kWithPressed},
-      {"main_menu/VynLorba_mainmenu_settings_button.png", 100, 100, menuButton(kViolet, "settings", "SETTINGS"), kWithPressed},
-      {"main_menu/VynLorba_mainmenu_invite_button.png", 100, 100, menuButton(kViolet, "account-plus", "INVITE"), kWithPressed},
-      {"main_menu/VynLorba_mainmenu_leaderboard_button.png", 100, 100, menuButton(kViolet, "poll", "LEADERS"), kWithPressed},
-      {"main_menu/VynLorba_mainmenu_achievement_button.png", 100, 100, menuButton(kViolet, "trophy", "AWARDS"), kWithPressed},
+      {"main_menu/VynLorba_mainmenu_settings_button.png", 100, 100, menuButton(kViolet, "settings", "SETTINGS"),
+       kWithPressed},
+      {"main_menu/VynLorba_mainmenu_invite_button.png", 100, 100, menuButton(kViolet, "account-plus", "INVITE"),
+       kWithPressed},
+      {"main_menu/VynLorba_mainmenu_leaderboard_button.png", 100, 100, menuButton(kViolet, "poll", "LEADERS"),
+       kWithPressed},
+      {"main_menu/VynLorba_mainmenu_achievement_button.png", 100, 100, menuButton(kViolet, "trophy", "AWARDS"),
+       kWithPressed},
       {"main_menu/VynLorba_mainmenu_alert_badge.png", 36, 36, roundButton(kRed)},
       {"main_menu/VynLorba_mainmenu_promotional_button.png", 120, 120, roundButton(kAmber), kWithPressed},
       {"main_menu/VynLorba_mainmenu_promotional_text.png", 90, 60, caption("SPECIAL\nOFFER", 20)},
@@ -109,9 +121,11 @@ void addLobby(Catalogue& catalogue) {
       {"Table_Selection_Screen/VynLorba_tableselection_next_button.png", 72, 72,
        roundButton(kMaroon) + icon("chevron-right", kCream, 0.42), kWithPressed},
 
-      {"Session_Screen/VynLorba_sessionsscreen_username_placeholder.png", 360, 104, at(0, 0.16, 1, 0.84, panel(kMaroon))},
+      {"Session_Screen/VynLorba_sessionsscreen_username_placeholder.png", 360, 104,
+       at(0, 0.16, 1, 0.84, panel(kMaroon))},
       {"Session_Screen/VynLorba_sessionsscreen_findingfriends_placeholder.png", 400, 110, panel(kIndigo)},
-      {"Session_Screen/VynLorba_sessionsscreen_findingfriends_searchbar.png", 370, 70, at(0, 0.62, 1, 0.24, well(kNight, 8))},
+      {"Session_Screen/VynLorba_sessionsscreen_findingfriends_searchbar.png", 370, 70,
+       at(0, 0.62, 1, 0.24, well(kNight, 8))},
       {"Session_Screen/VynLorba_sessionsscreen_findingfriends_searchbar_glow.png", 70, 70,
        at(0, 0.5, 1, 0.48, glow(kYellow)) + at(0.1, 0.68, 0.8, 0.12, flat(kCream, 4))},
   });

@@ -8,13 +8,17 @@ namespace {
 constexpr Colour kSocial = kBlue.darker(0.15);
 
 Painter shareButton(Colour colour, const char* iconName, const char* name) {
-  return button(colour) + at(0.05, 0, 0.26, 1, icon(iconName, kCream, 0.62)) + at(0.31, 0.2, 0.61, 0.6, caption(name, 24));
+  return button(colour) + at(0.05, 0, 0.26, 1, icon(iconName, kCream, 0.62)) +
+         at(0.31, 0.2, 0.61, 0.6, caption(name, 24));
 }
 
 // Hangs from the top edge of the screen.
 Painter hanging(Colour top, Colour bottom, double radius, double sideMargin) {
   return [=](Pen& pen) {
-    pen.roundRect(sideMargin, -40, pen.w - 2 * sideMargin, pen.h + 36, radius).shadow(4).fillDown({top, bottom}).strokeGold(3);
+    pen.roundRect(sideMargin, -40, pen.w - 2 * sideMargin, pen.h + 36, radius)
+        .shadow(4)
+        .fillDown({top, bottom})
+        .strokeGold(3);
   };
 }
 
@@ -37,12 +41,13 @@ void addLeaderboards(Catalogue& catalogue) {
       {"Leaderboard_screen/VynLorba_invitechallenge_buttons_placeholder.png", 420, 90, hanging(kIndigo, kNight, 28, 2)},
       {"Leaderboard_screen/VynLorba_invitechallenge_buttons_activestate.png", 200, 68,
        [](Pen& pen) { pen.box(5, 28).stroke(kYellow.alpha(0.25), 9).fill(kYellow); }},
-      {"Leaderboard_screen/VynLorba_leaderboard_user_rank_placeholder_bg.png", 640, 230, hanging(kMaroon.darker(0.5), kMaroon, 0, -10)},
+      {"Leaderboard_screen/VynLorba_leaderboard_user_rank_placeholder_bg.png", 640, 230,
+       hanging(kMaroon.darker(0.5), kMaroon, 0, -10)},
       {"Leaderboard_screen/VynLorba_leaderboard_content_placeholder.png", 440, 90, panel(kIndigo, 18)},
       {"Leaderboard_screen/VynLorba_leaderboard_profilepic_placeholder_1.png", 100, 100, avatarFrame(43)},
       {"Leaderboard_screen/VynLorba_leaderboard_rank.png", 84, 70, rankTag(kCream.darker(0.1))},
       {"Leaderboard_screen/VynLorba_leaderboard_ownrank.png", 84, 70, rankTag(kGold)},
-      {"Leaderboard_screen/VynLorba_leaderboard_challenge_button.png", 70, 70, roundButton(kMaroon) + icon("sword-cross")},
+      {"Leaderboard_screen/VynLorba_leaderboard_challenge_button.png", 70, 70, roundButton(kMaroon) + icon("sword")},
       {"Leaderboard_screen/VynLorba_leaderboard_select_button.png", 70, 70, roundButton(kGreen) + icon("check")},
       {"Leaderboard_screen/VynLorba_leaderboard_online_button.png", 26, 26, statusDot(kGreen)},
       {"Leaderboard_screen/VynLorba_leaderboard_offline_button.png", 26, 26, statusDot(kSlate)},
@@ -51,11 +56,14 @@ void addLeaderboards(Catalogue& catalogue) {
 
 void addInvitations(Catalogue& catalogue) {
   catalogue.add({
-      {"main_menu/VynLorba_mainmenu_share_button.png", 72, 72, roundButton(kMaroon) + mirrored(icon("share-variant", kCream, 0.46)), kWithPressed},
+      {"main_menu/VynLorba_mainmenu_share_button.png", 72, 72,
+       roundButton(kMaroon) + mirrored(icon("share-variant", kCream, 0.46)), kWithPressed},
       {"invite_screen/VynLorba_invitechallenge_9patch_content.png", 90, 75, panel(kIndigo, 20)},
       {"invite_screen/VynLorba_virality_codeglow.png", 560, 220, glow(kAmber.alpha(0.55))},
-      {"invite_screen/VynLorba_virality_facebook_button.png", 240, 80, shareButton(kSocial, "account-multiple-plus", "FACEBOOK"), kWithPressed},
-      {"invite_screen/VynLorba_virality_whatsapp_button.png", 240, 80, shareButton(kGreen.darker(0.15), "message-text", "WHATSAPP"), kWithPressed},
+      {"invite_screen/VynLorba_virality_facebook_button.png", 240, 80,
+       shareButton(kSocial, "account-multiple-plus", "FACEBOOK"), kWithPressed},
+      {"invite_screen/VynLorba_virality_whatsapp_button.png", 240, 80,
+       shareButton(kGreen.darker(0.15), "message-text", "WHATSAPP"), kWithPressed},
       {"invite_screen/VynLorba_invitechallenge_9patch_searchplaceholder.png", 60, 50, well(kNight, 14)},
       {"invite_screen/VynLorba_invitechallenge_9patch_search_textbox.png", 40, 40, flat(kCream, 10)},
       {"invite_screen/VynLorba_invitechallenge_search_icon.png", 36, 36, icon("magnify", kGold, 0.8)},
@@ -66,13 +74,17 @@ void addAchievements(Catalogue& catalogue) {
   catalogue.add({
       {"Achievement_Screen/VynLorba_achievement_title.png", 420, 80, screenTitle("ACHIEVEMENTS")},
       {"Achievement_Screen/VynLorba_achievements_icon.png", 145, 145, medal(icon("trophy", kGold, 0.5))},
-      {"Achievement_Screen/VynLorba_achievement_claimit_button.png", 140, 80, button(kGreen.darker(0.2), 18), kWithPressed},
+      {"Achievement_Screen/VynLorba_achievement_claimit_button.png", 140, 80, button(kGreen.darker(0.2), 18),
+       kWithPressed},
       {"Achievement_Screen/VynLorba_achievement_fbshare_button.png", 140, 80,
        button(kSocial, 18) + at(0.07, 0, 0.24, 1, icon("share-variant", kCream, 0.75)), kWithPressed},
       {"Achievement_Screen/VynLorba_achievement_progressbar_placeholder.png", 134, 30, well(kNight, 14)},
       {"Achievement_Screen/VynLorba_achievement_progress_fill.png", 124, 20,
-       [](Pen& pen) { pen.box(0, 10).fillDown({kGreen.lighter(0.4), kGreen.darker(0.1)}); }},
-      {"Achievement_Screen/VynLorba_achievement_progressbar_glass.png", 124, 20, at(0.04, 0.05, 0.92, 0.4, flat(kWhite.alpha(0.2), 4))},
+       [](Pen& pen) {
+         pen.box(0, 10).fillDown({kGreen.lighter(0.4), kGreen.darker(0.1)});
+       }},
+      {"Achievement_Screen/VynLorba_achievement_progressbar_glass.png", 124, 20,
+       at(0.04, 0.05, 0.92, 0.4, flat(kWhite.alpha(0.2), 4))},
       {"Achievement_Screen/VynLorba_achievement_completed_glow.png", 140, 140, rays(kYellow.alpha(0.8))},
       {"Achievement_Screen/VynLorba_achievement_completed.png", 72, 72, roundButton(kGreen) + icon("check")},
   });
@@ -107,13 +119,15 @@ void addDailyBonus(Catalogue& catalogue) {
       {folder + "day_placeholder.png", 120, 96, dayMedal(kViolet.darker(0.2))},
       {folder + "day_placeholder_inactive.png", 120, 96, darkened(dayMedal(kNight))},
       {folder + "bonus_claimed.png", 60, 60, roundButton(kGreen) + icon("check")},
-      {folder + "tomorrow_label.png", 220, 96, at(0.5, 0.1, 0.48, 0.25, flat(kRed.darker(0.1), 10) + caption("TOMORROW", 14))},
+      {folder + "tomorrow_label.png", 220, 96,
+       at(0.5, 0.1, 0.48, 0.25, flat(kRed.darker(0.1), 10) + caption("TOMORROW", 14))},
   });
   const Painter heaps[] = {scaled(0.7, coin()), coins(2), coins(3), coins(6), coins(10), pot()};
   int day = 0;
   for (const Painter& heap : heaps) {
     const std::string ending = std::to_string(++day) + ".png";
-    catalogue.add({{folder + "coin" + ending, 84, 72, heap}, {folder + "coin_inactive" + ending, 84, 72, greyed(heap)}});
+    catalogue.add(
+        {{folder + "coin" + ending, 84, 72, heap}, {folder + "coin_inactive" + ending, 84, 72, greyed(heap)}});
   }
 }
 

@@ -27,7 +27,9 @@ constexpr const char* kUnlocked = "unlocked";
 constexpr const char* kClaimed = "claimed";
 constexpr const char* kShared = "shared";
 
-std::string pictureNamed(const char* name) { return base::format("Achievement_Screen/VynLorba_achievement_%s.png", name); }
+std::string pictureNamed(const char* name) {
+  return base::format("Achievement_Screen/VynLorba_achievement_%s.png", name);
+}
 
 std::string shortAmount(const std::string& amount) { return GameHelper::getChipsInShortFormat(base::toInt64(amount)); }
 
@@ -61,7 +63,9 @@ void addProgressBar(Node& row, const Achievement& achievement) {
   const auto percentage = progressPercentage(achievement.progress_numerator, achievement.progress_denominator);
   if (!percentage) return;
   Node& frame = ui::addSprite(row, pictureNamed("progressbar_placeholder"), {.at = row.point(1, 0.5)});
-  frame.add(std::make_unique<ProgressTimer>(pictureNamed("progress_fill"), ProgressTimer::Type::kBar), {.at = frame.centre()})
+  frame
+      .add(std::make_unique<ProgressTimer>(pictureNamed("progress_fill"), ProgressTimer::Type::kBar),
+           {.at = frame.centre()})
       .setPercentage(*percentage);
   Node& glass = ui::addSprite(frame, pictureNamed("progressbar_glass"), {.at = frame.centre()});
   ui::addLabel(glass, achievement.progress_numerator + "/" + achievement.progress_denominator, {.size = 25},
@@ -111,9 +115,10 @@ void AchievementLayer::fillCell(Node& cell, int index) {
   icon.show("Achievement_Screen/VynLorba_achievements_icon.png");
   m_pictures.load(achievement.url, icon.picture());
 
-  ui::addZelvoLabel(row, shownName(achievement), {.size = 20}, {.at = {95, 0.6 * row.height()}, .anchor = anchor::kLeft});
-  ui::addZelvoLabel(row, base::toLower(GameHelper::getTrimmedStringWithRange(achievement.description, 25)), {.size = 20},
-                    {.at = {95, 0.32 * row.height()}, .anchor = anchor::kLeft});
+  ui::addZelvoLabel(row, shownName(achievement), {.size = 20},
+                    {.at = {95, 0.6 * row.height()}, .anchor = anchor::kLeft});
+  ui::addZelvoLabel(row, base::toLower(GameHelper::getTrimmedStringWithRange(achievement.description, 25)),
+                    {.size = 20}, {.at = {95, 0.32 * row.height()}, .anchor = anchor::kLeft});
 
   if (achievement.status == kLocked) {
     graySprite(&row);
@@ -154,10 +159,12 @@ void AchievementLayer::facebookShareSelector(int index) {
   if (AppShell::isLoggedInViaGuest()) return offerSocialLogin("Login via Facebook to share Achievement");
   const Achievement* achievement = achievementAt(index);
   if (!achievement) return;
-  const std::string link = shell().configured(&VYN_Tasks::GameConfigStruct::ach_share_url, zelvo::configuration().homePage + "/vyn/vyn.php?");
-  FacebookHandler::getInstance().share(kGameTitle, shownName(*achievement), link, [screen = Weak(*this), index](bool shared) {
-    if (screen) screen->onShareResult(index, shared);
-  });
+  const std::string link = shell().configured(&VYN_Tasks::GameConfigStruct::ach_share_url,
+                                              zelvo::configuration().homePage + "/vyn/vyn.php?");
+  FacebookHandler::getInstance().share(kGameTitle, shownName(*achievement), link,
+                                       [screen = Weak(*this), index](bool shared) {
+                                         if (screen) screen->onShareResult(index, shared);
+                                       });
 }
 
 void AchievementLayer::onShareResult(int index, bool shared) {
@@ -167,7 +174,8 @@ void AchievementLayer::onShareResult(int index, bool shared) {
   shell().sharedAchievementDetails(index);
   updateSharedAchievementOnServer(index);
   shell().showMessageDialogWithTimeout(
-      POPUP_TIMED_SUCCESS, "Achievement Shared to Facebook\n" + shortAmount(achievement->share_reward) + " Coins credited", 3);
+      POPUP_TIMED_SUCCESS,
+      "Achievement Shared to Facebook\n" + shortAmount(achievement->share_reward) + " Coins credited", 3);
   setStatus(index, kShared);
 }
 

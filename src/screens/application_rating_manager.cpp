@@ -42,7 +42,8 @@ void ApplicationRatingManager::userTapOnRateButton(const std::string& message, c
 
 void ApplicationRatingManager::openRatingDialog() const {
   const std::string storeUrl = screens::shell().configured(&VYN_Tasks::GameConfigStruct::rateurl_and, "");
-  if (!storeUrl.empty() && ApplicationRatingLayer::showApplicationRatingLayer(screens::kGameTitle, m_message, storeUrl)) {
+  if (!storeUrl.empty() &&
+      ApplicationRatingLayer::showApplicationRatingLayer(screens::kGameTitle, m_message, storeUrl)) {
     incrementAndUpdateValues();
   }
 }
@@ -89,6 +90,8 @@ bool ApplicationRatingManager::canRateOnTheBasisOfTime() {
   return next <= storedTime(kLastPromptKey);
 }
 
-bool ApplicationRatingManager::canRateOnTheBasisOfNumberOfLaunches() { return settings().getInt(kLaunchesKey) >= kLaunchesForPrompt; }
+bool ApplicationRatingManager::canRateOnTheBasisOfNumberOfLaunches() {
+  return settings().getInt(kLaunchesKey) >= kLaunchesForPrompt;
+}
 
 bool ApplicationRatingManager::userAlreadyRatedCurrentVersion() { return settings().getBool(kRatedKey); }

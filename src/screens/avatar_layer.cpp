@@ -47,7 +47,8 @@ void AvatarLayer::createAvatarHeader() {
 }
 
 void AvatarLayer::createPlayerImageIcon() {
-  m_pictureFrame = &ui::addSprite(*this, "PopUps/VynLorba_profile_displaypic_bg.png", {.at = centre(), .scale = 0, .z = 1});
+  m_pictureFrame =
+      &ui::addSprite(*this, "PopUps/VynLorba_profile_displaypic_bg.png", {.at = centre(), .scale = 0, .z = 1});
   m_preview = &ui::RoundAvatar::addTo(*m_pictureFrame, 97, 200);
   m_preview->show("avatar_screen/VynLorba_avatar_selectyouravatar.png");
 }
@@ -78,9 +79,9 @@ void AvatarLayer::createTextBox() {
 
 void AvatarLayer::backAndConfirmButton() {
   ui::addCornerButton(*this, [this] { backButton(); });
-  m_confirmButton = &ui::addButton(*m_namePanel, "avatar_screen/VynLorba_avatar_continue_button.png",
-                                   [this] { onConfirmButtonPressed(); },
-                                   {.at = {m_namePanel->width() - 15, m_namePanel->height() / 2}, .anchor = anchor::kLeft});
+  m_confirmButton = &ui::addButton(
+      *m_namePanel, "avatar_screen/VynLorba_avatar_continue_button.png", [this] { onConfirmButtonPressed(); },
+      {.at = {m_namePanel->width() - 15, m_namePanel->height() / 2}, .anchor = anchor::kLeft});
   m_confirmButton->setDisabledFace(Sprite::create("avatar_screen/VynLorba_avatar_continue_button_disabled.png"));
   updateConfirmButton();
 }
@@ -117,7 +118,8 @@ void AvatarLayer::guestAvatarPressed(int index) {
 void AvatarLayer::onConfirmButtonPressed() {
   playClick();
   if (!requireNetwork()) return;
-  if (!guest::isValidName(m_nameBox->text())) return shell().showMessageDialog(POPUP_ERROR, "Enter a valid name to proceed");
+  if (!guest::isValidName(m_nameBox->text()))
+    return shell().showMessageDialog(POPUP_ERROR, "Enter a valid name to proceed");
   if (!m_selected) return shell().showMessageDialog(POPUP_ERROR, "Atleast select one Image");
 
   m_namePanel->setVisible(false);
@@ -155,8 +157,9 @@ void AvatarLayer::selectAnImageAnimation(bool on) {
 void AvatarLayer::avatarNameBoxAnimation(bool attention) {
   if (m_namePanel->hasActions()) return;
   if (m_namePanel->y() < 0) {
-    m_namePanel->run(sequence(moveTo(0.5s, namePanelHome()),
-                              ui::moveSteps({{0.125s, {0, -20}}, {0.125s, {0, 10}}, {0.1s, {0, 10}}, {0.1s, {0, -10}}})));
+    m_namePanel->run(
+        sequence(moveTo(0.5s, namePanelHome()),
+                 ui::moveSteps({{0.125s, {0, -20}}, {0.125s, {0, 10}}, {0.1s, {0, 10}}, {0.1s, {0, -10}}})));
   } else if (attention) {
     jumpAnimation();
   }

@@ -43,7 +43,8 @@ void DailyBonusLayer::onEnter() {
 
 void DailyBonusLayer::createHeaderLorba() {
   const Vec2 top = m_board->point(0.5, 1);
-  m_potHolder = &ui::addSprite(*m_board, "ingame_assests/VynLorba_ingame_lorba_placeholder.png", {.at = top, .anchor = {0.5, 0.35}, .z = 2});
+  m_potHolder = &ui::addSprite(*m_board, "ingame_assests/VynLorba_ingame_lorba_placeholder.png",
+                               {.at = top, .anchor = {0.5, 0.35}, .z = 2});
   ui::addSprite(*m_potHolder, "ingame_assests/VynLorba_ingame_lorba.png", {.at = m_potHolder->centre() - Vec2{0, 10}});
   ui::addSprite(*m_board, pictureNamed("shine"), {.at = top, .z = -2});
   Node& title = ui::addSprite(*m_board, pictureNamed("title"), {.z = 1});
@@ -55,8 +56,10 @@ void DailyBonusLayer::createGetCoinsButtons() {
   constexpr ui::TextStyle kCaption{.size = 22};
   const bool offersFreeCoins = !m_offerMode.empty();
   const Vec2 aside{offersFreeCoins ? 115 : 0, 0};
-  ui::addButton(*m_board, {.caption = "BUY COINS", .size = kFace, .style = kCaption, .pressedStyle = kCaption, .pressedOpacity = 150},
-                [this] { buyChipsButtonSelector(); }, {.at = m_board->point(0.5, 0) + aside, .z = 5});
+  ui::addButton(
+      *m_board,
+      {.caption = "BUY COINS", .size = kFace, .style = kCaption, .pressedStyle = kCaption, .pressedOpacity = 150},
+      [this] { buyChipsButtonSelector(); }, {.at = m_board->point(0.5, 0) + aside, .z = 5});
   if (!offersFreeCoins) return;
   ui::addButton(*m_board,
                 {.caption = "FREE COINS",
@@ -86,7 +89,8 @@ void DailyBonusLayer::acceptTouchesOnPopUp() {
 
 void DailyBonusLayer::createReturnTimeLabel() {
   const std::tm now = base::Clock::localDate();
-  ui::addZelvoLabel(*this, "Return in " + timeUntilNextDay(now.tm_hour, now.tm_min) + " Hours to claim your Daily Reward!",
+  ui::addZelvoLabel(*this,
+                    "Return in " + timeUntilNextDay(now.tm_hour, now.tm_min) + " Hours to claim your Daily Reward!",
                     {.size = 25, .color = kAmber, .font = ui::font::kBold}, {.at = {width() / 2, 35}});
 }
 
@@ -94,9 +98,13 @@ float DailyBonusLayer::rowHeight() const { return tableHeight(*m_board) / kRowsI
 
 void DailyBonusLayer::createTable() {
   TableView::Rows rows{.count = [this] { return static_cast<int>(m_bonus.days.size()); },
-                       .cellSize = [this](int) { return Size{m_board->width(), rowHeight()}; },
+                       .cellSize =
+                           [this](int) {
+                             return Size{m_board->width(), rowHeight()};
+                           },
                        .fill = [this](Node& cell, int row) { fillCell(cell, row); }};
-  m_table = &m_board->add(std::make_unique<TableView>(Size{m_board->width(), tableHeight(*m_board)}, std::move(rows)), {.at = {0, 30}});
+  m_table = &m_board->add(std::make_unique<TableView>(Size{m_board->width(), tableHeight(*m_board)}, std::move(rows)),
+                          {.at = {0, 30}});
 }
 
 void DailyBonusLayer::setContentOffsetToPresentDay() {
@@ -117,10 +125,12 @@ void DailyBonusLayer::fillCell(Node& cell, int row) const {
   ui::addLabel(dayHolder, " DAY\n    " + std::to_string(day), {.size = 20, .color = later ? kDimColor : kDayColor},
                {.at = dayHolder.point(0.3, 0.64)});
   ui::addLabel(content, GameHelper::getChipsInShortFormat(m_bonus.days[row].amount),
-               {.size = 38, .color = later ? kDimColor : color::kYellow, .font = ui::font::kBold}, {.at = content.centre()});
+               {.size = 38, .color = later ? kDimColor : color::kYellow, .font = ui::font::kBold},
+               {.at = content.centre()});
 
   if (day < m_bonus.today) ui::addSprite(coins, pictureNamed("bonus_claimed"), {.at = coins.centre(), .scale = 0.8});
-  if (row == m_bonus.today) ui::addSprite(dayHolder, pictureNamed("tomorrow_label"), {.at = dayHolder.centre() + Vec2{10, 0}});
+  if (row == m_bonus.today)
+    ui::addSprite(dayHolder, pictureNamed("tomorrow_label"), {.at = dayHolder.centre() + Vec2{10, 0}});
 }
 
 void DailyBonusLayer::freeChipsButtonSelector() {

@@ -47,8 +47,9 @@ void InviteLayer::createInviteLayerBackGround() { ui::addBackground(*this, ui::p
 void InviteLayer::createBackButton() {
   ui::addCornerButton(*this, backButton);
   // The same corner, mirrored into the top right.
-  m_shareButton = &ui::addCornerButton(*m_invitePage, [this] { shareButtonSelector(); }, {.at = point(1, 1)},
-                                       "main_menu/VynLorba_mainmenu_share_button.png");
+  m_shareButton = &ui::addCornerButton(
+      *m_invitePage, [this] { shareButtonSelector(); }, {.at = point(1, 1)},
+      "main_menu/VynLorba_mainmenu_share_button.png");
   m_shareButton->parent()->setScaleX(-1);
 }
 
@@ -75,7 +76,8 @@ void InviteLayer::createInviteCode(const std::string& incentive, const std::stri
 
   Node& glow = ui::addSprite(*m_invitePage, "invite_screen/VynLorba_virality_codeglow.png", {.at = point(0.5, 0.46)});
   ui::addLabel(glow, "SHARE CODE:", {.size = 30}, {.at = glow.point(0.5, 0.75)});
-  Node& box = ui::addSprite(glow, "invite_screen/VynLorba_virality_congrats_code_textbox.png", {.at = glow.point(0.5, 1 / 2.3)});
+  Node& box = ui::addSprite(glow, "invite_screen/VynLorba_virality_congrats_code_textbox.png",
+                            {.at = glow.point(0.5, 1 / 2.3)});
   m_code = &ui::addLabel(box, code, {.size = 40, .color = color::kBlack}, {.at = box.centre()});
 }
 
@@ -84,8 +86,8 @@ void InviteLayer::createFriendsCodeButton(const std::string& consumedMessage) {
   const Placement footer{.at = point(0.5, 0.12)};
   if (!consumedMessage.empty()) {
     Node& box = ui::addNinePatch(*m_invitePage, kPanel, kFooterSize, footer);
-    ui::addLabel(box, base::toUpper(consumedMessage), {.size = 21, .color = kAmber, .align = HAlign::kCentre, .width = 420},
-                 {.at = box.point(0.5, 0.48)});
+    ui::addLabel(box, base::toUpper(consumedMessage),
+                 {.size = 21, .color = kAmber, .align = HAlign::kCentre, .width = 420}, {.at = box.point(0.5, 0.48)});
     return;
   }
   ui::addButton(*m_invitePage,
@@ -147,7 +149,8 @@ void InviteLayer::enableShareButton() { m_shareButton->setEnabled(true); }
 
 void InviteLayer::fbInviteButton(const std::string& link) {
   playClick();
-  if (AppShell::isLoggedInViaGuest()) return offerSocialLogin("Login via Facebook to Invite Friends", /*closeOverlays=*/true);
+  if (AppShell::isLoggedInViaGuest())
+    return offerSocialLogin("Login via Facebook to Invite Friends", /*closeOverlays=*/true);
   if (link.empty()) return;
   const auto report = [](bool invited) {
     invited ? shell().showMessageDialogWithTimeout(POPUP_TIMED_SUCCESS, "Succesfully Invited", 3)
@@ -164,7 +167,8 @@ void InviteLayer::whatsappShareButton() {
 void InviteLayer::friendsCodeButton() {
   playClick();
   shell().showMessageDialogSingleButton(
-      POPUP_FRIEND_CODE, "You and Your Friend \n will get\n" + shortAmount(shell().getInviteMoney()) + "\nCOINS", [](bool) {});
+      POPUP_FRIEND_CODE, "You and Your Friend \n will get\n" + shortAmount(shell().getInviteMoney()) + "\nCOINS",
+      [](bool) {});
 }
 
 void InviteLayer::backButton() {

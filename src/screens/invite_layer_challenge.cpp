@@ -37,7 +37,8 @@ void InviteLayer::createChallengePage() {
   TableView::Rows rows{.count = [this] { return numberOfCellsInTableView(); },
                        .cellSize = [this](int) { return tableCellSizeForIndex(); },
                        .fill = [this](Node& cell, int row) { tableCellAtIndex(cell, row); }};
-  m_grid = &m_challengePage->add(std::make_unique<TableView>(Size{width(), 0.72 * height()}, std::move(rows)), {.at = {1, 0}});
+  m_grid = &m_challengePage->add(std::make_unique<TableView>(Size{width(), 0.72 * height()}, std::move(rows)),
+                                 {.at = {1, 0}});
 
   m_noResult = &ui::addNode(*m_challengePage, {.visible = false});
   ui::addSprite(*m_noResult, "PopUps/VynLorba_popup_alert_icon.png", {.at = centre()});
@@ -62,7 +63,8 @@ void InviteLayer::createPickButtons(float top) {
   const Size face{0.35 * m_tabs->width(), 0.6 * m_tabs->height()};
   m_pickButtons = &ui::addNode(*m_challengePage, {.at = {width() / 2, top - 1.3 * face.height}, .z = 2});
   const auto addButton = [&](const char* caption, float side, MenuItem::Handler handler) {
-    return &ui::addButton(*m_pickButtons, {.caption = caption, .size = face, .style = {.size = 20}, .pressedOpacity = 200},
+    return &ui::addButton(*m_pickButtons,
+                          {.caption = caption, .size = face, .style = {.size = 20}, .pressedOpacity = 200},
                           std::move(handler), {.at = {side * 0.7 * face.width, 0}});
   };
   m_selectAllButton = addButton("SELECT ALL", -1, [this] { selectAllSelector(); });
@@ -123,14 +125,15 @@ void InviteLayer::tableCellAtIndex(Node& cell, int row) {
     MenuItem& item = ui::addButton(cell, ui::picture::kAvatarFrame, "", [this, index] { friendSelected(index); },
                                    {.at = getposForIndex(index), .scale = 0.85});
     Sprite& face = ui::RoundAvatar::addTo(item, kAvatarRadius, kAvatarFit).picture();
-    m_pictures.load(person.getImageLink().empty() ? AppShell::getFBURLFor(person.GetFriendId()) : person.getImageLink(), face);
+    m_pictures.load(person.getImageLink().empty() ? AppShell::getFBURLFor(person.GetFriendId()) : person.getImageLink(),
+                    face);
     if (checkIfSelected(m_picker.idOf(person))) {
       ui::addSprite(face, picture::kPickShade, {.at = face.centre(), .scale = 4, .opacity = 200});
       ui::addSprite(face, picture::kPickTick, {.at = face.centre()});
     }
     if (person.isGameFriend()) addOnlineBadge(item, person.GetJid().str());
-    ui::addZelvoLabel(cell, base::toUpper(GameHelper::getTrimmedStringWithRange(person.GetFriendName(), 10)), {.size = 16},
-                      {.at = {item.x(), (cell.height() - item.height()) / 2 + 5}});
+    ui::addZelvoLabel(cell, base::toUpper(GameHelper::getTrimmedStringWithRange(person.GetFriendName(), 10)),
+                      {.size = 16}, {.at = {item.x(), (cell.height() - item.height()) / 2 + 5}});
   }
 }
 

@@ -37,7 +37,8 @@ Rect globalArea(Size screen) {
 void LeaderBoardLayer::setList(std::vector<LeaderInfoStruct> rows) {
   m_rows.clear();
   m_ownRow.reset();
-  for (LeaderInfoStruct& row : rows) shell().isMyBareJid(row.user) ? saveMyInformation(row) : m_rows.push_back(std::move(row));
+  for (LeaderInfoStruct& row : rows)
+    shell().isMyBareJid(row.user) ? saveMyInformation(row) : m_rows.push_back(std::move(row));
 }
 
 void LeaderBoardLayer::onEnter() {
@@ -55,14 +56,16 @@ void LeaderBoardLayer::createSelectionPanel() {
   m_selectionPanel = &panel;
   m_selectedTexts = &ui::addNode(panel);
   ui::addLabel(*m_selectedTexts, "FRIENDS \nSELECTED:", {.size = 20}, {.at = panel.point(0.35, 0.5)});
-  m_selectedCount = &ui::addLabel(*m_selectedTexts, "", {.size = 45}, {.at = panel.point(0.65, 0.48), .anchor = anchor::kLeft});
+  m_selectedCount =
+      &ui::addLabel(*m_selectedTexts, "", {.size = 45}, {.at = panel.point(0.65, 0.48), .anchor = anchor::kLeft});
   ui::addButton(panel,
                 {.caption = "CHALLENGE",
                  .size = {175, 64},
                  .picture = ui::picture::kLargeButton,
                  .pressedPicture = ui::pressedTwin(ui::picture::kLargeButton),
                  .style = {.size = 22}},
-                [this] { confirmChallengeSelector(); }, {.at = panel.point(1, 0.5) + Vec2{10, 0}, .anchor = anchor::kLeft});
+                [this] { confirmChallengeSelector(); },
+                {.at = panel.point(1, 0.5) + Vec2{10, 0}, .anchor = anchor::kLeft});
   updateSelectionPanel();
 }
 
@@ -75,7 +78,8 @@ void LeaderBoardLayer::createHeader() {
   Sprite& header = ui::addSprite(*this, kHeader, {.at = point(0.5, 1), .anchor = anchor::kTop});
   header.stretchTo({width(), header.height()});
   m_tabs = &add(std::make_unique<TabBar>(TabBar::Tab{"FRIENDS", [this] { friendsLeaderBoardSelector(); }},
-                                         TabBar::Tab{"GLOBAL", [this] { globalLeaderBoardSelector(); }, color::kWhite}, 0.65));
+                                         TabBar::Tab{"GLOBAL", [this] { globalLeaderBoardSelector(); }, color::kWhite},
+                                         0.65));
   m_ownRank = add(std::make_unique<RankRow>(true),
                   {.at = {width() / 2 + 35, height() - (m_tabs->height() + header.height()) / 2}, .z = 1});
 }
@@ -162,7 +166,9 @@ void LeaderBoardLayer::confirmChallengeSelector() {
   settings().flush();
 }
 
-void LeaderBoardLayer::challengeFriendsWithSelectedList() { challengeFriends(m_selectedUsers, app::layer_source::kLeaderboard); }
+void LeaderBoardLayer::challengeFriendsWithSelectedList() {
+  challengeFriends(m_selectedUsers, app::layer_source::kLeaderboard);
+}
 
 void LeaderBoardLayer::showWebView(const std::string& url, const std::string& title, const std::string& source) {
   WebViewLayer::open(url, title, source);

@@ -164,7 +164,8 @@ void MainMenuScene::updatePlayButton() {
   for (std::size_t index = 0; index < std::min(records.size(), m_playButtons.size()); ++index) {
     const auto& [item, caption] = m_playButtons[index];
     caption->setString(base::toUpper(records[index].name));
-    item->setHandler([this, classic = records[index].mode == "classic"] { classic ? playButton() : playInfiniteButton(); });
+    item->setHandler(
+        [this, classic = records[index].mode == "classic"] { classic ? playButton() : playInfiniteButton(); });
     item->setVisible(records[index].show);
   }
   if (records.size() < m_playButtons.size()) return;

@@ -71,11 +71,12 @@ void MainMenuScene::showWebView(const std::string& url, const std::string& title
 void MainMenuScene::playButtonCallback() {
   if (!requireOnline()) return;
   if (shell().getAvailableTables().empty()) {
-    return shell().showMessageDialogSingleButton(
-        POPUP_NO_BOARDS, "We are Fetching Available Boards, Please Try again", [](bool) {
-          shell().removePopupOneBtn();
-          if (!shell().getAvailableTables().empty()) showPublicTable(GameMode::Classic);
-        });
+    return shell().showMessageDialogSingleButton(POPUP_NO_BOARDS, "We are Fetching Available Boards, Please Try again",
+                                                 [](bool) {
+                                                   shell().removePopupOneBtn();
+                                                   if (!shell().getAvailableTables().empty())
+                                                     showPublicTable(GameMode::Classic);
+                                                 });
   }
   setStatusPlayButton(false);
   showPublicTable(GameMode::Classic);

@@ -70,7 +70,8 @@ void SessionLayer::createMyProfile() {
                                {.at = {width() / 2, frame.boundingBox().bottom() + 16}, .anchor = anchor::kTop});
   ui::addZelvoLabel(*m_namePlate, GameHelper::getTrimmedStringWithRange(shell().getMyName(), 20), {.size = 28},
                     {.at = m_namePlate->point(0.5, 0.6)});
-  m_ownMoney = &ui::addLabel(*m_namePlate, chips(shell().getMoney()), {.size = 32}, {.at = m_namePlate->point(0.5, 0.3)});
+  m_ownMoney =
+      &ui::addLabel(*m_namePlate, chips(shell().getMoney()), {.size = 32}, {.at = m_namePlate->point(0.5, 0.3)});
 }
 
 void SessionLayer::createSeats() {
@@ -97,8 +98,9 @@ void SessionLayer::createGameStartSprite(int mode) {
 
   const Size plain = pictureSize(ui::picture::kPlainButton);
   const Size face{2 * plain.width, plain.height - 20};
-  m_startButton = ui::addButton(*m_footer, {.caption = "START", .size = face, .style = {.size = 23}, .pressedOpacity = 200},
-                                startButtonSelector, {.at = point(0.5, 0.05)});
+  m_startButton =
+      ui::addButton(*m_footer, {.caption = "START", .size = face, .style = {.size = 23}, .pressedOpacity = 200},
+                    startButtonSelector, {.at = point(0.5, 0.05)});
   auto disabled = std::make_unique<NinePatch>(ui::picture::kPlainButton, face);
   disabled->setOpacity(180);
   ui::addLabel(*disabled, "START", {.size = 23, .color = color::kGrey}, {.at = disabled->centre()});

@@ -50,14 +50,18 @@ void SettingLayer::createToggleSettings() {
 void SettingLayer::createTable() {
   const Size area{width(), height() / 2};
   TableView::Rows rows{.count = [this] { return static_cast<int>(m_buttons.size()); },
-                       .cellSize = [this, area](int) { return Size{area.width, area.height / m_buttons.size()}; },
+                       .cellSize =
+                           [this, area](int) {
+                             return Size{area.width, area.height / m_buttons.size()};
+                           },
                        .fill = [this](Node& cell, int row) { fillCell(cell, row); }};
   m_table = &add(std::make_unique<TableView>(area, std::move(rows)), {.at = {0, 13}});
   m_table->setBounces(false);
 }
 
 void SettingLayer::fillCell(Node& cell, int row) const {
-  ui::CaptionedButton look{.caption = m_buttons[row].name, .size = cell.size() * 0.7, .style = {.size = 21}, .pressedOpacity = 150};
+  ui::CaptionedButton look{
+      .caption = m_buttons[row].name, .size = cell.size() * 0.7, .style = {.size = 21}, .pressedOpacity = 150};
   if (look.caption == kLogout && AppShell::isLoggedInViaGuest()) {
     look.caption = kSocialLogin;
     look.picture = "settings_screen/VynLorba_settings_fblogin_button.png";
@@ -79,14 +83,18 @@ void SettingLayer::initPlayerInfo() {
   m_playerHeader.remove();
   m_playerHeader = ui::addNode(*this, {.z = 1});
   constexpr ui::TextStyle kLevelStyle{.size = 24, .font = Label::kSystemFont};
-  Node& coins = ui::addSprite(*m_playerHeader, "main_menu/VynLorba_mainmenu_coin_placeholder.png", {.at = point(0.5, 0.04)});
-  ui::addLabel(coins, shell().getMoney(), {.size = 20, .color = {255, 127, 0}, .font = "fonts/GROBOLD.ttf"}, {.at = coins.centre()});
-  Node& level = ui::addSprite(coins, "main_menu/VynLorba_mainmenu_level_placeholder.png", {.at = coins.point(1, 0.5) + Vec2{-10, 2}});
+  Node& coins =
+      ui::addSprite(*m_playerHeader, "main_menu/VynLorba_mainmenu_coin_placeholder.png", {.at = point(0.5, 0.04)});
+  ui::addLabel(coins, shell().getMoney(), {.size = 20, .color = {255, 127, 0}, .font = "fonts/GROBOLD.ttf"},
+               {.at = coins.centre()});
+  Node& level = ui::addSprite(coins, "main_menu/VynLorba_mainmenu_level_placeholder.png",
+                              {.at = coins.point(1, 0.5) + Vec2{-10, 2}});
   ui::addLabel(level, "Lv", kLevelStyle, {.at = level.centre() + Vec2{0, 8}});
   ui::addLabel(level, shell().getMyLevel(), kLevelStyle, {.at = level.centre() - Vec2{0, 8}});
 
-  MenuItem& profile = ui::addButton(*m_playerHeader, "main_menu/VynLorba_mainmenu_profile_placeholder.png", "", playerDetailSelector,
-                                    {.at = coins.position() - Vec2{0, 8}, .anchor = anchor::kBottom});
+  MenuItem& profile =
+      ui::addButton(*m_playerHeader, "main_menu/VynLorba_mainmenu_profile_placeholder.png", "", playerDetailSelector,
+                    {.at = coins.position() - Vec2{0, 8}, .anchor = anchor::kBottom});
   if (!shell().getMineInfo()) return;
 
   const bool isGuest = base::contains(shell().getMyJidString(), "@guest");

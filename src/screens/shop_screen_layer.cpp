@@ -20,16 +20,21 @@ constexpr ui::TextStyle kRowText{.size = 30, .color = color::kYellow};
 // The plain button, so many times as wide as its picture and so much lower.
 ui::CaptionedButton storeButton(const char* caption, float widths, float lower, float textSize = 23) {
   const Size plain = pictureSize(ui::picture::kPlainButton);
-  return {.caption = caption, .size = {widths * plain.width, plain.height - lower}, .style = {.size = textSize}, .pressedOpacity = 200};
+  return {.caption = caption,
+          .size = {widths * plain.width, plain.height - lower},
+          .style = {.size = textSize},
+          .pressedOpacity = 200};
 }
 
 // A product's name is an amount, a blank and a unit; one without a blank fills both labels.
 void addAmount(Node& row, const std::string& name) {
   const std::size_t blank = name.find(' ');
   ui::addSprite(row, "Shop_Screen/VynLorba_store_amount_srip.png", {.at = {80, 0.4 * row.height()}});
-  Label& amount = ui::addZelvoLabel(row, name.substr(0, blank), {.size = 30, .color = color::kYellow, .font = "fonts/GROBOLD.ttf"},
-                                    {.at = {80, row.height() / 2}, .rotation = -25});
-  ui::addZelvoLabel(amount, blank == name.npos ? name : name.substr(blank + 1), kRowText, {.at = {amount.width() / 2, -12}});
+  Label& amount =
+      ui::addZelvoLabel(row, name.substr(0, blank), {.size = 30, .color = color::kYellow, .font = "fonts/GROBOLD.ttf"},
+                        {.at = {80, row.height() / 2}, .rotation = -25});
+  ui::addZelvoLabel(amount, blank == name.npos ? name : name.substr(blank + 1), kRowText,
+                    {.at = {amount.width() / 2, -12}});
 }
 
 void reopen(const std::string& source) {
@@ -57,7 +62,8 @@ void ShopScreenLayer::onEnter() {
 
 void ShopScreenLayer::createStoreBoardBackGround() {
   ui::addBackground(*this, ui::picture::kScreenBackground);
-  ui::addSprite(*this, "Shop_Screen/VynLorba_store_title.png", {.at = {width() / 2, height() - 10}, .anchor = anchor::kTop});
+  ui::addSprite(*this, "Shop_Screen/VynLorba_store_title.png",
+                {.at = {width() / 2, height() - 10}, .anchor = anchor::kTop});
 }
 
 void ShopScreenLayer::createBackButton() { ui::addCornerButton(*this, backButton); }
@@ -67,7 +73,8 @@ void ShopScreenLayer::createTable() {
   TableView::Rows rows{.count = [this] { return static_cast<int>(m_products.size()); },
                        .cellSize = [cell](int) { return cell; },
                        .fill = [this](Node& empty, int index) { fillCell(empty, index); }};
-  add(std::make_unique<TableView>(Size{width(), height() - pictureSize(ui::picture::kCornerPlate).height - 10}, std::move(rows)));
+  add(std::make_unique<TableView>(Size{width(), height() - pictureSize(ui::picture::kCornerPlate).height - 10},
+                                  std::move(rows)));
 }
 
 void ShopScreenLayer::createFreeCoinsButton() {
@@ -84,7 +91,8 @@ void ShopScreenLayer::fillCell(Node& cell, int index) {
   const ProductInfoStruct& product = m_products[index];
   Sprite& row = ui::addSprite(cell, picture::kStoreRow);
   row.setPosition({cell.width() / 2, row.height()});
-  ui::addButton(row, storeButton("BUY", 1.3, 35), [this, index] { buyButtonSelector(index); }, {.at = row.point(1, 0.5), .z = 1});
+  ui::addButton(row, storeButton("BUY", 1.3, 35), [this, index] { buyButtonSelector(index); },
+                {.at = row.point(1, 0.5), .z = 1});
 
   auto& coins = row.add(std::make_unique<ui::RoundAvatar>(90, 180), {.at = {15, row.height() / 2}});
   coins.show(getCoinsImage(0));
@@ -109,7 +117,9 @@ void ShopScreenLayer::freeCoinButtonSelector() {
   AppShell::getChipsForFreePressed();
 }
 
-void ShopScreenLayer::testInAppSelector() { VYN_Tasks::TasksManager::getInstance().testInAppTask("android.test.purchased"); }
+void ShopScreenLayer::testInAppSelector() {
+  VYN_Tasks::TasksManager::getInstance().testInAppTask("android.test.purchased");
+}
 
 void ShopScreenLayer::backButton() {
   playClick();

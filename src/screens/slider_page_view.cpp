@@ -20,13 +20,15 @@ void SliderPageView::onEnter() {
   screens::shell().setShowingPageView(true);
   swallowTouches();
   const Node& background = ui::addBackground(*this, ui::picture::kMenuBackground);
-  Node& strip = ui::addSprite(*this, "tutorial/Vyn_tutorial_swipe_next_black.png", {.at = point(0.5, 0), .anchor = anchor::kBottom});
+  Node& strip = ui::addSprite(*this, "tutorial/Vyn_tutorial_swipe_next_black.png",
+                              {.at = point(0.5, 0), .anchor = anchor::kBottom});
   strip.setScaleX(background.scaleX());
   m_hint = &ui::addLabel(strip, "", kText, {.at = strip.centre()});
 
   PageView& pages = add(std::make_unique<PageView>(size()));
   for (int number = 1; number <= kPages; ++number) {
-    ui::addSprite(pages.addPage(), base::format("tutorial/vynTutorial-0%d.png", number), {.at = centre() + Vec2{0, strip.height()}});
+    ui::addSprite(pages.addPage(), base::format("tutorial/vynTutorial-0%d.png", number),
+                  {.at = centre() + Vec2{0, strip.height()}});
   }
   pages.setPageListener([this](int page) { pageViewEvent(page); });
   addSkipButton(strip.size());

@@ -52,7 +52,8 @@ void TableSelectionLayer::onExit() {
 void TableSelectionLayer::createBackground() {
   ui::addBackground(*this, ui::picture::kScreenBackground);
   ui::addBackground(*this, ui::picture::kRedGlow);
-  ui::addSprite(*this, "Table_Selection_Screen/VynLorba_boardselection_title.png", {.at = {width() / 2, height() - 50}});
+  ui::addSprite(*this, "Table_Selection_Screen/VynLorba_boardselection_title.png",
+                {.at = {width() / 2, height() - 50}});
 }
 
 void TableSelectionLayer::createTableView() {
@@ -77,9 +78,10 @@ Node& TableSelectionLayer::addCard(const char* picture, int index, const Placeme
 }
 
 MenuItem& TableSelectionLayer::addArrow(bool left) {
-  MenuItem& arrow = ui::addButton(*this, "Table_Selection_Screen/VynLorba_tableselection_next_button.png",
-                                  [this, left] { left ? leftSwipeSelector() : rightSwipeSelector(); },
-                                  {.at = point(left ? 0 : 1, 0.5), .anchor = left ? anchor::kLeft : anchor::kRight, .z = 1});
+  MenuItem& arrow =
+      ui::addButton(*this, "Table_Selection_Screen/VynLorba_tableselection_next_button.png",
+                    [this, left] { left ? leftSwipeSelector() : rightSwipeSelector(); },
+                    {.at = point(left ? 0 : 1, 0.5), .anchor = left ? anchor::kLeft : anchor::kRight, .z = 1});
   for (Node* face : {arrow.normalFace(), arrow.pressedFace()}) {
     if (auto* sprite = dynamic_cast<Sprite*>(face)) sprite->setFlippedX(left);
   }
@@ -118,7 +120,8 @@ void TableSelectionLayer::playButtonSelector(const std::string& tableCost) const
   if (hasChallenges()) {
     shell().sendPartyChallenge(tableCost);
   } else {
-    AppShell::logAnalyticsEvent("Play with game mode", {{"Game Mode", m_mode == GameMode::Classic ? "Classic" : "Satta"}});
+    AppShell::logAnalyticsEvent("Play with game mode",
+                                {{"Game Mode", m_mode == GameMode::Classic ? "Classic" : "Satta"}});
     VYN_Tasks::TasksManager::getInstance().joinPublicTable(m_mode, tableCost);
   }
   shell().removeAllLayerPtrs();
@@ -136,7 +139,9 @@ void TableSelectionLayer::numberBetCallback() const { showBetInformation(m_offer
 
 void TableSelectionLayer::ladderBetCallback() const { showBetInformation(m_offer.lad_msg, "Ladder Bet Information"); }
 
-void TableSelectionLayer::gotiPeetnaBetCallback() const { showBetInformation(m_offer.goti_msg, "Goti Bet Information"); }
+void TableSelectionLayer::gotiPeetnaBetCallback() const {
+  showBetInformation(m_offer.goti_msg, "Goti Bet Information");
+}
 
 void TableSelectionLayer::backButton() {
   playClick();

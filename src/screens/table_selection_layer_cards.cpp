@@ -31,7 +31,8 @@ void addRow(Node& card, RowStyle style, const char* caption, std::int64_t amount
 
 void addClassicValues(Node& card, const tableCostsInfoStruct& table) {
   const auto belowTop = [&](float distance) { return card.point(0.5, 1) - Vec2{0, distance}; };
-  Sprite& box = ui::addSprite(card, kFolder + "VynLorba_tableselection_entryfee_box.png", {.at = card.point(0.5, 0.86)});
+  Sprite& box =
+      ui::addSprite(card, kFolder + "VynLorba_tableselection_entryfee_box.png", {.at = card.point(0.5, 0.86)});
   ui::addSprite(box, kFolder + "VynLorba_tableselection_coin3.png", {.at = {0.1 * card.width(), box.height() / 2}});
   ui::addLabel(box, chips(table.tablecost), valueStyle(40), {.at = box.point(0.55, 0.5)});
   ui::addLabel(card, "BOOT AMOUNT:", {.size = 30}, {.at = belowTop(55) + Vec2{20, 0}, .anchor = anchor::kBottom});
@@ -110,7 +111,9 @@ void TableSelectionLayer::addEndlessValues(Node& card) {
   if (!offer) return;
   m_offer = *offer;
 
-  const auto addHeading = [&](const char* text, double y) { ui::addLabel(card, text, {.size = 30}, {.at = card.point(0.5, y)}); };
+  const auto addHeading = [&](const char* text, double y) {
+    ui::addLabel(card, text, {.size = 30}, {.at = card.point(0.5, y)});
+  };
   const auto addAmount = [&](const char* caption, std::int64_t amount, float y) {
     addRow(card, {.margin = 0.1f * card.width(), .valueSize = 35}, caption, amount, y * card.height());
   };
@@ -120,7 +123,8 @@ void TableSelectionLayer::addEndlessValues(Node& card) {
              [this] { numberBetCallback(); });
   addBetIcon(card, 0, {"VynLorba_newgameinfo_ladder_icon.png", "LADDERS", offer->lad_betunit, offer->lad_status},
              [this] { ladderBetCallback(); });
-  addBetIcon(card, 1, {"VynLorba_newgameinfo_gotipitna_icon.png", "GOTI PEETNA", offer->goti_betunit, offer->goti_status},
+  addBetIcon(card, 1,
+             {"VynLorba_newgameinfo_gotipitna_icon.png", "GOTI PEETNA", offer->goti_betunit, offer->goti_status},
              [this] { gotiPeetnaBetCallback(); });
 
   addHeading("RETURNS :", 0.6);

@@ -76,6 +76,7 @@ void WebViewLayer::backButton() {
     menu->setStatusPlayButton(true);
     m_source == kClassicTutorial ? menu->playButtonCallback() : menu->playInfiniteButtonCallback();
   } else if (m_source == kPrivateTableTutorial) {
-    if (auto* board = menu->childByTag<LeaderBoardLayer>(app::tag::kLeaderboard)) board->challengeFriendsWithSelectedList();
+    if (auto* board = menu->childByTag<LeaderBoardLayer>(app::tag::kLeaderboard))
+      board->challengeFriendsWithSelectedList();
   }
 }

@@ -36,7 +36,8 @@ Action slideIn(float direction) {
 void dropInWithList(Node& screen, TableView& list, Seconds reloadAfter) {
   const float height = visibleSize().height;
   screen.setY(screen.y() + height);
-  screen.run(ui::moveSteps({{0.3s, {0, -height}}, {0.1s, {0, 20}}, {0.1s, {0, -20}}, {0.1s, {0, -20}}, {0.1s, {0, 20}}}));
+  screen.run(
+      ui::moveSteps({{0.3s, {0, -height}}, {0.1s, {0, 20}}, {0.1s, {0, -20}}, {0.1s, {0, -20}}, {0.1s, {0, 20}}}));
   list.scrollTo(list.maxScrolled(), 2s);
   list.scheduleOnce("reload", reloadAfter, [&list] { list.reloadData(); });
 }

@@ -17,7 +17,8 @@ bool FriendPicker::show(FriendList friends, LIST_TYPE kind, const CFriend* me) {
   const bool found = !friends.empty();
   if (found) clearPicks();
 
-  std::erase_if(friends, [kind](const FriendPtr& person) { return person->isGameFriend() != (kind == LIST_TYPE::GameFriends); });
+  std::erase_if(friends,
+                [kind](const FriendPtr& person) { return person->isGameFriend() != (kind == LIST_TYPE::GameFriends); });
   m_shown = std::move(friends);
   m_kind = kind;
   return found;

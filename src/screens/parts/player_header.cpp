@@ -32,7 +32,8 @@ PlayerHeader::PlayerHeader(MenuItem::Handler onStore, MenuItem::Handler onProfil
       m_avatar(ui::RoundAvatar::addTo(m_profile, kAvatarRadius, kAvatarFit)),
       m_coins(ui::addLabel(m_store, "", {.size = 25, .color = color::kYellow}, {.at = m_store.point(0.515, 0.4)})),
       m_level(ui::addLabel(m_profile, "", kLevelStyle, {.at = m_profile.point(0.8, 1) + Vec2{0, 12}})),
-      m_name(ui::addZelvoLabel(m_profile, "", {.size = 27, .color = color::kYellow}, {.at = m_profile.point(0.5, 1.3)})) {
+      m_name(
+          ui::addZelvoLabel(m_profile, "", {.size = 27, .color = color::kYellow}, {.at = m_profile.point(0.5, 1.3)})) {
   ui::addLabel(m_profile, "level", kLevelStyle, {.at = m_profile.point(0.4, 1) + Vec2{0, 12}});
 }
 

@@ -19,13 +19,17 @@ RankRow::RankRow(bool isOwn)
                             isOwn ? "Leaderboard_screen/VynLorba_leaderboard_ownrank.png"
                                   : "Leaderboard_screen/VynLorba_leaderboard_rank.png",
                             {.at = {22, 0.45 * m_frame.height()}, .anchor = anchor::kRight, .z = -1})),
-      m_coin(ui::addSprite(*this, picture::kCoin, {.at = {m_frame.x() + 0.8 * m_frame.width(), -6}, .anchor = anchor::kBottom})) {}
+      m_coin(ui::addSprite(*this, picture::kCoin,
+                           {.at = {m_frame.x() + 0.8 * m_frame.width(), -6}, .anchor = anchor::kBottom})) {}
 
-void RankRow::show(const LeaderInfoStruct& player, int longestName, const std::string& money, PictureRequests& pictures) {
+void RankRow::show(const LeaderInfoStruct& player, int longestName, const std::string& money,
+                   PictureRequests& pictures) {
   ui::RoundAvatar& avatar = ui::RoundAvatar::addTo(m_frame, 43, 94);
-  player.image.empty() ? avatar.show(shell().getSpriteForId(player.user)) : pictures.load(player.image, avatar.picture());
+  player.image.empty() ? avatar.show(shell().getSpriteForId(player.user))
+                       : pictures.load(player.image, avatar.picture());
 
-  Label& rank = ui::addLabel(m_badge, player.rank, {.size = 32, .color = color::kBlack}, {.at = m_badge.point(0.375, 0.61)});
+  Label& rank =
+      ui::addLabel(m_badge, player.rank, {.size = 32, .color = color::kBlack}, {.at = m_badge.point(0.375, 0.61)});
   ui::shrinkToWidth(rank, 0.62f * m_badge.width());
   ui::addZelvoLabel(*this, base::toUpper(GameHelper::getTrimmedStringWithRange(player.name, longestName)), {.size = 24},
                     {.at = {m_frame.boundingBox().right() + 20, height() - 12}, .anchor = anchor::kTopLeft});

@@ -30,18 +30,22 @@ ProfileFrame::ProfileFrame()
 void ProfileFrame::showPictureOf(const std::string& playerId) { m_avatar.show(shell().getSpriteForId(playerId)); }
 
 WaitingSeat::WaitingSeat() {
-  m_ring = ui::addSprite(m_pictureFrame, "PopUps/VynLorba_loading_ring.png", {.at = m_pictureFrame.centre(), .scale = 0.8});
+  m_ring =
+      ui::addSprite(m_pictureFrame, "PopUps/VynLorba_loading_ring.png", {.at = m_pictureFrame.centre(), .scale = 0.8});
   m_ring->run(ui::spin(30, 0.1s));
 
   const Vec2 beside{width() - 50, height() / 2};
-  Sprite& box = ui::addSprite(*this, kSearchPictures + "placeholder.png", {.at = beside, .anchor = anchor::kLeft, .z = -2});
+  Sprite& box =
+      ui::addSprite(*this, kSearchPictures + "placeholder.png", {.at = beside, .anchor = anchor::kLeft, .z = -2});
   m_name = &ui::addZelvoLabel(box, "", {.size = 25}, {.at = box.point(0.5, 0.6)});
   m_money = &ui::addLabel(box, "", {.size = 25}, {.at = box.point(0.5, 0.3)});
   m_searchText = ui::addLabel(box, "SEARCHING...", {.size = 25}, {.at = box.point(0.5, 0.7)});
 
-  m_searchBar = ui::addSprite(*this, kSearchPictures + "searchbar.png", {.at = beside, .anchor = anchor::kLeft, .z = -1});
+  m_searchBar =
+      ui::addSprite(*this, kSearchPictures + "searchbar.png", {.at = beside, .anchor = anchor::kLeft, .z = -1});
   const Vec2 start = m_searchBar->point(0, 0.5);
-  Sprite& glow = ui::addSprite(*m_searchBar, kSearchPictures + "searchbar_glow.png", {.at = start, .anchor = anchor::kLeft});
+  Sprite& glow =
+      ui::addSprite(*m_searchBar, kSearchPictures + "searchbar_glow.png", {.at = start, .anchor = anchor::kLeft});
   // Each seat has a pace of its own, so that the three drift apart.
   const Seconds sweep(1.75 + randomBetween(-0.05, 0.09));
   glow.run(forever(sequence(moveBy(sweep, {m_searchBar->width() - glow.width(), 0}), place(start))));
