@@ -28,7 +28,8 @@ class GamePlay final : public CallBackHandler {
   static GameLayer& create(engine::Node& scene) { return getInstance().setGameSceneHandle(scene); }
   // Ends the board with all its animations, and the controller. Any callback of the board may call it.
   static void Destruct();
-  static void endGame() { Destruct(); }
+  // The same, but it spares a board that was built for the next scene: a result screen calls it on its way out.
+  static void endGame();
   static void removeChildern() { endGame(); }
 
   ~GamePlay() override;
@@ -62,8 +63,6 @@ class GamePlay final : public CallBackHandler {
   void setStatusBettingPanelButton(bool enabled);
 
  private:
-  GamePlay() = default;
-
   engine::Weak<GameLayer> m_layer;
   std::deque<VYNAnimations> m_events;
   std::int64_t m_myTotalMoney = 0;

@@ -1,0 +1,30 @@
+#include "game/endless/bet_banner.h"
+
+#include "engine/actions.h"
+#include "game/look.h"
+#include "ui/motions.h"
+
+namespace SnakeLadder {
+
+using namespace engine;
+using namespace engine::actions;
+
+BetBanner& BetBanner::addTo(Node& parent, std::unique_ptr<Node> content, Vec2 plateSize) {
+  constexpr int kAboveTokens = 5;
+  BetBanner& banner = parent.add(std::make_unique<BetBanner>(), {.z = kAboveTokens});
+  banner.setSize({content->width() * plateSize.x, content->height() * plateSize.y});
+  banner.add(std::move(content), {.at = banner.centre()});
+  return banner;
+}
+
+BetBanner::BetBanner() : NinePatch(picture::kPlate) { apply({.anchor = anchor::kTop, .visible = false}); }
+
+void BetBanner::play(Done onGone) {
+  if (isVisible()) return;
+  apply({.at = parent()->point(0.5, 1) + Vec2{800, 0}, .visible = true});
+  run(ui::moveSteps(
+      {{0.3s, {-800, 0}}, {0.1s, {-50, 0}}, {0.08s, {70, 0}}, {0.09s, {-20, 0}}, {0.085s, {15, 0}}, {0.085s, {-15, 0}}}));
+  run(sequence(delay(2s), hide(), call(std::move(onGone))));
+}
+
+}  // namespace SnakeLadder

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "protocol/table/game_mode.h"
+
+namespace SnakeLadder {
+
+// The three bet buttons at the screen's right edge, each with the local player's stake. Until they are built, as at a
+// classic table, showing and hiding them does nothing.
+class BetButtons {
+ public:
+  explicit BetButtons(engine::Node& layer) : m_layer(layer) {}
+
+  void build(const std::function<void(InfinteModeBetType)>& onTap);
+
+  // Both slide the buttons; the last call wins.
+  void showSideMenuButtons();
+  void hideSideMenuButtons();
+  bool areShown() const { return m_shown; }
+
+  // Both read the table model.
+  void updateStake(InfinteModeBetType kind);
+  void changeInfiniteBetButtonsState();
+  void setPulsing(bool pulsing);
+  // The arrow at the left edge would open the betting panel, but is never shown.
+  void setStatusBettingPanelButton(bool enabled);
+
+  engine::MenuItem& button(InfinteModeBetType kind) const { return *m_buttons.at(kind).item; }
+  engine::Vec2 homeOf(InfinteModeBetType kind) const;
+  // A picture of the button in its place, for while the buttons are hidden.
+  engine::Node& addStandIn(InfinteModeBetType kind);
+
+ private:
+  struct Button {
+    engine::MenuItem* item;
+    engine::Label* stake;
+    engine::Node* lock;
+  };
+
+  engine::Vec2 offScreen(InfinteModeBetType kind) const;
+
+  engine::Node& m_layer;
+  std::map<InfinteModeBetType, Button> m_buttons;
+  engine::MenuItem* m_arrow = nullptr;
+  bool m_shown = true;
+};
+
+}  // namespace SnakeLadder

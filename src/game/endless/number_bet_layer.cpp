@@ -1,0 +1,68 @@
+#include "game/endless/number_bet_layer.h"
+
+#include <algorithm>
+
+#include "game/board/seats.h"
+#include "game/endless/bet_banner.h"
+#include "game/endless/bet_kinds.h"
+#include "game/look.h"
+#include "game/table_access.h"
+#include "ui/widgets.h"
+
+namespace SnakeLadder {
+
+using namespace engine;
+
+NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, Listeners listeners)
+    : Sprite("ingame_assests/VynLorba_newbettingboard.png"),
+      m_board(board),
+      m_seats(seats),
+      m_marks(ui::addNode(*this)),
+      m_tokens(ui::addNode(*this)),
+      m_banner(BetBanner::addTo(*this, std::make_unique<Label>("BET PLACED", ui::font::kMain, 45), {1.25, 1.25})) {
+  setOpacity(191);
+  MenuItem& close = ui::addButton(*this, "PopUps/VynLorba_profile_close_button.png", std::move(listeners.onClose),
+                                  {.at = point(1, 1) + Vec2{-15, 10}});
+  ui::addSprite(close, picture::kGlow, {.at = close.centre(), .z = -1});
+
+  for (const auto& bet : myNumberBets()) createSpriteOnNumberBetLayer(bet.number, bet.amount);
+  updateNumberBetLayerPlayerPositions();
+
+  setTouchListener({.began = [this, onSquare = std::move(listeners.onSquare)](const Touch& touch) {
+    if (!containsWorldPoint(touch.location)) return false;
+    onSquare(m_board.convertVecToBoardNumber(toLocal(touch.location)));
+    return true;
+  }});
+}
+
+void NumberBetLayer::createSpriteOnNumberBetLayer(int square, std::int64_t amount) {
+  if (!isOnBoard(square)) return;
+  m_marks.removeChildByTag(square);
+  Sprite& mark = ui::addSprite(m_marks, picture::kSelection,
+                               {.at = m_board.calculateAxis(square) + Vec2{0, m_board.getWoodenPlankHeight()},
+                                .anchor = anchor::kBottomLeft,
+                                .tag = square});
+  ui::shrinkToWidth(ui::addLabel(mark, std::to_string(square), {.size = 30, .color = color::kBlack},
+                                 {.at = {20, mark.height() - 17}}),
+                    34);
+  ui::shrinkToWidth(
+      ui::addLabel(mark, shortChips(amount), {.size = 25, .color = color::kBlack}, {.at = {mark.width() / 2, 14}}),
+      mark.width() - 8);
+}
+
+void NumberBetLayer::updateNumberBetLayerAmounts(int square, Done onConfirmed) {
+  const auto bets = myNumberBets();
+  const auto bet = std::ranges::find(bets, square, &VYN_Tasks::InfiniteModeNumberBet::number);
+  if (bet == bets.end()) return;
+  createSpriteOnNumberBetLayer(square, bet->amount);
+  m_banner.play(std::move(onConfirmed));
+}
+
+void NumberBetLayer::updateNumberBetLayerPlayerPositions() {
+  m_tokens.removeAllChildren();
+  for (const Player* const player : m_seats.players()) {
+    m_tokens.add(std::make_unique<Token>(player->getColor(), m_board, player->getCurrentPostion()));
+  }
+}
+
+}  // namespace SnakeLadder

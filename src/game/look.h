@@ -1,0 +1,41 @@
+#pragma once
+
+// The pictures and drawing depths that several parts of the board share.
+
+namespace SnakeLadder {
+
+namespace picture {
+inline constexpr const char* kGrid = "ingame_assests/VynLorba_ingame_grid.png";
+inline constexpr const char* kLightOn = "ingame_assests/VynLorba_ingame_lights_on.png";
+inline constexpr const char* kLightOff = "ingame_assests/VynLorba_ingame_lights_off.png";
+inline constexpr const char* kGlow = "ingame_assests/VynLorba_goti_glow.png";
+inline constexpr const char* kAvatarHolder = "ingame_assests/VynLorba_ingame_profilepic_placeholder.png";
+inline constexpr const char* kChatButton = "ingame_assests/VynLorba_ingame_chat_button.png";
+inline constexpr const char* kOverlay = "Dice_Screen/VynLorba_ingame_dice_overlay.png";
+inline constexpr const char* kStillDice = "Dice_Screen/Dice_Rolling0_101.png";
+inline constexpr const char* kSelection = "ingame_assests/VynLorba_newbettingboard_selection.png";
+inline constexpr const char* kPlate = "bettingPanel/betIcon_placeholder.png";
+}  // namespace picture
+
+// Tokens, animations and dialogs are drawn at 0, above all of these. The frame covers the bottom strip when a betting
+// window pushes it down.
+namespace depth {
+inline constexpr float kBackground = -10;
+inline constexpr float kBottomStrip = -10;
+inline constexpr float kUnderFrame = -7;
+inline constexpr float kFrame = -6;
+inline constexpr float kLights = -5.7f;
+inline constexpr float kLadders = -5;
+inline constexpr float kSnakes = -4;
+inline constexpr float kProfileButtons = -2;
+}  // namespace depth
+
+// Among the game layer's children; all others lie beneath these, in the order of their coming.
+namespace order {
+inline constexpr int kChatButton = 4;
+inline constexpr int kGameOver = 5;
+inline constexpr int kChat = 9;
+inline constexpr int kSettings = 2000;
+}  // namespace order
+
+}  // namespace SnakeLadder
