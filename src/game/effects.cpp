@@ -81,8 +81,8 @@ void showMoneyUpdateLabelWithAnimation(Node& layer, const Node& source, std::int
   const bool isGain = amount >= 0;
   Sprite& plate = ui::addSprite(layer, isGain ? "ingame_assests/addMoneyBg.png" : "ingame_assests/subtractMoneyBg.png",
                                 {.anchor = anchor::kTop});
-  Label& label = ui::addLabel(plate, (isGain ? "+" : "") + shortChips(amount), {.size = 40},
-                              {.at = plate.centre() - Vec2{5, 5}});
+  Label& label =
+      ui::addLabel(plate, (isGain ? "+" : "") + shortChips(amount), {.size = 40}, {.at = plate.centre() - Vec2{5, 5}});
   ui::shrinkToWidth(label, plate.width() - kMargins);
   floatUp(layer, plate, source);
 }

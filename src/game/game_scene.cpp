@@ -106,8 +106,9 @@ void GameScene::onTableInfoRecieved(VYNTableInfoStruct snapshot) {
   const GameSoundManager& sound = GameSoundManager::getInstance();
   sound.stopBackgroundMusic();
 
+  if (!m_background)
+    m_background = ui::addBackground(*this, ui::picture::kScreenBackground, {.globalZ = depth::kBackground});
   GameLayer& table = GamePlay::create(*this);
-  ui::addBackground(table, ui::picture::kScreenBackground, {.globalZ = depth::kBackground});
   setUpFurniture(table, snapshot);
   seatPlayers(table, snapshot);
   addControls(table, snapshot);

@@ -27,4 +27,7 @@ class GameScene : public engine::Layer {
 
  protected:
   void onEnter() override;
+
+ private:
+  engine::Weak<> m_background;
 };

@@ -16,9 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWindowHeight = 250;
-
-bool isBid(int number) { return number >= 1 && number <= 5; }
+bool isBid(int number) { return number >= 1 && number <= BiddingPanel::kNumbers; }
 
 // Seven points along the strip's top edge.
 std::vector<Vec2> stripLights(Size strip) {
@@ -37,7 +35,8 @@ void DiceBets::setBiddingLayer() {
     onWindowClosed();
   }
   Node& layer = m_stage.layer();
-  m_strip = &layer.add(BiddingPanel::create("", "", m_stage.mode()), {.at = layer.point(0.5, 1), .anchor = anchor::kTop});
+  m_strip =
+      &layer.add(BiddingPanel::create("", "", m_stage.mode()), {.at = layer.point(0.5, 1), .anchor = anchor::kTop});
   m_strip->setCallBacks([](MenuItem& number) { onBidSelection(number); }, [this](MenuItem&) { m_onBackButton(); });
   addBlinkingLights(*m_strip,
                     {.timer = "scheluder2", .on = picture::kLightOn, .off = picture::kLightOff, .anchor = anchor::kTop},
@@ -51,11 +50,10 @@ void DiceBets::onBidSelection(const MenuItem& number) {
 
 void DiceBets::onBiddingStartTimeReceived(const VYN_Tasks::BiddingStartTimeStruct& window, bool animate) {
   if (m_stage.mode() != GameMode::Classic) return;
-  m_stage.makeRoomAboveFrame(kWindowHeight, animate ? 0.25s : 0s);
+  m_stage.makeRoomAboveFrame(BiddingPanel::kHeight, animate ? 0.25s : 0s);
   m_seats.setUnderFrame(true);
   m_strip->changeToBettingTimeTexture(
-      static_cast<float>(timeUntil(window.windowEnd).count()), window.windowEnd, window.windowStart,
-      [this] { onWindowClosed(); }, animate);
+      timeUntil(window.windowEnd).count(), window.windowEnd, window.windowStart, [this] { onWindowClosed(); }, animate);
 }
 
 void DiceBets::onWindowClosed() {

@@ -44,9 +44,9 @@ std::vector<Vec2> frameLights(Size grid) {
 
 void Stage::setGameBoardBorderWithFileName(const std::string& file) {
   m_frame = &ui::addSprite(m_layer, file, {.at = frameHome(), .globalZ = depth::kFrame});
-  addBlinkingLights(*m_frame,
-                    {.timer = "scheluder1", .on = picture::kLightOn, .off = picture::kLightOff, .depth = depth::kLights},
-                    frameLights(pictureSize(picture::kGrid)));
+  addBlinkingLights(
+      *m_frame, {.timer = "scheluder1", .on = picture::kLightOn, .off = picture::kLightOff, .depth = depth::kLights},
+      frameLights(pictureSize(picture::kGrid)));
 }
 
 void Stage::setGameBoardWithFileName(const std::string& file) {

@@ -32,7 +32,8 @@ TurnPanel::TurnPanel(Node& layer, const TurnReceivedStruct& turn, bool animate)
     : Sprite(picture::kOverlay),
       m_layer(layer),
       m_playerId(turn.player),
-      m_holder(ui::addSprite(*this, "Dice_Screen/VynLorba_ingame_dice_placeholder.png", {.at = centre() + Vec2{10, 7}})) {
+      m_holder(
+          ui::addSprite(*this, "Dice_Screen/VynLorba_ingame_dice_placeholder.png", {.at = centre() + Vec2{10, 7}})) {
   addTimer(turn, animate);
   Sprite& frame = ui::addSprite(m_holder, "Dice_Screen/VynLorba_ingame_diceprofile_placeholder.png",
                                 {.at = m_holder.point(1, 1) - Vec2{20, 30}});

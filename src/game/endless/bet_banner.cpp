@@ -22,8 +22,12 @@ BetBanner::BetBanner() : NinePatch(picture::kPlate) { apply({.anchor = anchor::k
 void BetBanner::play(Done onGone) {
   if (isVisible()) return;
   apply({.at = parent()->point(0.5, 1) + Vec2{800, 0}, .visible = true});
-  run(ui::moveSteps(
-      {{0.3s, {-800, 0}}, {0.1s, {-50, 0}}, {0.08s, {70, 0}}, {0.09s, {-20, 0}}, {0.085s, {15, 0}}, {0.085s, {-15, 0}}}));
+  run(ui::moveSteps({{0.3s, {-800, 0}},
+                     {0.1s, {-50, 0}},
+                     {0.08s, {70, 0}},
+                     {0.09s, {-20, 0}},
+                     {0.085s, {15, 0}},
+                     {0.085s, {-15, 0}}}));
   run(sequence(delay(2s), hide(), call(std::move(onGone))));
 }
 

@@ -29,8 +29,9 @@ void BetButtons::build(const std::function<void(Kind)>& onTap) {
   m_arrow = &ui::addButton(m_layer, "bettingPanel/CloseArrow.png", "", {},
                            {.at = m_layer.point(0, 0.5), .anchor = anchor::kLeft, .visible = false});
   for (const Kind kind : kBetKinds) {
-    MenuItem& item = ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, [onTap, kind] { onTap(kind); },
-                                   {.at = homeOf(kind), .anchor = anchor::kRight, .opacity = kOpacity});
+    MenuItem& item =
+        ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, [onTap, kind] { onTap(kind); },
+                      {.at = homeOf(kind), .anchor = anchor::kRight, .opacity = kOpacity});
     m_buttons[kind] = {
         &item, &addStakeLabel(item, ""),
         &ui::addSprite(item, "Table_Selection_Screen/lock.png", {.at = item.point(0.6, 0.65), .visible = false})};

@@ -38,7 +38,8 @@ void EndlessControls::setInfiniteBettingLayer() {
   if (!m_stage.isEndless()) return;
   m_buttons.build([this](Kind kind) { onBetButton(kind); });
   for (const Kind kind : {Kind::Ladder, Kind::Goti}) {
-    m_banners[kind] = &BetBanner::addTo(m_stage.board(), std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875});
+    m_banners[kind] =
+        &BetBanner::addTo(m_stage.board(), std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875});
   }
   m_introduction.begin();
 }

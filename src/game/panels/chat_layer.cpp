@@ -47,7 +47,10 @@ ChatLayer::ChatLayer() {
                 {.at = {width() / 2 - 40, height() - 70}, .scale = 1.1});
   const Size list{width() - 40, height() - 150};
   TableView::Rows rows{.count = [] { return static_cast<int>(phrases().size()); },
-                       .cellSize = [list](int) { return Size{list.width, kRowHeight}; },
+                       .cellSize =
+                           [list](int) {
+                             return Size{list.width, kRowHeight};
+                           },
                        .fill = fillRow,
                        .touched = [this](Node&, int row) { onChatSendClicked(row); },
                        .highlight = highlightRow};

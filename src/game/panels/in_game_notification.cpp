@@ -17,6 +17,8 @@ void InGameNotification::initDisplay(const std::string& text) {
   apply({.at = visibleSize().point(0.5, 1), .anchor = anchor::kBottom});
 }
 
-void InGameNotification::showNotification() { run(sequence(moveBy(2s, {0, -150}), moveBy(2s, {0, 150}), removeSelf())); }
+void InGameNotification::showNotification() {
+  run(sequence(moveBy(2s, {0, -150}), moveBy(2s, {0, 150}), removeSelf()));
+}
 
 }  // namespace SnakeLadder

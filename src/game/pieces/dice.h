@@ -10,7 +10,8 @@ namespace SnakeLadder {
 class Dice : public engine::MenuItem, public SinglePiece<Dice> {
  public:
   explicit Dice(const std::string& file)
-      : MenuItem(file, ""), m_number(add(std::make_unique<engine::Label>("", engine::Label::kSystemFont, 25), {.at = centre()})) {
+      : MenuItem(file, ""),
+        m_number(add(std::make_unique<engine::Label>("", engine::Label::kSystemFont, 25), {.at = centre()})) {
     m_instance = this;
   }
 

@@ -22,7 +22,8 @@ class Player : public Token {
   };
 
   // The profile is to be removed when the token is, and no sooner.
-  Player(const VYN_Tasks::PlayerInfoStruct& seat, playerColor color, const BoardGeometry& board, PlayerProfile& profile);
+  Player(const VYN_Tasks::PlayerInfoStruct& seat, playerColor color, const BoardGeometry& board,
+         PlayerProfile& profile);
 
   const Info& getPlayerInfo() const { return m_info; }
   PlayerProfile& getPlayerProfile() const { return m_profile; }

@@ -149,8 +149,9 @@ void PlayerProfile::stopAnimatingPlayerProfileOnTurn(bool stopAll) {
 
 void PlayerProfile::startTurnTimer(float remaining, double turnEnd, double turnStart) {
   stopTurnTimer();
-  ProgressTimer& ring = m_avatarHolder->add(
-      std::make_unique<ProgressTimer>(m_look.timerRing, ProgressTimer::Type::kRadial), {.at = m_avatarHolder->centre()});
+  ProgressTimer& ring =
+      m_avatarHolder->add(std::make_unique<ProgressTimer>(m_look.timerRing, ProgressTimer::Type::kRadial),
+                          {.at = m_avatarHolder->centre()});
   m_timerRing = ring;
   ring.stretchTo(m_avatarHolder->size());
   ring.setPercentage(100);

@@ -18,7 +18,8 @@ constexpr Vec2 kOutOfSight{-200, -200};
 Action puff() {
   constexpr int kFrames = 4;
   std::vector<SpriteFrame> frames;
-  for (int frame = 1; frame <= kFrames; ++frame) frames.push_back(SpriteFrame::load("Poof/poof" + std::to_string(frame)));
+  for (int frame = 1; frame <= kFrames; ++frame)
+    frames.push_back(SpriteFrame::load("Poof/poof" + std::to_string(frame)));
   return animate(std::move(frames), 0.1s, AfterFrames::kRestorePicture);
 }
 

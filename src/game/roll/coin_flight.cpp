@@ -21,8 +21,7 @@ void fly(Node& layer, const std::shared_ptr<const CoinFlight>& flight, int index
   GameSoundManager::getInstance().playIngameCoinTransaction();
   ui::addSprite(layer, "ingame_assests/coins.png", {.at = curve.from, .scale = flight->coinScale})
       .run(sequence(bezierTo(flight->flightTime, curve.control1, curve.control2, curve.to), hide(),
-                    call([flight] { play(flight->receiver); }), delay(2 * flight->receiver.half),
-                    call([flight, index] {
+                    call([flight] { play(flight->receiver); }), delay(2 * flight->receiver.half), call([flight, index] {
                       if (flight->onArrival) flight->onArrival(index);
                     }),
                     removeSelf()));

@@ -26,7 +26,8 @@ void EndlessPayouts::pay(Kind kind, const VYN_Tasks::InfiniteMode_BetWinStruc& w
   }
 }
 
-std::vector<EndlessPayouts::Win> EndlessPayouts::winsOf(Kind kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins) const {
+std::vector<EndlessPayouts::Win> EndlessPayouts::winsOf(Kind kind,
+                                                        const VYN_Tasks::InfiniteMode_BetWinStruc& wins) const {
   std::vector<Win> found;
   const auto add = [&](const auto& win, int square) {
     if (Player* const player = m_seats.find(win.player)) found.push_back({player, kind, win.amount, square});

@@ -18,7 +18,8 @@ class Stage;
 // Pays the endless mode's bets: coins fly from the bet's square or button to each winner.
 class EndlessPayouts {
  public:
-  EndlessPayouts(Stage& stage, Seats& seats, BetButtons& buttons) : m_stage(stage), m_seats(seats), m_buttons(buttons) {}
+  EndlessPayouts(Stage& stage, Seats& seats, BetButtons& buttons)
+      : m_stage(stage), m_seats(seats), m_buttons(buttons) {}
 
   // All the wins of one kind at once; `done` comes with the last coin, or at once if no winner is here.
   void pay(InfinteModeBetType kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins, Done done);

@@ -39,7 +39,8 @@ std::vector<Vec2> signLights(Size sign) {
   constexpr Vec2 kOffset{15, 10};
   std::vector<Vec2> points;
   for (int eighth = 1; eighth <= 7; ++eighth) {
-    for (const float y : {15.f, sign.height - 15}) points.push_back(kOffset + Vec2{std::trunc(sign.width * eighth / 8), y});
+    for (const float y : {15.f, sign.height - 15})
+      points.push_back(kOffset + Vec2{std::trunc(sign.width * eighth / 8), y});
   }
   return points;
 }

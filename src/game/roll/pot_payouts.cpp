@@ -40,7 +40,7 @@ CoinFlight potFlight(Node& layer, Vec2 from, Vec2 to, Node& giver) {
 void animationFuncLorbaTransactMoney(Stage& stage, BiddingPanel& strip, std::int64_t potCut, Done done) {
   Node& layer = stage.layer();
   Node& holder = *stage.pot().parent();
-  Node& six = strip.getItemSixForInGameAnimation();
+  Node& six = *strip.getItemSixForInGameAnimation();
   addBurst(strip, kBetBurst, {.at = strip.toLocal(six.worldPosition()), .z = -1});
 
   const Vec2 end{layer.toLocal(six.worldPosition()).x - 30, layer.height() - 120};

@@ -135,7 +135,8 @@ void RollChain::makeGotiPeetnaTransaction() {
   m_table.endless().updateNumberBetLayerPlayerPositions();
   if (!m_roll.gotiPeetna) return next()();
   m_table.panels().closeChat();
-  GotiFight::animationFuncGotiPeetnaTransactMoney(m_table.stage(), m_table.seats(), mover(), *m_roll.gotiPeetna, next());
+  GotiFight::animationFuncGotiPeetnaTransactMoney(m_table.stage(), m_table.seats(), mover(), *m_roll.gotiPeetna,
+                                                  next());
 }
 
 void RollChain::makeInfiniteNumberBetsTransaction() {
