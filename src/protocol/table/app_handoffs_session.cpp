@@ -69,8 +69,11 @@ void TasksManager::loginViaFacebook() {
   const std::string token = engine::protectedStore().getString(protocol::kFacebookTokenKey);
   const std::string userId = engine::settings().getString(protocol::kFacebookUserIdKey);
   engine::settings().flush();
-  // The login scene also takes the dialog away, which the player could not close.
-  if (token.empty() || userId.empty()) return shell().showLoginScene();
+  if (token.empty() || userId.empty()) {
+    // The login scene takes the dialog away, but tries any stored login as it enters: this one must be gone by then.
+    engine::settings().erase(protocol::kLoginKindKey);
+    return shell().showLoginScene();
+  }
 
   FacebookHandler::getInstance().restoreSession(userId, token);
   const std::string user = "fb_" + userId;
