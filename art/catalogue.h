@@ -78,6 +78,9 @@ void addLobby(Catalogue& catalogue);
 void addLobbyOverlays(Catalogue& catalogue);
 void addTutorialSlides(Catalogue& catalogue);
 void addBoard(Catalogue& catalogue);
+void addBoardDice(Catalogue& catalogue);
+void addBoardSnakes(Catalogue& catalogue);
+void addBoardEvents(Catalogue& catalogue);
 void addBetting(Catalogue& catalogue);
 void addTools(Catalogue& catalogue);
 

@@ -8,7 +8,7 @@ int main(int argc, char** argv) try {
   if (argc != 2) throw std::runtime_error("usage: lorba-art FOLDER");
   Catalogue catalogue;
   for (const auto table : {addFonts, addSounds, addCommon, addDialogs, addLobby, addLobbyOverlays, addTutorialSlides,
-                           addBoard, addBetting, addTools})
+                           addBoard, addBoardDice, addBoardSnakes, addBoardEvents, addBetting, addTools})
     table(catalogue);
   catalogue.write(argv[1]);
   return 0;

@@ -155,7 +155,6 @@ void addResults(Catalogue& catalogue) {
       {round + "decrease_amount_arrow.png", 22, 20, triangle(kRed, false)},
       {round + "name_placeholder.png", 100, 28, well(kNight, 8)},
       {round + "betbuttonamount_placeholder.png", 230, 54, at(0.08, 0.14, 0.84, 0.86, well(kNight, 12))},
-      {"ingame_assests/VynLorba_profile_pic_placeholder_inactive.png", 100, 104, holder(kSlate.darker(0.3))},
   });
   int rank = 0;
   for (const Colour metal : {kGold, rgb(0xC9CEDA), rgb(0xD08A4E), kViolet.lighter(0.45)}) {
