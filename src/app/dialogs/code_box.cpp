@@ -2,6 +2,7 @@
 
 #include "app/app_shell.h"
 #include "services/device_helper.h"
+#include "services/log.h"
 #include "session/jabber.h"
 #include "ui/widgets.h"
 
@@ -33,7 +34,10 @@ CodeBox::CodeBox() : EditBox(pictureSize(kBackground), kBackground) {
   setDelegate(this);
 }
 
-void CodeBox::editBoxReturn(EditBox&) { setPlaceholder(kPlaceholder); }
+void CodeBox::editBoxReturn(EditBox& box) {
+  zelvo::logDebug("VYN", "editBox %p was returned !", static_cast<void*>(&box));
+  setPlaceholder(kPlaceholder);
+}
 
 void CodeBox::redeem() {
   AppShell& shell = *AppShell::getDelegate();

@@ -8,6 +8,7 @@
 #include "app/dialogs/dialog_decor.h"
 #include "app/dialogs/profile_card.h"
 #include "base/text.h"
+#include "services/log.h"
 #include "ui/modal_layer.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
@@ -209,7 +210,9 @@ void PopUpDialog::cancelButtonCallback() {
 }
 
 void PopUpDialog::onTouch(Vec2 location) {
-  if (m_panel && !m_panel->containsWorldPoint(location)) dismiss(traitsOf(m_kind).outsideTap);
+  if (!m_panel) return;
+  if (!m_panel->containsWorldPoint(location)) return dismiss(traitsOf(m_kind).outsideTap);
+  zelvo::logDebug("VYN", "sprite began... x = %f, y = %f", location.x, location.y);
 }
 
 void PopUpDialog::dismiss(Dismissal how) {
