@@ -47,7 +47,9 @@ void CurrentTable::queueTableEvent(IncomingNetworkEvent event) {
 }
 
 void CurrentTable::updateUIOnNetworkEvent(VYNAnimations event) {
-  if (auto* scene = engine::director().content<GameScene>()) scene->updateUIOnNetworkEvent(std::move(event));
+  if (auto* scene = engine::director().content<GameScene>()) return scene->updateUIOnNetworkEvent(std::move(event));
+  // A board that was built in this frame is not on the screen yet, but must not miss the push.
+  SnakeLadder::GamePlay::getInstance().updateUIOnNetworkEvent(std::move(event));
 }
 
 void CurrentTable::destroyJoinedBoard() {

@@ -31,7 +31,7 @@ class CurrentTable {
   void dropTable() { m_gameObject.reset(); }
   // There must be a model.
   void queueTableEvent(IncomingNetworkEvent event);
-  // Hands an applied push to the running game scene, if there is one.
+  // Hands an applied push to the waiting room or the board, if there is one.
   static void updateUIOnNetworkEvent(VYNAnimations event);
   // Ends the board controller, if it is showing a table.
   static void destroyJoinedBoard();

@@ -95,7 +95,7 @@ TEST_F(Account, AnUnlockedAchievementIsAnnouncedAndCountedUntilTheScreenOpens) {
   shell().showAchievementLayer();
   EXPECT_EQ(settings().getInt("Unread Achievement Count"), 0);
   shell().OnGetAchievementListSuccess({});
-  player().see("Lucky", 2s);
+  player().see("LUCKY", 2s);
 }
 
 TEST_F(Account, ScreensWithNothingToShowSaySo) {

@@ -92,6 +92,18 @@ TEST_F(TableFlow, AGameThatStartsInTheFrameOfItsSnapshotStillGetsABoard) {
   EXPECT_FALSE(hasLayer(app::tag::kWaitingRoom));
 }
 
+TEST_F(TableFlow, APushInTheFrameOfItsSnapshotReachesTheNewBoard) {
+  sitAt("notify_turn");
+  VYN_Tasks::VYNTableInfoStruct snapshot = model().getTableInfo();
+  snapshot.tableState = "notify_turn";
+  shell().showMainScene();
+  settle();
+
+  shell().onTableInfoRecieved(snapshot);
+  shell().onPlayerTurnReceived({.tableJid = kTable, .player = shell().getMyJidString()});
+  player().see(picture("dice_placeholder"), 1s);
+}
+
 TEST_F(TableFlow, LatePushesOfAnotherTableChangeNothing) {
   sitAt("wait_for_players");
   push("vyn:iq:updateseat", seat("mira@guest.lorba.test", 2, "Mira"), kOtherTable);
