@@ -19,6 +19,9 @@ namespace {
 
 using engine::visibleSize;
 
+// The share of the screen's height at which the main menu has room for a row of controls.
+constexpr float kFreeRow = 0.545f;
+
 void showOnTop(std::unique_ptr<engine::Node> layer) {
   constexpr int kAboveTheLobby = 100;
   if (engine::Node* content = engine::director().content()) content->add(std::move(layer), {.z = kAboveTheLobby});
@@ -26,13 +29,13 @@ void showOnTop(std::unique_ptr<engine::Node> layer) {
 
 void openProfiler() {
   const engine::Size screen = visibleSize();
-  zelvo::ProfilerUILayer::attachProfiler("developer@lorba.test", screen.height * 0.16f, screen.point(1, 0.8), true);
+  zelvo::ProfilerUILayer::attachProfiler("developer@lorba.test", screen.height * kFreeRow, screen.point(1, 0.8), true);
 }
 
 void openServerSwitch() {
   const engine::Size screen = visibleSize();
-  zelvo::ChangeServerUIOverlay::attachServerChanger(zelvo::configuration().liveDomain, screen.point(0.06, 0.8),
-                                                    screen.height * 0.8f, {}, true);
+  zelvo::ChangeServerUIOverlay::attachServerChanger(zelvo::configuration().liveDomain, screen.point(0.06, kFreeRow),
+                                                    screen.height * kFreeRow, {}, true);
 }
 
 // The overlay shows only what is in the web cache, so the practice server's pages are fetched first.
