@@ -5,6 +5,7 @@
 #include "session/jabber.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/shell_test.h"
+#include "tests/support/stepping.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(Account, FriendsAnnounceOnlyChangesAndNeverReplaceTheGuest) {
 TEST_F(Account, TipsAreReadLineByLineAndGivenOnce) {
   web.serve("/tips", "a\rb\r\nc\n");
   shell().onGetGameConfigSuccess({.tips_url = web.url("/tips")});
-  player().until([] { return support::hasDataFile("hints.txt"); }, "the tips");
+  ASSERT_TRUE(support::eventually([] { return support::hasDataFile("hints.txt"); }));
   EXPECT_EQ(support::readDataFile("hints.txt"), "a\nb\n\nc\n");
 
   // The draws are random: this many miss the first line with a chance of 1 in 10^25.

@@ -7,6 +7,7 @@
 #include "session/jabber.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/shell_test.h"
+#include "tests/support/stepping.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(Avatars, AVcardsAddressFillsTheSeatsPicture) {
   web.serve("/face", pictureBytes(40, 40));
   shell().OnVcardInfoSuccess({.socialId = "ravi", .pictureUrl = web.url("/face"), .domain = "guest.lorba.test"});
   EXPECT_EQ(shell().getGameObject()->seatOf(kRavi)->pictureUrl, web.url("/face"));
-  player().see(host::picture("downloaded"));
+  EXPECT_TRUE(support::eventually([] { return shows(host::picture("downloaded")); }));
 }
 
 TEST_F(Avatars, TheOwnSocialPictureAlwaysComesFromTheNetwork) {
@@ -86,7 +87,7 @@ TEST_F(Avatars, TheOwnSocialPictureAlwaysComesFromTheNetwork) {
 
   const std::string address = "/graph/" + id + "/picture?width=200&height=200";
   EXPECT_EQ(AppShell::getFacebookURLForID(shell().getMyJidString()), web.url(address));
-  player().until([&] { return std::ranges::count(web.requests(), address) > 0; }, "the picture's request");
+  EXPECT_TRUE(support::eventually([&] { return std::ranges::count(web.requests(), address) > 0; }));
 }
 
 TEST_F(Avatars, AGuestPublishesTheChosenNameAndPicture) {

@@ -1,8 +1,8 @@
 #include "app/toasts/notification_manager.h"
 #include "game/game_scene.h"
-#include "services/web_manager.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/shell_test.h"
+#include "tests/support/stepping.h"
 
 namespace {
 
@@ -99,15 +99,17 @@ TEST_F(Toasts, AChallengersPictureArrivesOrIsCancelledWithTheToast) {
   web.serve("/face", support::pictureBytes(40, 40));
   AppShell::showNotificationwithMessageFeedback(kRavi, "challenge", "a", true, nullptr);
   toasts().updatePlayerAvatars(web.url("/face"), kRavi);
-  player().see(picture("downloaded"));
+  player().wait(0.4s);
+  EXPECT_TRUE(support::eventually([] { return shows(picture("downloaded")); }));
 
   toasts().updatePlayerAvatars(web.url("/held"), kRavi);
+  ASSERT_TRUE(support::eventually([this] { return std::ranges::count(web.requests(), "/held") > 0; }));
   AppShell::removeChallengeNotificationwithMessage("a");
-  web.release();
+
+  // One transfer runs at a time, and the held one never ends by itself.
   bool laterOneArrived = false;
   AppShell::downloadImage(web.url("/later"), [&](const zelvo::ZResponse&) { laterOneArrived = true; });
-  player().until([&] { return laterOneArrived; });
-  EXPECT_FALSE(zelvo::WebManager::getInstance().isFileExist(web.url("/held")));
+  EXPECT_TRUE(support::eventually([&] { return laterOneArrived; }));
 }
 
 }  // namespace
