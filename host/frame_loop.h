@@ -32,6 +32,8 @@ class FrameLoop {
   static FrameLoop stepped(double speed);
 
   void runFrame();
+  // For a stepped loop.
+  void setSpeed(double speed) { m_speed = speed; }
   // Wakes an idle loop at least this often, for a caller that has something to poll.
   void setLongestSleep(engine::Seconds sleep) { m_longestSleep = sleep; }
 

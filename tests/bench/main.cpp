@@ -1,0 +1,47 @@
+// Prints speed and memory beside their goals. A missed goal is shown, and fails nothing.
+
+#include <cstdio>
+#include <string>
+
+#include "base/text.h"
+#include "tests/bench/measurements.h"
+
+namespace {
+
+void row(const char* what, const char* goal, const std::string& measured, bool met) {
+  std::printf("| %s | %s | %s | %s |\n", what, goal, measured.c_str(), met ? "yes" : "NO");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main() {
+  using base::format;
+  std::puts("| what | goal | measured | met |\n|---|---|---|---|");
+
+  const auto [game, bare, bareMegabytes] = bench::measureLaunch();
+  row("launch to first frame", "2 x a bare window", format("%.3f s, %.2f x %.3f s", game, game / bare, bare),
+      game <= 2 * bare);
+
+  const auto [record, expat] = bench::measureParsing();
+  row("roll push, bytes to record", "3 x bare expat", format("%.1f us, %.2f x %.1f us", record, record / expat, expat),
+      record <= 3 * expat);
+
+  const bench::Playing play = bench::measurePlaying();
+  row("game thread during rolls, p99", "1 ms", format("%.2f ms", play.updateMilliseconds),
+      play.updateMilliseconds <= 1);
+  row("whole frame, p99", "16.7 ms", format("%.1f ms", play.frameMilliseconds), play.frameMilliseconds <= 16.7);
+  row("push to first effect", "2 frames", format("%.0f", play.pushFrames), play.pushFrames <= 2);
+  row("CPU on a still screen", "1 %", format("%.2f %%", play.stillCpuPercent), play.stillCpuPercent <= 1);
+  row("CPU in the background", "1 %", format("%.2f %%", play.backgroundCpuPercent), play.backgroundCpuPercent <= 1);
+
+  const double above = play.peakMegabytes - bareMegabytes;
+  row("peak memory", "bare window + 100 MB", format("%.0f MB + %.0f MB", bareMegabytes, above), above <= 100);
+
+  const auto [early, late] = std::pair(play.afterGame5, play.afterGame50);
+  const double growth = 100 * (late.megabytes / early.megabytes - 1);
+  row("nodes after game 50, against game 5", "the same", format("%d, %d", late.nodes, early.nodes),
+      late.nodes == early.nodes);
+  row("memory after game 50, against game 5", "within 2 %", format("%.1f MB, %+.1f %%", late.megabytes, growth),
+      growth <= 2);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace bench {
+
+struct Launch {
+  double gameSeconds;
+  double bareSeconds;
+  double bareMegabytes;
+};
+// Medians, from the start of the process to its first frame.
+Launch measureLaunch();
+
+struct Parsing {
+  double recordMicroseconds;
+  double expatMicroseconds;
+};
+Parsing measureParsing();
+
+struct Playing {
+  double updateMilliseconds;
+  double frameMilliseconds;
+  double pushFrames;
+  double stillCpuPercent;
+  double backgroundCpuPercent;
+  double peakMegabytes;
+  struct Footprint {
+    int nodes;
+    double megabytes;
+  } afterGame5, afterGame50;
+};
+// Runs the game in this process, so only once.
+Playing measurePlaying();
+
+}  // namespace bench

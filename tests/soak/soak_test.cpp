@@ -1,0 +1,138 @@
+#include "app/dialogs/pop_up_dialog.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/settings.h"
+#include "plugin/social_agent.h"
+#include "tests/soak/monkey.h"
+#include "tests/support/game_test.h"
+#include "xmpp/element.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Mood = soak::Monkey::Mood;
+
+// Drops, doubles, delays and falsifies pushes.
+class Mangler {
+ public:
+  explicit Mangler(unsigned seed) : m_random(seed) {}
+
+  std::vector<std::string> operator()(std::string stanza) {
+    switch (m_random() % 16) {
+      case 0:
+        return {};
+      case 1:
+        return {stanza, stanza};
+      case 2:
+        std::swap(stanza, m_heldBack);
+        return {stanza};
+      case 3:
+      case 4:
+      case 5:
+        return {falsified(xmpp::parseElement(stanza).value()).toString()};
+      default:
+        return {stanza};
+    }
+  }
+
+ private:
+  xmpp::Element falsified(const xmpp::Element& element) {
+    constexpr const char* kValues[] = {"",
+                                       "0",
+                                       "-1",
+                                       "7",
+                                       "101",
+                                       "2147483647",
+                                       "-2147483648",
+                                       "9223372036854775807",
+                                       "-9223372036854775808",
+                                       "1e308",
+                                       "nan",
+                                       "x",
+                                       "true",
+                                       "nobody@bot.lorba.test"};
+    xmpp::Element copy(element.name());
+    for (const auto& [name, value] : element.attributes()) copy.setAttr(name, value);
+    const bool isValue = element.children().empty();
+    copy.setText(isValue && m_random() % 6 == 0 ? kValues[m_random() % std::size(kValues)] : element.text());
+    for (const xmpp::Element& child : element.children()) {
+      if (child.name().local == "query" || m_random() % 30 != 0) copy.addChild(falsified(child));
+    }
+    return copy;
+  }
+
+  std::mt19937 m_random;
+  std::string m_heldBack;
+};
+
+class Soak : public support::GameTest, public testing::WithParamInterface<unsigned> {
+ protected:
+  Soak() {
+    options.seed = GetParam();
+    GetParam() % 2 ? logInAsGuest() : logInSocially();
+    engine::director().setFrameInterval(50ms);
+  }
+
+  static bool hasDialog() {
+    const engine::Node* const content = engine::director().content();
+    return content && content->child<PopUpDialog>();
+  }
+
+  void leaveEveryDialog() {
+    for (int attempt = 0; attempt < 60 && hasDialog(); ++attempt) {
+      player().back();
+      const auto accept = host::findShown(host::picture("popup_accept_button"));
+      if (accept && !shows("want to quit the Game")) player().tapAt(accept->bounds.centre());
+      if (hasDialog()) player().wait(1s);
+    }
+    if (hasDialog()) throw host::DriverFailure("a dialog cannot be left");
+  }
+
+  // The stand-in store's receipts all have this field.
+  void expectNoSecretIsWritten(const std::string& token) {
+    const std::string password = engine::settings().getString("unique_identifier", "(none)");
+    const auto check = [&](const std::string& name, const std::string& text, bool isLog) {
+      EXPECT_FALSE(!token.empty() && base::contains(text, token)) << "the access token is in " << name;
+      EXPECT_FALSE(isLog && base::contains(text, password)) << "the guest's password is in " << name;
+      EXPECT_FALSE(isLog && base::contains(text, "purchaseToken")) << "a receipt is in " << name;
+    };
+    check("the system log", log.text(), true);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(engine::files::writablePath())) {
+      const std::string name = file.path().filename();
+      if (name != "protected.txt")
+        check(name, base::readFile(file).value_or(""), base::contains(base::toLower(name), "log"));
+    }
+  }
+};
+
+TEST_P(Soak, TwoHoursOfRandomPlay) {
+  const std::string token = plugin::social_agent::accessToken();
+  soak::Monkey monkey(game(), GetParam());
+  for (int round = 0; round < 12; ++round) {
+    monkey.play(Mood::kPlaying, 4min);
+    monkey.play(Mood::kRestless, 3min);
+    leaveEveryDialog();
+    monkey.play(Mood::kUnlucky, 3min);
+    leaveEveryDialog();
+  }
+  expectNoSecretIsWritten(token);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, Soak, testing::Range(1u, 21u));
+
+using MangledSoak = Soak;
+
+TEST_P(MangledSoak, GamesWithAServerThatGetsItsPushesWrong) {
+  soak::Monkey monkey(game(), GetParam());
+  server().setPushFilter(Mangler(GetParam()));
+  for (int round = 0; round < 5; ++round) {
+    monkey.play(Mood::kPlaying, 5min);
+    monkey.play(Mood::kRestless, 1min);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, MangledSoak, testing::Range(1u, 9u));
+
+}  // namespace
