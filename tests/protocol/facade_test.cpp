@@ -1,14 +1,11 @@
 // The request facade inside the running app, against a server that says only what the test tells it to.
 
-#include "app/app_shell.h"
 #include "engine/settings.h"
 #include "protocol/table/tasks_manager.h"
 #include "session/jabber.h"
 #include "tests/support/data_folder.h"
-#include "tests/support/fake_xmpp_server.h"
-#include "tests/support/game_test.h"
+#include "tests/support/shell_test.h"
 #include "tests/support/stepping.h"
-#include "tests/support/web_server.h"
 
 namespace {
 
@@ -17,18 +14,11 @@ using namespace testing;
 using engine::protectedStore;
 using engine::settings;
 
-constexpr std::string_view kService = "game.lorba.test";
-
-class Facade : public support::GameTest {
+class Facade : public support::ShellTest {
  protected:
-  void SetUp() override {
-    launch();
-    facade().GetClientSettings().server = SocketAddress("127.0.0.1", m_server.port());
-    player().see("LOGIN AS GUEST");
-  }
+  void SetUp() override { reachLoginScene(); }
 
   static VYN_Tasks::TasksManager& facade() { return VYN_Tasks::TasksManager::getInstance(); }
-  static AppShell& shell() { return *AppShell::getDelegate(); }
 
   void logIn(std::string_view kind = "GUEST") {
     settings().setString("LoginKey", kind);
@@ -39,19 +29,13 @@ class Facade : public support::GameTest {
   // The namespaces of the game's own requests, in the order sent.
   std::vector<std::string> requested() const {
     std::vector<std::string> namespaces;
-    for (const xmpp::Element& stanza : m_server.stanzas()) {
+    for (const xmpp::Element& stanza : wire.stanzas()) {
       if (stanza.children().empty()) continue;
       const std::string& ns = stanza.children().front().name().ns;
       if (ns.starts_with("vyn:") || ns.starts_with("game:")) namespaces.push_back(ns);
     }
     return namespaces;
   }
-
-  void refuse(const std::string& ns, const std::string& text) {
-    m_server.reply(m_server.request(ns), "<error xmlns='" + ns + "'>" + text + "</error>", "error");
-  }
-
-  support::FakeXmppServer m_server;
 };
 
 TEST_F(Facade, AGuestAsksForNoLeaderboardAndSavesNoPassword) {
@@ -60,9 +44,9 @@ TEST_F(Facade, AGuestAsksForNoLeaderboardAndSavesNoPassword) {
 
   EXPECT_THAT(requested(), ElementsAre("vyn:iq:achievement", "game:iq:pdm", "game:iq:getgameconfig",
                                        "game:iq:activetable", "vyn:iq:invitations", "game:iq:productlist"));
-  EXPECT_EQ(m_server.request("game:iq:pdm").attr("to"), kService);
-  EXPECT_THAT(m_server.clientJid(), EndsWith("@guest.lorba.test/Vyn"));
-  EXPECT_EQ(m_server.connections(), 1);
+  EXPECT_EQ(wire.request("game:iq:pdm").attr("to"), kService);
+  EXPECT_THAT(wire.clientJid(), EndsWith("@guest.lorba.test/Vyn"));
+  EXPECT_EQ(wire.connections(), 1);
   EXPECT_FALSE(protectedStore().has("user") || protectedStore().has("pass"));
 }
 
@@ -71,10 +55,10 @@ TEST_F(Facade, ASocialLoginKeepsItsTokenInTheProtectedStoreAndAsksForBothLeaderb
   protectedStore().setString("FB_AccessTokenKey", "the-token");
   logIn("Facebook");
 
-  EXPECT_EQ(m_server.clientJid(), "fb_42@live.lorba.test/Vyn");
+  EXPECT_EQ(wire.clientJid(), "fb_42@live.lorba.test/Vyn");
   EXPECT_THAT(requested(),
               ElementsAre("vyn:iq:leaderboard", "vyn:iq:globalleaderboard", "vyn:iq:achievement", _, _, _, _, _));
-  EXPECT_EQ(m_server.request("vyn:iq:leaderboard").children().front().childText("version"), "2");
+  EXPECT_EQ(wire.request("vyn:iq:leaderboard").children().front().childText("version"), "2");
   EXPECT_EQ(protectedStore().getString("user"), "fb_42");
   EXPECT_EQ(protectedStore().getString("pass"), "the-token");
   EXPECT_THAT(log.text(), Not(HasSubstr("the-token")));
@@ -90,7 +74,7 @@ TEST_F(Facade, ALoginThatCannotStartEndsOnTheLoginSceneWithNoDialog) {
     EXPECT_TRUE(shows("LOGIN AS GUEST")) << kind;
     EXPECT_FALSE(shows("Logging In") || shows("Connecting...")) << kind;
   }
-  EXPECT_EQ(m_server.connections(), 0);
+  EXPECT_EQ(wire.connections(), 0);
 }
 
 TEST_F(Facade, AfterAStoredLoginWithoutATokenThePlayerCanLogInAnotherWay) {
@@ -98,16 +82,16 @@ TEST_F(Facade, AfterAStoredLoginWithoutATokenThePlayerCanLogInAnotherWay) {
   shell().showLoginScene();
   player().wait(2s);
   logIn();
-  m_server.reply(m_server.request("game:iq:activetable"));
+  wire.reply(wire.request("game:iq:activetable"));
   player().gone("Logging In", 1s);
 }
 
 TEST_F(Facade, APrivateTableIsCreatedAndThenGetsTheInvitationsAndEveryTableRequest) {
   logIn();
   facade().joinPrivateTable({"c", "a", "b"}, "500");
-  m_server.reply(m_server.request("vyn:iq:createtable"), "<query xmlns='vyn:iq:createtable'/>", "result",
-                 "t7@game.lorba.test/r");
-  EXPECT_THAT(m_server.wire(), HasSubstr("<id>c</id><id>a</id><id>b</id>"));
+  wire.reply(wire.request("vyn:iq:createtable"), "<query xmlns='vyn:iq:createtable'/>", "result",
+             "t7@game.lorba.test/r");
+  EXPECT_THAT(wire.wire(), HasSubstr("<id>c</id><id>a</id><id>b</id>"));
 
   facade().sendStartPrivateTable("ignored");
   facade().sendDiceClicked();
@@ -119,22 +103,21 @@ TEST_F(Facade, APrivateTableIsCreatedAndThenGetsTheInvitationsAndEveryTableReque
   for (const char* ns :
        {"vyn:iq:invitefriend", "vyn:iq:startrequest", "vyn:iq:senddiceroll", "vyn:iq:senddicebetupdate",
         "vyn:iq:sendbetupdate", "vyn:iq:playerinfo", "vyn:iq:leavetable"}) {
-    EXPECT_EQ(m_server.request(ns).attr("to"), "t7@game.lorba.test") << ns;
+    EXPECT_EQ(wire.request(ns).attr("to"), "t7@game.lorba.test") << ns;
   }
-  EXPECT_THAT(m_server.wire(), HasSubstr(R"(<message to="t7@game.lorba.test" type="chat"><body>Hi</body>)"));
+  EXPECT_THAT(wire.wire(), HasSubstr(R"(<message to="t7@game.lorba.test" type="chat"><body>Hi</body>)"));
 }
 
 TEST_F(Facade, ASnapshotMakesItsTableTheCurrentOne) {
   logIn();
   facade().joinPublicTable(SnakeLadder::GameMode::Classic, "1000");
-  m_server.reply(m_server.request("vyn:iq:jointable"), "<query xmlns='vyn:iq:jointable'/>", "result",
-                 "t1@game.lorba.test");
+  wire.reply(wire.request("vyn:iq:jointable"), "<query xmlns='vyn:iq:jointable'/>", "result", "t1@game.lorba.test");
   EXPECT_EQ(facade().currentTableJid(), "t1@game.lorba.test");
 
-  m_server.push("t2@game.lorba.test/r",
-                "<query xmlns='vyn:iq:tableinfo'><tablestate>wait_for_players</tablestate></query>");
+  wire.push("t2@game.lorba.test/r",
+            "<query xmlns='vyn:iq:tableinfo'><tablestate>wait_for_players</tablestate></query>");
   facade().sendDiceClicked();
-  EXPECT_EQ(m_server.request("vyn:iq:senddiceroll").attr("to"), "t2@game.lorba.test");
+  EXPECT_EQ(wire.request("vyn:iq:senddiceroll").attr("to"), "t2@game.lorba.test");
 }
 
 TEST_F(Facade, EveryGamePushHasAListener) {
@@ -160,8 +143,8 @@ TEST_F(Facade, EveryGamePushHasAListener) {
                                "vyn:iq:oddsupdate",
                                "game:iq:broadcast:tablemoneyupdate",
                                "vyn:iq:tableinfo"}) {
-    m_server.push(kService, "<query xmlns='" + ns + "'/>", ns);
-    EXPECT_THAT(m_server.wire(), HasSubstr(R"(<iq type="result" to="game.lorba.test" id=")" + ns + "\"/>"));
+    wire.push(kService, "<query xmlns='" + ns + "'/>", ns);
+    EXPECT_THAT(wire.wire(), HasSubstr(R"(<iq type="result" to="game.lorba.test" id=")" + ns + "\"/>"));
   }
 }
 
@@ -173,12 +156,12 @@ TEST_F(Facade, ARefusedPrivateTableReplacesTheWaitingDialogByTheServersText) {
 
   player().see("No table is free", 1s);
   player().gone("Connecting to Board", 1s);
-  EXPECT_THAT(m_server.requests("vyn:iq:invitefriend"), IsEmpty());
+  EXPECT_THAT(wire.requests("vyn:iq:invitefriend"), IsEmpty());
 }
 
 TEST_F(Facade, RefusalsThatThePlayerMustKnowOfAreShown) {
   logIn();
-  m_server.reply(m_server.request("vyn:iq:achievement"), "<error code='500'/>", "error");
+  wire.reply(wire.request("vyn:iq:achievement"), "<error code='500'/>", "error");
   player().see("Error occured while retreiving achievement list", 1s);
   player().wait(4s);
 
@@ -199,8 +182,8 @@ TEST_F(Facade, RefusalsThatThePlayerMustKnowOfAreShown) {
 
 TEST_F(Facade, ARefusedClaimMakesThatAchievementClaimableAgain) {
   logIn();
-  m_server.reply(
-      m_server.request("vyn:iq:achievement"),
+  wire.reply(
+      wire.request("vyn:iq:achievement"),
       "<query xmlns='vyn:iq:achievement'><achievement><id>a1</id><status>unlocked</status></achievement></query>");
   shell().setAchievementStatus("a1", "claimed");
   facade().claimAchievement("a1");
@@ -211,22 +194,22 @@ TEST_F(Facade, ARefusedClaimMakesThatAchievementClaimableAgain) {
 }
 
 TEST_F(Facade, ATipsAddressCountsAsFetchedOnlyOnceItsFileIsWritten) {
-  support::WebServer web;
-  web.serve("/tips", "Ladders go up");
+  support::WebServer tips;
+  tips.serve("/tips", "Ladders go up");
 
-  facade().getTipsAndHints(web.url("/missing"));
-  ASSERT_TRUE(web.awaitRequests(1));
+  facade().getTipsAndHints(tips.url("/missing"));
+  ASSERT_TRUE(tips.awaitRequests(1));
   EXPECT_FALSE(settings().has("HINTS URL"));
 
-  facade().getTipsAndHints(web.url("/tips"));
+  facade().getTipsAndHints(tips.url("/tips"));
   ASSERT_TRUE(support::eventually([] { return settings().has("HINTS URL"); }));
-  EXPECT_EQ(settings().getString("HINTS URL"), web.url("/tips"));
+  EXPECT_EQ(settings().getString("HINTS URL"), tips.url("/tips"));
   EXPECT_EQ(settings().getString("HINTS AND TIPS"), support::dataPath("hints.txt"));
   EXPECT_THAT(support::readDataFile("hints.txt"), StartsWith("Ladders go up"));
 
   // The same address again loads the stored file, and does not even ask the web cache.
   support::writeDataFile("hints.txt", "Snakes go down");
-  facade().getTipsAndHints(web.url("/tips"));
+  facade().getTipsAndHints(tips.url("/tips"));
   support::settle();
   EXPECT_THAT(support::readDataFile("hints.txt"), StartsWith("Snakes go down"));
 }
@@ -234,8 +217,8 @@ TEST_F(Facade, ATipsAddressCountsAsFetchedOnlyOnceItsFileIsWritten) {
 TEST_F(Facade, ARequestLeftUnansweredClosesTheSession) {
   logIn();
   player().wait(24s);
-  EXPECT_EQ(m_server.connections(), 1);
-  player().until([&] { return m_server.connections() > 1; }, "a new login", 20s);
+  EXPECT_EQ(wire.connections(), 1);
+  player().until([&] { return wire.connections() > 1; }, "a new login", 20s);
 }
 
 }  // namespace

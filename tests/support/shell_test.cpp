@@ -65,7 +65,7 @@ void ShellTest::reply(const std::string& ns, const std::string& children) {
 }
 
 void ShellTest::refuse(const std::string& ns, const std::string& error) {
-  const std::string element = "<error>" + error + "</error>";
+  const std::string element = "<error xmlns='" + ns + "'>" + error + "</error>";
   wire.reply(wire.request(ns), query(ns, element) + element, "error");
   settle();
 }
