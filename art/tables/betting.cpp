@@ -32,7 +32,7 @@ Painter chip(Colour colour) {
 Painter holder(Colour colour) {
   return [=](Pen& pen) {
     pen.box(1.5, 12).fillDown({colour.lighter(0.3), colour, colour.darker(0.35)}).strokeGold(2.5);
-    pen.box(7, 3).fill(kNight);
+    pen.box(10.5, 3).fill(kNight);
   };
 }
 
@@ -143,7 +143,7 @@ void addResults(Catalogue& catalogue) {
   catalogue.add({
       {"Results_Screen/VynLorba_result_title.png", 400, 104, ribbon() + at(0.17, 0.08, 0.66, 0.68, title("RESULTS"))},
       {"Results_Screen/VynLorba_result_content_placeholder.png", 490, 112,
-       [](Pen& pen) { pen.box(2, 24).fill(kIndigo).stroke(kGold, 3); }},
+       [](Pen& pen) { pen.box(2, 53).fill(kIndigo).stroke(kGold, 3); }},
       {"Results_Screen/VynLorba_result_rank.png", 90, 64, at(0, 0.04, 1, 0.76, ticket(24))},
       {"Results_Screen/VynLorba_resultscreen_home_button.png", 76, 76,
        inset(2, roundButton(kMaroon) + icon("home", kCream, 0.5)), kWithPressed},
@@ -154,7 +154,7 @@ void addResults(Catalogue& catalogue) {
       {round + "increase_amount_arrow.png", 22, 20, triangle(kGreen.lighter(0.2), true)},
       {round + "decrease_amount_arrow.png", 22, 20, triangle(kRed, false)},
       {round + "name_placeholder.png", 100, 28, well(kNight, 8)},
-      {round + "betbuttonamount_placeholder.png", 230, 54, at(0.08, 0.14, 0.84, 0.86, well(kNight, 12))},
+      {round + "betbuttonamount_placeholder.png", 230, 50, at(0.08, 0.14, 0.84, 0.86, well(kNight, 12))},
   });
   int rank = 0;
   for (const Colour metal : {kGold, rgb(0xC9CEDA), rgb(0xD08A4E), kViolet.lighter(0.45)}) {
@@ -186,7 +186,7 @@ void addPanel(Catalogue& catalogue) {
       {prefix + "info_button.png", 40, 40, roundButton(kBlue.darker(0.2)) + icon("information-variant", kCream, 0.5)},
       {prefix + "grey.png", 36, 36, faded(0.55, inset(3, chip(kSlate.darker(0.3))))},
       {prefix + "coin.png", 28, 28, coin()},
-      {prefix + "bet_button.png", 200, 64, button(kGreen.darker(0.1), 16), kWithPressed},
+      {prefix + "bet_button.png", 190, 64, button(kGreen.darker(0.1), 16), kWithPressed},
       {prefix + "shortcut_bets_button.png", 48, 48, button(kViolet.darker(0.1), 10)},
       {prefix + "number_placeholder.png", 58, 78, ticket(10)},
       {prefix + "ladder.png", 110, 110, at(0.3, 0.02, 0.4, 0.96, ladder(), 22)},
@@ -195,17 +195,17 @@ void addPanel(Catalogue& catalogue) {
       {prefix + "ladder_icon_placeholder.png", 160, 160, spotlight(kGreen.darker(0.2))},
       {prefix + "gotipitna_icon_placeholder.png", 160, 160, spotlight(kMaroon)},
       {prefix + "ladder_light_rays.png", 150, 150, rays(kYellow.alpha(0.5))},
-      {"bettingPanel/odds.png", 124, 92, oddsTicket()},
+      {"bettingPanel/odds.png", 116, 84, oddsTicket()},
       {"bettingPanel/nextNumberArrow.png", 58, 50, at(0.08, 0.2, 0.84, 0.66, triangle(kGold, true))},
       {"bettingPanel/nextNumberArrowPressed.png", 58, 50,
        at(0.08, 0.2, 0.84, 0.66, triangle(kAmber.darker(0.2), true))},
-      {"bettingPanel/defaultAvatar.png", 84, 88, flat(kIndigo) + icon("account", kSlate, 0.55)},
+      {"bettingPanel/defaultAvatar.png", 76, 80, flat(kIndigo) + icon("account", kSlate, 0.55)},
       {"bettingPanel/ChipsAmount.png", 108, 30, well(kNight, 15) + at(0.02, 0.08, 0.24, 0.84, coin())},
   });
   for (const SeatColour& seat : kSeats) {
     catalogue.add({
         {"bettingPanel/" + seat.holder + ".png", 100, 104, holder(seat.colour)},
-        {"bettingPanel/" + seat.box + ".png", 58, 42, button(seat.colour.darker(0.3), 10)},
+        {"bettingPanel/" + seat.box + ".png", 60, 42, button(seat.colour.darker(0.3), 10)},
         {prefix + seat.name + ".png", 36, 36, glow(seat.colour) + inset(3, chip(seat.colour))},
     });
   }
@@ -220,7 +220,7 @@ void addNumberBets(Catalogue& catalogue) {
       {prefix + "yourbets_betswon_placeholder.png", 600, 70, at(0.1, 0.08, 0.8, 0.84, panel(kMaroon, 16))},
       {prefix + "placeholder.png", 420, 90, panel(kIndigo, 12)},
       {prefix + "number_placeholder.png", 96, 96, button(kMaroon, 18)},
-      {prefix + "allbets_odds.png", 96, 86, oddsTicket()},
+      {prefix + "allbets_odds.png", 96, 86, at(0.03, 0.04, 0.9, 0.88, oddsTicket())},
       {prefix + "column_separator.png", 2, 60, flat(kGold.alpha(0.6))},
       {prefix + "bet_button.png", 110, 90, button(kGreen.darker(0.1), 16), kWithPressed},
   });

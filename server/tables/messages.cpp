@@ -21,9 +21,9 @@ struct KindNames {
 
 // In the order of BetKind.
 constexpr std::array<KindNames, kBetKinds.size()> kKindNames{{
-    {"number", "Numbers", "numberbetstatus", "numbet_winner", "num_won"},
-    {"goti", "Goti Peetna", "gotibetstatus", "gotibet_winner", "goti_won"},
-    {"ladder", "Ladders", "ladderbetstatus", "ladbet_winner", "ladder_won"},
+    {"number", "NUMBER BETS", "numberbetstatus", "numbet_winner", "num_won"},
+    {"goti", "GOTI PEETNA", "gotibetstatus", "gotibet_winner", "goti_won"},
+    {"ladder", "LADDER", "ladderbetstatus", "ladbet_winner", "ladder_won"},
 }};
 
 const KindNames& namesOf(BetKind kind) { return kKindNames.at(static_cast<std::size_t>(kind)); }

@@ -118,7 +118,7 @@ std::vector<Weak<Label>> addShortcuts(Node& plate, const NumberBetList& bets, co
     MenuItem& button = ui::addButton(plate, kShortcut, "", onTap);
     button.setPosition({0.44 * plate.width() + slot * 1.5 * button.width(), 0.85 * button.height()});
     labels.emplace_back(ui::addLabel(button, slot < std::ssize(bets) ? std::to_string(bets[slot].number) : "",
-                                     {.size = 25}, {.at = button.centre()}));
+                                     {.size = 22}, {.at = button.centre()}));
   }
   constexpr Size kAll{70, 45};
   ui::addButton(plate, {.caption = "ALL", .size = kAll, .picture = kShortcut, .style = {.size = 20}}, onTap,

@@ -14,6 +14,8 @@ const PanelLook& panelLookOf(SnakeLadder::playerColor color) {
   return kLooks[static_cast<int>(color) - static_cast<int>(SnakeLadder::playerColor::Blue)];
 }
 
+engine::Size holderSize() { return engine::pictureSize(panelLookOf(SnakeLadder::playerColor::Red).holder); }
+
 engine::Sprite& addAvatar(engine::Node& holder, const std::string& playerId, engine::Size size) {
   engine::Sprite& avatar = holder.add(AppShell::getDelegate()->getSpriteForId(playerId), {.at = holder.centre()});
   avatar.stretchTo(size);

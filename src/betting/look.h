@@ -26,6 +26,8 @@ struct PanelLook {
 
 // The colour must be one of the four.
 const PanelLook& panelLookOf(SnakeLadder::playerColor color);
+// The same for every colour.
+engine::Size holderSize();
 
 // The player's picture, stretched to that size in the middle of the holder. A running download may still fill it.
 engine::Sprite& addAvatar(engine::Node& holder, const std::string& playerId, engine::Size size);

@@ -28,7 +28,7 @@ void showChips(Label& label, const std::string& text) {
 }  // namespace
 
 PanelProfiles::PanelProfiles(float width) {
-  const float frame = pictureSize(panelLookOf(playerColor::Red).holder).width;
+  const float frame = holderSize().width;
   createPlayerProfile(playerColor::Blue, 0.6f * frame);
   createPlayerProfile(playerColor::Green, 1.8f * frame);
   createPlayerProfile(playerColor::Red, width - 1.8f * frame);

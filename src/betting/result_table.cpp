@@ -100,7 +100,7 @@ void ResultTable::addToggle(Node& background, int row) {
   ui::addButton(background,
                 {.caption = expanded ? "VIEW LESS" : "VIEW MORE",
                  .size = {150, 60},
-                 .style = {.size = 23},
+                 .style = {.size = 20},
                  .pressedOpacity = 200},
                 [this, row, expanded] { expanded ? onClickViewLessMenuItem(row) : onClickViewMoreMenuItem(row); },
                 {.at = background.point(1, 1) - Vec2{25, 56}});

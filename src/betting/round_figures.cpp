@@ -87,6 +87,7 @@ const char* getImageHolderWithColor(std::string_view colorDigit) {
 
 void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
   Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : kEmptyHolder, {.at = position});
+  holder.setSize(holderSize());  // The board's empty holder is taller.
   if (line) {
     addAvatar(holder, line->id, pictureSize(picture::kDefaultAvatar));
   } else {
@@ -148,7 +149,7 @@ void fillWinRow(Node& cell, const WinRow& row, const ResultLines& lines) {
 }  // namespace
 
 Node& addMoneyPanel(Node& screen, const Line* own, float y) {
-  const Size holder = pictureSize(panelLookOf(SnakeLadder::playerColor::Red).holder);
+  const Size holder = holderSize();
   NinePatch& panel = ui::addNinePatch(screen, kPanel, {holder.width * 1.25, holder.height},
                                       {.at = {kMargin, y}, .anchor = anchor::kLeft});
   Label& caption = ui::addLabel(panel, "PLAYER\nMONEY", {.size = 25, .align = HAlign::kCentre});

@@ -1,0 +1,241 @@
+#include "betting/betting_panel.h"
+
+#include "betting/infinite_number_bets.h"
+#include "engine/progress_timer.h"
+#include "game/model/vyn_game.h"
+#include "tests/betting/table_fixture.h"
+
+namespace betting_test {
+namespace {
+
+using SnakeLadder::InfinteModeBetType;
+using SnakeLadder::playerColor;
+
+constexpr char kSendBet[] = "vyn:iq:sendbetupdate";
+
+std::string numberBets(const std::string& squares, const std::string& stakes) {
+  return "<bet_category type='number'>" +
+         xml({{"betplaced_number", squares}, {"betplaced_amount", stakes}, {"betwining_amount", stakes}}) +
+         "</bet_category>";
+}
+
+// The board never opens the panel, so the test plays its part.
+class EndlessPanel : public AtATable {
+ protected:
+  enum Row { kNumbers, kLadder, kGoti };
+
+  void open() {
+    panel = scene().add(BettingPanel::createLayer(640, 960), {.z = 50});
+    player().wait(0.4s);
+  }
+
+  // The amounts reach the table before they reach the panel.
+  void echo(const std::string& player, const std::string& type, InfinteModeBetType kind, int amount, int winnings,
+            int square = 0) {
+    tablePush("vyn:iq:betupdate", xml({{"player", player},
+                                       {"type", type},
+                                       {"totalamount", std::to_string(amount)},
+                                       {"betwinning", std::to_string(winnings)},
+                                       {"number", std::to_string(square)}}));
+    panel->onInfiniteModeBidUpdateReceived(
+        {.kind = kind, .player = player, .totalamount = amount, .betwinning = winnings, .number = square});
+  }
+
+  void tapBet(Row row) { player().tapAt(placesOf("newbetting_bet_button").at(row)); }
+  void tapUnitsUp() { player().tapAt(placesOf("nextNumberArrow").at(1)); }
+  std::string wheels() { return base::join(textsAt(*panel, heightOf(picture("newbetting_number_placeholder")), 1), ""); }
+  std::vector<std::string> shortcuts() { return textsAt(*panel, placesOf("shortcut_bets_button").front().y, 1); }
+  static double now() { return base::Clock::unixMillis() / 1000.0; }
+
+  engine::Weak<BettingPanel> panel;
+};
+
+TEST_F(EndlessPanel, IgnoresTheBoardUntilItIsBuilt) {
+  sitAtEndlessTable();
+  const auto unbuilt = BettingPanel::createLayer(640, 960);
+  unbuilt->onPlayerTurnReceived(me(), true, now(), now() + 10);
+  unbuilt->updateDiceNumber(3);
+  unbuilt->updateUI();
+  unbuilt->updateAvatarForID();
+  unbuilt->onAnyPlayerLeftTheGame();
+  unbuilt->onInfiniteModeBidUpdateReceived({.player = me()});
+  unbuilt->onInfiniteModeOddsUpdateReceived();
+  unbuilt->animationFuncInfiniteModeBetWins(playerColor::Blue, InfinteModeBetType::Goti, 1);
+  unbuilt->updateBetAndWonInfo();
+  EXPECT_THAT(unbuilt->children(), IsEmpty());
+}
+
+TEST_F(EndlessPanel, SendsEachKindOfBetAndShowsOnlyItsOwnEchoes) {
+  sitAtEndlessTable();
+  open();
+  EXPECT_EQ(wheels(), "037");
+  EXPECT_TRUE(shows("37.50"));
+  EXPECT_EQ(placesOf("newbetting_green").size(), 1u);
+  EXPECT_THAT(placesOf("newbetting_blue"), IsEmpty());
+  for (const Row row : {kNumbers, kLadder, kGoti}) tapBet(row);
+  EXPECT_THAT(sent(kSendBet),
+              ElementsAre("type=number amount=100 number=37", "type=ladder amount=200", "type=goti amount=300"));
+  EXPECT_EQ(timesLogged("bet placed from Betting Panel"), 3);
+
+  echo(kRavi, "ladder", InfinteModeBetType::Ladder, 7000, 7001);
+  echo(me(), "ladder", InfinteModeBetType::Ladder, 200, 600);
+  echo(me(), "ladder", InfinteModeBetType::Ladder, 200, 1200);
+  EXPECT_THAT(textsAt(*panel, labelIn(*panel, "YOUR BET ")->worldPosition().y, 1), ElementsAre("YOUR BET ", "400"));
+  EXPECT_THAT(textsAt(*panel, labelIn(*panel, "RETURNS ")->worldPosition().y, 1), ElementsAre("RETURNS ", "1,200"));
+  EXPECT_EQ(placesOf("newbetting_blue").size(), 1u);
+
+  tablePush("vyn:iq:oddsupdate", "<ladder_odds>7.25</ladder_odds>");
+  panel->onInfiniteModeOddsUpdateReceived();
+  EXPECT_TRUE(labelIn(*panel, "7.25"));
+  player().tapAt(placesOf("newbetting_info_button").at(kLadder));
+  player().see("You will get money if anyones climbs ladder", 1s);
+}
+
+TEST_F(EndlessPanel, ThePickerChoosesTheSquareAndNotesTheFirstFour) {
+  sitAtEndlessTable();
+  open();
+  tapBet(kNumbers);
+  for (int turn = 0; turn < 4; ++turn) {
+    tapBet(kNumbers);
+    tapUnitsUp();
+  }
+  tapBet(kNumbers);
+  EXPECT_EQ(wheels(), "031");
+  EXPECT_TRUE(shows("31.50"));
+  EXPECT_THAT(shortcuts(), ElementsAre("37", "38", "39", "30"));
+  EXPECT_EQ(sent(kSendBet).back(), "type=number amount=100 number=31");
+
+  // A change of seats chooses the player's own square again: here none, and then one beyond the board.
+  wire.forget();
+  shell().getGameObject()->seatOf(me())->position = "0";
+  panel->onNewPlayerJoinedTheGame();
+  EXPECT_TRUE(shows("99.50"));
+  tapBet(kNumbers);
+  EXPECT_THAT(sent(kSendBet), IsEmpty());
+  shell().getGameObject()->seatOf(me())->position = "730";
+  panel->onNewPlayerJoinedTheGame();
+  EXPECT_TRUE(labelIn(*panel, "0.00"));
+}
+
+TEST_F(EndlessPanel, FollowsThePlayersAndTheirTurns) {
+  sitAtEndlessTable({}, seatAt(kMira, 3, "Mira", 64));
+  open();
+  EXPECT_EQ(placesOf("Avatar.png").size(), 3u);
+  EXPECT_TRUE(labelIn(*panel, "250000"));
+  panel->updateInfo();
+  EXPECT_TRUE(labelIn(*panel, "2.5 L"));
+  tablePush("vyn:iq:tableupdate", xml({{"player_left", kMira}}));
+  panel->onAnyPlayerLeftTheGame();
+  EXPECT_FALSE(shows(picture("redAvatar")));
+
+  panel->onPlayerTurnReceived(kRavi, false, now(), now());
+  EXPECT_EQ(findNode<engine::ProgressTimer>(*panel)->percentage(), 0);
+  EXPECT_TRUE(labelIn(*panel, "12")->parent()->parent()->hasActions());
+  player().tap(picture("Dice_Rolling0_101"));
+  EXPECT_THAT(sent("vyn:iq:senddiceroll"), IsEmpty());
+
+  panel->onPlayerTurnReceived(me(), true, now() - 4, now() + 6);
+  EXPECT_NEAR(findNode<engine::ProgressTimer>(*panel)->percentage(), 60, 0.1);
+  EXPECT_FALSE(labelIn(*panel, "12")->parent()->parent()->hasActions());
+  EXPECT_FALSE(shows(picture("waitingforopponent")));
+  player().tap(picture("tap_text"));
+  player().tap(picture("Dice_Rolling0_101"));
+  EXPECT_EQ(sent("vyn:iq:senddiceroll").size(), 1u);
+  EXPECT_FALSE(shows(picture("tap_text")));
+
+  panel->updateDiceNumber(4);
+  EXPECT_FALSE(findNode<engine::ProgressTimer>(*panel));
+  player().see(picture("Dice_Rolling4_110"), 1.1s);
+  panel->updateDiceNumber(9);
+  player().wait(1s);
+  EXPECT_TRUE(shows(picture("Dice_Rolling0_101")));
+}
+
+TEST_F(EndlessPanel, PulsesTheIconForTheLocalPlayersPayout) {
+  sitAtEndlessTable();
+  open();
+  const auto& icon = *findNode<engine::Node>(
+      *panel, [](const engine::Node& node) { return node.describe().picture.ends_with("newbetting_gotipitna.png"); });
+  const float before = icon.worldPosition().y;
+  panel->animationFuncInfiniteModeBetWins(playerColor::Green, InfinteModeBetType::Goti, 100);
+  panel->animationFuncInfiniteModeBetWins(playerColor::Blue, InfinteModeBetType::Number, 100);
+  EXPECT_FALSE(icon.hasActions());
+  panel->animationFuncInfiniteModeBetWins(playerColor::Blue, InfinteModeBetType::Goti, 100);
+  EXPECT_TRUE(icon.hasActions());
+  EXPECT_GT(icon.worldPosition().y, before);
+}
+
+TEST_F(EndlessPanel, KeepsTouchesAndKeysFromTheBoardUntilItIsClosed) {
+  sitAtEndlessTable();
+  const engine::Vec2 diceTwo = placesOf("dice2_small").at(0);
+  open();
+  panel->updateUI();
+  player().tapAt(diceTwo);
+  EXPECT_THAT(sent("vyn:iq:senddicebetupdate"), IsEmpty());
+
+  player().back();
+  player().tapAt({620, 700});
+  player().wait(0.4s);
+  EXPECT_FALSE(panel->isVisible());
+  player().tapAt(diceTwo);
+  EXPECT_THAT(sent("vyn:iq:senddicebetupdate"), ElementsAre("bet=2"));
+}
+
+TEST_F(EndlessPanel, HasNoRowsAtAClassicTable) {
+  sitAtClassicTable();
+  open();
+  panel->createBetsInfoLabel();
+  panel->updateBetAndWonInfo();
+  EXPECT_FALSE(labelIn(*panel, "BET"));
+}
+
+TEST_F(EndlessPanel, OpensTheNumberListOnlyOnceThereIsABet) {
+  sitAtEndlessTable();
+  open();
+  player().tap("ALL");
+  player().see("Place bet on Number First", 1s);
+  player().gone("Place bet on Number First", 3s);
+  echo(me(), "number", InfinteModeBetType::Number, 100, 950, 9);
+  EXPECT_THAT(shortcuts(), ElementsAre("9"));
+  player().tap(picture("shortcut_bets_button"));
+  player().wait(0.4s);
+  ASSERT_TRUE(panel->child<InfiniteNumberBets>());
+
+  player().back();
+  player().wait(0.4s);
+  EXPECT_FALSE(panel->child<InfiniteNumberBets>());
+  EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(EndlessPanel, TheNumberListAddsAUnitToTheTablesLatestStake) {
+  sitAtEndlessTable(numberBets("9,250", "200,300"));
+  open();
+  player().tap("ALL");
+  player().wait(0.4s);
+  engine::Node& list = *panel->child<InfiniteNumberBets>();
+  const std::vector<engine::Vec2> buttons = placesOf("allNumberBets/VynLorba_bet_button");
+  const auto row = [&](int index) { return base::join(textsAt(list, buttons.at(index).y, 14), " "); };
+  EXPECT_EQ(row(0), "9 200 1,900 9.50");
+  EXPECT_EQ(row(1), "250 300 0 0.00");
+
+  player().tapAt(buttons[0]);
+  player().tapAt(buttons[0]);
+  EXPECT_EQ(row(0), "9 300 2,850 9.50");
+  echo(me(), "number", InfinteModeBetType::Number, 200, 3800, 9);
+  player().tapAt(buttons[0]);
+  EXPECT_EQ(row(0), "9 500 4,750 9.50");
+  EXPECT_THAT(sent(kSendBet), testing::AllOf(testing::SizeIs(3), testing::Each("type=number amount=100 number=9")));
+
+  // The table loses its categories and the second bet.
+  VYNGame& table = *shell().getGameObject();
+  table.getTableInfo().bettingInfo.reset();
+  table.seatOf(me())->betInfo->number->bets.pop_back();
+  player().tapAt(buttons[1]);
+  EXPECT_EQ(sent(kSendBet).size(), 3u);
+  player().tapAt(buttons[0]);
+  EXPECT_EQ(row(0), "9 500 4,750 9.50");
+  EXPECT_EQ(sent(kSendBet).size(), 4u);
+}
+
+}  // namespace
+}  // namespace betting_test

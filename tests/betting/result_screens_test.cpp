@@ -1,0 +1,264 @@
+#include "app/layer_names.h"
+#include "betting/infinite_result_layer.h"
+#include "betting/result_layer.h"
+#include "betting/winner_layer.h"
+#include "engine/audio.h"
+#include "engine/table_view.h"
+#include "game/game_scene.h"
+#include "screens/main_menu_scene.h"
+#include "tests/betting/table_fixture.h"
+
+namespace betting_test {
+namespace {
+
+constexpr char kWinner[] = "game:iq:broadcast:winner";
+constexpr char kLeave[] = "vyn:iq:leavetable";
+constexpr char kEndlessBet[] = "vyn:iq:sendbetupdate";
+
+std::string line(const std::string& id, const std::string& name, int color, int rank, const std::string& more = {}) {
+  return "<player>" +
+         xml({{"id", id}, {"name", name}, {"color", std::to_string(color)}, {"position", std::to_string(rank)}}) + more +
+         "</player>";
+}
+
+bool hasPlayedWinSound() {
+  return std::ranges::any_of(engine::audio::status().recentEffects,
+                             [](const auto& sound) { return base::contains(sound.file, "ingame_win_sound"); });
+}
+
+class Result : public AtATable {
+ protected:
+  static engine::Node& screen() { return *scene().childByTag(app::tag::kResult); }
+
+  void pushWinner(const Fields& fields, const std::string& lines) {
+    m_pushed = base::Clock::now();
+    tablePush(kWinner, xml(fields) + (lines.empty() ? "" : xml({{"playersDetails", lines}})));
+  }
+  void waitUntilSecond(double second) { player().wait(m_pushed + engine::Seconds(second) - base::Clock::now()); }
+
+  void reachRanking(const std::string& lines, const std::string& timeout = "15000") {
+    sitAtClassicTable();
+    pushWinner({{"winner", kRavi}, {"timeout", timeout}}, lines);
+    waitUntilSecond(10.2);
+  }
+
+  static std::string threeLines() {
+    const std::string bets = xml({{"moneywon", "150000"},
+                                  {"betswon", "1"},
+                                  {"totalbets", "3"},
+                                  {"ladderclimbs", "4"},
+                                  {"snakesbites", "5"},
+                                  {"jackpots", "6"}});
+    return line(kMira, "Mira", 3, 3) + line(kRavi, "Ravi", 2, 1) + line("me", "Asha", 1, 2, bets);
+  }
+
+ private:
+  base::TimePoint m_pushed;
+};
+
+using Celebration = Result;
+
+TEST_F(Celebration, PaysThePotLinesUpThePlayersAndCrownsTheWinner) {
+  sitAtClassicTable();
+  pushWinner({{"winner", kRavi}, {"pot_winner", kRavi}, {"oldmoneywon_by_pot_winner", "500"}, {"potmoneyadd", "300"}},
+             threeLines());
+  engine::Node& layer = *screen().child<WinnerLayer>();
+  const auto has = [&](const char* name) {
+    return findNode<engine::Node>(layer, [&](const auto& node) { return base::contains(node.describe().picture, name); });
+  };
+  const std::pair<double, std::function<bool()>> timeline[] = {
+      {2.2, [&] { return labelIn(layer, "800") && !labelIn(layer, "500"); }},
+      {3.5, [&] { return layer.childByName(kRavi) && !has("win_lorba"); }},
+      {4.2, hasPlayedWinSound},
+      {5.5, [&] { return has("crown.png") != nullptr; }},
+      {6.0, [&] { return has("winner_text")->opacity() > 0; }},
+  };
+  for (const auto& [second, holds] : timeline) {
+    waitUntilSecond(second - 0.1);
+    EXPECT_FALSE(holds()) << second;
+    waitUntilSecond(second + 0.15);
+    EXPECT_TRUE(holds()) << second;
+  }
+  engine::Node& winner = *layer.childByName(kRavi);
+  EXPECT_NEAR((winner.position() - layer.centre()).length(), 0, 0.1);
+  EXPECT_FLOAT_EQ(winner.scale(), 3);
+  EXPECT_TRUE(labelIn(winner, "800"));
+  EXPECT_TRUE(labelIn(*layer.childByName(me()), "2.5 L"));
+  EXPECT_FLOAT_EQ(layer.childByName(me())->scale(), 1);
+
+  player().tapAt({38, 920});  // The strip's back button.
+  waitUntilSecond(9.9);
+  EXPECT_FALSE(shows("MAIN MENU"));
+  EXPECT_TRUE(hasBoard());
+  waitUntilSecond(10.1);
+  EXPECT_TRUE(shows("NEW TABLE"));
+  EXPECT_FALSE(screen().child<WinnerLayer>());
+  EXPECT_FALSE(hasBoard());
+}
+
+TEST_F(Celebration, StartsWithTheSeatsWithoutAPotWinnerWhateverTheirColours) {
+  enterAsGuest();
+  scene().add(WinnerLayer::createLayer({{.playerid = "a", .playercolor = "1"}, {.playerid = "b", .playercolor = "9"}},
+                                       {.winner = "b"}));
+  player().wait(0.5s);
+  EXPECT_FALSE(shows(picture("win_lorba")));
+  EXPECT_NEAR(scene().child<WinnerLayer>()->childByName("b")->x(), 640 * 2 / 3.0, 0.1);
+  player().see(picture("crown.png"), 1.7s);
+}
+
+TEST_F(Celebration, EndsTheBoardWhenItIsCutShort) {
+  sitAtClassicTable();
+  pushWinner({{"winner", "nobody"}}, threeLines());
+  waitUntilSecond(4);
+  EXPECT_FALSE(hasPlayedWinSound());
+  shell().OnJoinPublicTableSuccess();
+  EXPECT_FALSE(hasBoard());
+  waitUntilSecond(11);
+  EXPECT_FALSE(shows("NEW TABLE"));
+}
+
+TEST_F(Celebration, LeavesTheBoardOfTheNextSnapshotAlone) {
+  sitAtClassicTable();
+  pushWinner({{"winner", kRavi}}, threeLines());
+  pushTable("classic", seatAt(me(), 1, "Asha", 0));
+  EXPECT_TRUE(hasBoard());
+}
+
+using GameResult = Result;
+
+TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
+  reachRanking(threeLines());
+  EXPECT_GT(heightOf(picture("winner_text")), heightOf("Ravi"));
+  EXPECT_EQ(placesOf("winner_text").size(), 1u);
+  EXPECT_NEAR(heightOf("Ravi") - heightOf("Asha"), 200, 0.1);
+  EXPECT_NEAR(heightOf("Asha") - heightOf("Mira"), 200, 0.1);
+  EXPECT_TRUE(shows("1.5 L"));
+  EXPECT_TRUE(shows("REJOINING IN: "));
+  player().see("15 secs", 0s);
+  player().wait(1s);
+  player().see("14 secs", 0s);
+
+  const float asha = heightOf("Asha");
+  player().tapAt(placesOf("9patch_button").at(1));
+  EXPECT_NEAR(heightOf("Asha"), asha, 0.1);
+  EXPECT_EQ(screen().child<engine::TableView>()->cellAt(1)->height(), 500);
+  const Fields details = {{"BETS WON:", "1"}, {"BET WINS:", "33%"}, {"LADDERS:", "4"}, {"SNAKES:", "5"}, {"JACKPOT:", "6"}};
+  for (const auto& [caption, value] : details) {
+    EXPECT_THAT(textsAt(screen(), heightOf(caption)), ElementsAre(caption, value));
+  }
+  player().tap("VIEW LESS");
+  EXPECT_FALSE(shows("BETS WON:"));
+  EXPECT_TRUE(shows("Mira"));
+}
+
+TEST_F(GameResult, OpensTheLastOfManyLines) {
+  std::string lines;
+  for (int rank = 1; rank <= 7; ++rank) lines += line("p", "Player " + std::to_string(rank), 1, rank);
+  reachRanking(lines);
+  auto& table = *screen().child<engine::TableView>();
+  table.scrollTo(table.maxScrolled());
+  player().tapAt(placesOf("9patch_button").back());
+  EXPECT_EQ(table.cellAt(6)->height(), 500);
+  EXPECT_EQ(table.cellAt(5)->height(), 200);
+}
+
+TEST_F(GameResult, NeedsNeitherLinesNorTimeAndTheBackKeyLeaves) {
+  reachRanking("", "-3000");
+  EXPECT_TRUE(labelIn(screen(), "0 secs"));
+  EXPECT_FALSE(shows("VIEW MORE"));
+  player().back();
+  settle();
+  EXPECT_EQ(sent(kLeave).size(), 1u);
+  EXPECT_TRUE(isOn<MainMenuScene>());
+  EXPECT_THAT(log.text(), HasSubstr("ResultLayer BACK"));
+}
+
+TEST_F(GameResult, NewTableLeavesForThePicker) {
+  reachRanking(threeLines());
+  player().tap("NEW TABLE");
+  settle();
+  EXPECT_EQ(sent(kLeave).size(), 1u);
+  EXPECT_TRUE(isOn<MainMenuScene>());
+  EXPECT_TRUE(scene().childByTag(app::tag::kTableSelection));
+  EXPECT_EQ(timesLogged("Result: Restart New Game"), 1);
+}
+
+TEST_F(GameResult, HomeLeavesAndOnlyTheFirstResultOfEitherModeIsReported) {
+  reachRanking(threeLines());
+  player().tap(picture("home_button"));
+  settle();
+  EXPECT_EQ(sent(kLeave).size(), 1u);
+  EXPECT_TRUE(isOn<MainMenuScene>());
+  pushTable("infinite", seatAt(me(), 1, "Asha", 0));
+  pushWinner({}, "");
+  EXPECT_TRUE(scene().child<InfiniteResultLayer>());
+  EXPECT_EQ(timesLogged("First time Result Layer"), 1);
+}
+
+class RoundResult : public Result {
+ protected:
+  void finishRound() {
+    sitAtEndlessTable();
+    const std::string ravi =
+        "<deductions name='Spent'>-400</deductions><winnings name='Won'>900</winnings>"
+        "<moneywon name='Net'>500</moneywon><num_won>x</num_won>";
+    const std::string own = xml({{"deductions", "2400"},
+                                 {"winnings", "-100"},
+                                 {"moneywon", "-2500"},
+                                 {"num_won", "150000"},
+                                 {"current_money", "7500"},
+                                 {"chips_for_reload", "600"}});
+    pushWinner({{"timeout", "10000"}}, line(me(), "Asha", 1, 2, own) + line(kRavi, "Ravishankara", 2, 1, ravi));
+  }
+};
+
+TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
+  finishRound();
+  EXPECT_TRUE(shows("PLAYER\nMONEY"));
+  EXPECT_EQ(labelIn(screen(), "7,500")->color(), engine::color::kRed);
+  EXPECT_THAT(textsAt(screen(), heightOf("Ravisha.."), 2), ElementsAre("Ravisha..", "Asha"));
+  EXPECT_THAT(textsAt(screen(), heightOf("SPENT")), ElementsAre("SPENT", "400", "2,400"));
+  EXPECT_THAT(textsAt(screen(), heightOf("WON")), ElementsAre("WON", "900", "-100"));
+  EXPECT_THAT(textsAt(screen(), heightOf("NET")), ElementsAre("NET", "500", "2,500"));
+  EXPECT_EQ(labelIn(screen(), "500")->color(), engine::color::kGreen);
+  EXPECT_EQ(placesOf("decrease_amount").size(), 2u);
+  EXPECT_EQ(placesOf("increase_amount").size(), 1u);
+  EXPECT_THAT(textsAt(screen(), heightOf(picture("newgameinfo_numberbets"))), ElementsAre("x", "1.5 L", "x", "x"));
+  EXPECT_TRUE(labelIn(screen(), "600"));
+
+  EXPECT_TRUE(shows("Next Round Starting In "));
+  player().see("10 secs", 0s);
+  player().wait(3s);
+  player().see("7 secs", 0s);
+  player().drag({320, 200}, {320, 470});
+  player().see("Other Wins", 1s);
+}
+
+TEST_F(RoundResult, ReloadsOnceAndGivesWayToTheNextRound) {
+  finishRound();
+  player().tap("Reload Bets");
+  player().tap("Reload Bets");
+  EXPECT_THAT(sent(kEndlessBet), ElementsAre("reload=reload"));
+  EXPECT_EQ(timesLogged("Reload Bets selected from Satta Mode Result Layer"), 1);
+
+  tablePush("vyn:iq:startgame", "<boot>0</boot><pot_money>0</pot_money>");
+  player().wait(3s);
+  EXPECT_FALSE(scene().child<InfiniteResultLayer>());
+  player().tap(picture("dice2_small"));
+  EXPECT_THAT(sent("vyn:iq:senddicebetupdate"), ElementsAre("bet=2"));
+}
+
+TEST_F(RoundResult, NeedsNoLinesAndTheBackKeyLeaves) {
+  sitAtEndlessTable();
+  pushWinner({{"timeout", "-1500"}}, "");
+  EXPECT_TRUE(labelIn(screen(), "0 secs"));
+  EXPECT_EQ(placesOf("increase_amount").size(), 1u);
+  player().back();
+  settle();
+  EXPECT_EQ(sent(kLeave).size(), 1u);
+  EXPECT_TRUE(isOn<MainMenuScene>());
+  EXPECT_FALSE(hasBoard());
+}
+
+}  // namespace
+}  // namespace betting_test
