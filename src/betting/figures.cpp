@@ -2,11 +2,9 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "services/game_helper.h"
+
 
 namespace betting {
-
-std::string shortChips(std::int64_t amount) { return GameHelper::getChipsInShortFormat(amount); }
 
 std::string shortChips(std::string_view amount) { return shortChips(base::toInt64(amount)); }
 

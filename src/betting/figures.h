@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/table_access.h"
+
 // The numbers that the bet panels and the result screens show. They are for display only, so shares and returns are
 // computed in single precision and cut off.
 namespace betting {
 
-std::string shortChips(std::int64_t amount);
+using SnakeLadder::shortChips;
 // Of an amount as the server sent it; a text that begins with no number counts as 0.
 std::string shortChips(std::string_view amount);
 // The same, without its sign.

@@ -1,6 +1,6 @@
 #include "betting/look.h"
 
-#include "app/app_shell.h"
+#include "engine/texture.h"
 
 namespace betting {
 
@@ -15,12 +15,6 @@ const PanelLook& panelLookOf(SnakeLadder::playerColor color) {
 }
 
 engine::Size holderSize() { return engine::pictureSize(panelLookOf(SnakeLadder::playerColor::Red).holder); }
-
-engine::Sprite& addAvatar(engine::Node& holder, const std::string& playerId, engine::Size size) {
-  engine::Sprite& avatar = holder.add(AppShell::getDelegate()->getSpriteForId(playerId), {.at = holder.centre()});
-  avatar.stretchTo(size);
-  return avatar;
-}
 
 void putBack(engine::Node& node, engine::Vec2 home) {
   node.stopAllActions();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "engine/sprite.h"
+#include "engine/node.h"
 #include "game/seat_colors.h"
 
 // The pictures and small pieces that the bet panels and the result screens share.
@@ -28,9 +26,6 @@ struct PanelLook {
 const PanelLook& panelLookOf(SnakeLadder::playerColor color);
 // The same for every colour.
 engine::Size holderSize();
-
-// The player's picture, stretched to that size in the middle of the holder. A running download may still fill it.
-engine::Sprite& addAvatar(engine::Node& holder, const std::string& playerId, engine::Size size);
 
 // Ends a node's shaking, swelling and sliding, and stands it upright at `home`.
 void putBack(engine::Node& node, engine::Vec2 home);

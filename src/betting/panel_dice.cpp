@@ -1,9 +1,9 @@
 #include "betting/panel_dice.h"
 
 #include "app/app_shell.h"
-#include "base/clock.h"
-#include "base/text.h"
-#include "engine/actions.h"
+#include "game/board/dice_frames.h"
+#include "game/look.h"
+#include "game/table_access.h"
 #include "ui/countdown.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
@@ -11,27 +11,22 @@
 namespace betting {
 
 using namespace engine;
-using namespace engine::actions;
+using SnakeLadder::kDiceScale;
+using SnakeLadder::picture::kStillDice;
 
 namespace {
 
 constexpr const char* kHolder = "Dice_Screen/VynLorba_ingame_dice_placeholder.png";
-constexpr const char* kDiceAtRest = "Dice_Screen/Dice_Rolling0_101.png";
 constexpr const char* kBarBack = "Dice_Screen/VynLorba_ingame_dice_timer_placeholder.png";
 constexpr const char* kBarFill = "Dice_Screen/VynLorba_ingame_dice_timer_fill.png";
 constexpr const char* kTapText = "Dice_Screen/VynLorba_ingame_tap_text.png";
 constexpr const char* kWaitingText = "Dice_Screen/VynLorba_ingame_waitingforopponent_text.png";
 
-constexpr float kDiceScale = 1.2f;
-constexpr int kFirstFrame = 101;
-constexpr int kLastFrame = 110;
-
 ProgressTimer& addTurnBar(Node& holder, double start, double end) {
-  const Seconds left(end - base::Clock::unixMillis() / 1000.0);
   Sprite& back = ui::addSprite(holder, kBarBack, {.at = holder.centre() - Vec2{0, 100}, .z = -1});
   ProgressTimer& bar = back.add(std::make_unique<ProgressTimer>(kBarFill, ProgressTimer::Type::kBar),
                                 {.at = back.centre() + Vec2{-6, 10}});
-  ui::runTimerBar(bar, left < 0s ? Seconds(0.1) : left, Seconds(end - start));
+  ui::runTimerBar(bar, SnakeLadder::timeUntil(end), Seconds(end - start));
   return bar;
 }
 
@@ -51,7 +46,7 @@ Sprite& PanelDice::replaceHolder() {
 
 Sprite& PanelDice::createEmptyDiceHolder() {
   Sprite& holder = replaceHolder();
-  return ui::addSprite(holder, kDiceAtRest, {.at = holder.centre(), .scale = kDiceScale});
+  return ui::addSprite(holder, kStillDice, {.at = holder.centre(), .scale = kDiceScale});
 }
 
 void PanelDice::showTurn(bool mine, double start, double end) {
@@ -59,7 +54,7 @@ void PanelDice::showTurn(bool mine, double start, double end) {
   ProgressTimer& bar = addTurnBar(holder, start, end);
   const Weak<> hint = ui::addSprite(holder, mine ? kTapText : kWaitingText, {.at = holder.centre(), .z = 1});
   MenuItem& dice =
-      ui::addButton(holder, kDiceAtRest, "", [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
+      ui::addButton(holder, kStillDice, "", [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
                     {.at = holder.centre(), .scale = kDiceScale});
   dice.setEnabled(mine);
   if (!mine) return;
@@ -68,8 +63,8 @@ void PanelDice::showTurn(bool mine, double start, double end) {
 }
 
 void PanelDice::showRoll(int face) {
-  createEmptyDiceHolder().run(
-      animate(frame_cache::range(base::format("Dice_Rolling%d_", face), kFirstFrame, kLastFrame), 0.1s));
+  Sprite& dice = createEmptyDiceHolder();
+  if (SnakeLadder::isDiceValue(face)) dice.run(SnakeLadder::landingDice(face));
 }
 
 }  // namespace betting

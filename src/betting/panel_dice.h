@@ -16,7 +16,7 @@ class PanelDice : public engine::Node {
 
   // The bar runs out at `end`; both times are seconds since 1970. On their own turn the player can roll, once.
   void showTurn(bool mine, double start, double end);
-  // Without the face's frames in the frame cache the dice stays at rest.
+  // For a face that a dice does not have it stays at rest.
   void showRoll(int face);
 
  private:

@@ -45,6 +45,7 @@ void PanelProfiles::createPlayerProfile(playerColor color, float x) {
       .color = color,
       .frame = frame,
       .home = frame.position(),
+.portrait = ui::addSprite(frame, picture::kDefaultAvatar, {.at = frame.centre()}),
       .square = ui::addLabel(box, "", {.size = 28}, {.at = box.point(0.475, 0.5)}),
       .chips = ui::addLabel(plate, "", {.size = 20, .color = color::kYellow},
                             {.at = plate.point(0.3, 0.5), .anchor = anchor::kLeft}),
@@ -82,8 +83,8 @@ void PanelProfiles::updateInfo() {
 
 void PanelProfiles::updateAvatars() {
   forEachSeat([](Profile& profile, const PlayerInfoStruct& seat) {
-    profile.avatar.remove();
-    profile.avatar = addAvatar(profile.frame, seat.playerid, pictureSize(picture::kDefaultAvatar));
+    profile.portrait.removeAllChildren();
+SnakeLadder::addAvatar(profile.portrait, seat.playerid);
   });
 }
 

@@ -30,9 +30,9 @@ class PanelProfiles : public engine::Node {
     SnakeLadder::playerColor color;
     engine::Sprite& frame;
     engine::Vec2 home;
+    engine::Sprite& portrait;
     engine::Label& square;
     engine::Label& chips;
-    engine::Weak<engine::Sprite> avatar;
     std::string playerId;  // Empty while the colour has no seat.
   };
 

@@ -88,11 +88,8 @@ const char* getImageHolderWithColor(std::string_view colorDigit) {
 void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
   Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : kEmptyHolder, {.at = position});
   holder.setSize(holderSize());  // The board's empty holder is taller.
-  if (line) {
-    addAvatar(holder, line->id, pictureSize(picture::kDefaultAvatar));
-  } else {
-    ui::addSprite(holder, picture::kDefaultAvatar, {.at = holder.centre()});
-  }
+  Sprite& portrait = ui::addSprite(holder, picture::kDefaultAvatar, {.at = holder.centre()});
+  if (line) SnakeLadder::addAvatar(portrait, line->id);
   Sprite& plate = ui::addSprite(holder, kNamePlate, {.at = holder.point(0.5, 0), .anchor = anchor::kBottom});
   Label& name = ui::addZelvoLabel(plate, line ? GameHelper::getTrimmedStringWithRange(line->name, kNameLength) : "",
                                   {.size = 21}, {.at = plate.centre()});

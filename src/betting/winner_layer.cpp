@@ -1,16 +1,21 @@
 #include "betting/winner_layer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/app_shell.h"
 #include "base/numbers.h"
 #include "betting/figures.h"
 #include "betting/look.h"
 #include "engine/actions.h"
 #include "engine/particle_system.h"
+#include "game/look.h"
 #include "game/seat_colors.h"
+#include "services/game_helper.h"
 #include "services/game_sound_manager.h"
 #include "ui/motions.h"
 #include "ui/round_avatar.h"
-#include "ui/widgets.h"
+#include "ui/zelvo_label.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -24,7 +29,6 @@ constexpr const char* kPotWinnerFrame = "Win_Screen/VynLorba_win_profilepic_main
 constexpr const char* kPotWinnerPlate = "Win_Screen/VynLorba_win_profilepic_picplaceholder.png";
 constexpr const char* kAmountPlate = "Win_Screen/VynLorba_win_moneyamount_placeholder.png";
 constexpr const char* kPot = "Win_Screen/VynLorba_win_lorba.png";
-constexpr const char* kAvatarPlate = "ingame_assests/VynLorba_ingame_profilepic_placeholder.png";
 constexpr const char* kCrown = "ingame_assests/crown.png";
 constexpr const char* kPotSparks = "ingame_assests/Animations/winner.plist";
 constexpr const char* kConfetti = "ingame_assests/Animations/confetti upper.plist";
@@ -46,6 +50,16 @@ Action flyTo(Vec2 position, float scale) { return spawn(moveTo(kFlight, position
 // A seat of an unknown colour gets the yellow frame.
 const std::string& frameFor(std::string_view colorDigit) {
   return lookOf(SnakeLadder::colorOfSeat(colorDigit).value_or(kYellow)).profile;
+}
+
+// On the frame's upper and lower band.
+void addCaptions(Node& holder, const std::string& name, const std::string& money) {
+  constexpr int kNameLength = 9;
+  constexpr Vec2 kBandMiddle{0, 17};
+  const float room = holder.width() - 12;
+  ui::shrinkToWidth(ui::addZelvoLabel(holder, GameHelper::getTrimmedStringWithRange(name, kNameLength),
+                                      {.size = 21, .color = color::kBlack}, {.at = holder.point(0.5, 1) - kBandMiddle}), room);
+  ui::shrinkToWidth(ui::addLabel(holder, money, {.size = 27}, {.at = holder.point(0.5, 0) + kBandMiddle}), room);
 }
 
 void addCrown(Node& holder) {
@@ -126,15 +140,17 @@ void WinnerLayer::setPlayerProfile(int index, bool isLast) {
   Sprite& holder =
       ui::addSprite(*this, frameFor(seat.playercolor), {.at = getAxisForPlayerProfileHolders(index + 1), .z = 5});
   holder.setName(seat.playerid);
-  Sprite& plate = ui::addSprite(holder, kAvatarPlate, {.at = holder.centre()});
-  betting::addAvatar(plate, seat.playerid, plate.size());
+  Sprite& plate = ui::addSprite(holder, SnakeLadder::picture::kAvatarHolder, {.at = holder.centre()});
+  SnakeLadder::addAvatar(plate, seat.playerid);
   const bool wonPot = !m_result.pot_winner.empty() && m_result.pot_winner == seat.playerid;
-  ui::addLabel(holder, wonPot ? grownPotAmount() : betting::shortChips(seat.money_left), {.size = 27},
-               {.at = {3, -6}, .anchor = anchor::kBottomLeft});
+  addCaptions(holder, seat.name, wonPot ? grownPotAmount() : betting::shortChips(seat.money_left));
   m_holders.emplace_back(holder);
 
   const auto throwConfetti = [this] { add(std::make_unique<ParticleSystem>(kConfetti), {.at = point(0.5, 1)}); };
-  holder.run(sequence(flyTo(point((index + 1.0) / (m_seats.size() + 1), 0.5), 1.5), call(throwConfetti), delay(0.4s),
+  // A full table stands a little smaller, so that the holders do not cover each other.
+  const float pitch = width() / (m_seats.size() + 1);
+  const float scale = std::min(1.5f, pitch / (holder.width() + 2));
+  holder.run(sequence(flyTo({(index + 1) * pitch, height() / 2}, scale), call(throwConfetti), delay(0.4s),
                       isLast ? call([this] { startFinale(); }) : Action()));
 }
 
@@ -151,6 +167,7 @@ void WinnerLayer::startFinale() {
 }
 
 void WinnerLayer::celebrate(Node& holder) {
+  holder.setZ(holder.z() + 1);
   ui::addSprite(holder, kShine, {.at = holder.centre(), .scale = 0.5f, .z = -1}).run(ui::spin(20, 1s));
   GameSoundManager::getInstance().stopBackgroundMusic();
   GameSoundManager::getInstance().playIngameWinSound();
@@ -165,6 +182,8 @@ void WinnerLayer::celebrate(Node& holder) {
 void WinnerLayer::createWinnerSprite() {
   const Action unfold =
       sequence(delay(0.5s), spawn(sequence(scaleTo(0.3s, 1.8, 1.5), scaleTo(0.15s, 1.6, 1.3)), fadeIn(0.5s)));
-  ui::addSprite(*this, kShine, {.at = point(0.5, 0.82), .z = 3}).run(unfold);
-  ui::addSprite(*this, betting::picture::kWinnerText, {.at = point(0.5, 0.82), .opacity = 0, .z = 4}).run(unfold);
+  // On a short screen it moves up, clear of the crown.
+  const Vec2 at{width() / 2, std::max(0.82f * height(), height() / 2 + 400)};
+  ui::addSprite(*this, kShine, {.at = at, .z = 3}).run(unfold);
+  ui::addSprite(*this, betting::picture::kWinnerText, {.at = at, .opacity = 0, .z = 4}).run(unfold);
 }

@@ -120,7 +120,7 @@ TEST_F(EndlessPanel, ThePickerChoosesTheSquareAndNotesTheFirstFour) {
 TEST_F(EndlessPanel, FollowsThePlayersAndTheirTurns) {
   sitAtEndlessTable({}, seatAt(kMira, 3, "Mira", 64));
   open();
-  EXPECT_EQ(placesOf("Avatar.png").size(), 3u);
+  EXPECT_EQ(placesOf("defaultAvatar").size(), 3u);
   EXPECT_TRUE(labelIn(*panel, "250000"));
   panel->updateInfo();
   EXPECT_TRUE(labelIn(*panel, "2.5 L"));
@@ -174,7 +174,6 @@ TEST_F(EndlessPanel, KeepsTouchesAndKeysFromTheBoardUntilItIsClosed) {
   EXPECT_THAT(sent("vyn:iq:senddicebetupdate"), IsEmpty());
 
   player().back();
-  player().tapAt({620, 700});
   player().wait(0.4s);
   EXPECT_FALSE(panel->isVisible());
   player().tapAt(diceTwo);

@@ -221,8 +221,9 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   EXPECT_THAT(textsAt(screen(), heightOf("WON")), ElementsAre("WON", "900", "-100"));
   EXPECT_THAT(textsAt(screen(), heightOf("NET")), ElementsAre("NET", "500", "2,500"));
   EXPECT_EQ(labelIn(screen(), "500")->color(), engine::color::kGreen);
-  EXPECT_EQ(placesOf("decrease_amount").size(), 2u);
-  EXPECT_EQ(placesOf("increase_amount").size(), 1u);
+  EXPECT_EQ(countIn(screen(), "decrease_amount"), 2);
+  EXPECT_EQ(countIn(screen(), "placeholder_inactive"), 2);
+  EXPECT_EQ(countIn(screen(), "increase_amount"), 1);
   EXPECT_THAT(textsAt(screen(), heightOf(picture("newgameinfo_numberbets"))), ElementsAre("x", "1.5 L", "x", "x"));
   EXPECT_TRUE(labelIn(screen(), "600"));
 
@@ -252,7 +253,7 @@ TEST_F(RoundResult, NeedsNoLinesAndTheBackKeyLeaves) {
   sitAtEndlessTable();
   pushWinner({{"timeout", "-1500"}}, "");
   EXPECT_TRUE(labelIn(screen(), "0 secs"));
-  EXPECT_EQ(placesOf("increase_amount").size(), 1u);
+  EXPECT_EQ(countIn(screen(), "increase_amount"), 1);
   player().back();
   settle();
   EXPECT_EQ(sent(kLeave).size(), 1u);

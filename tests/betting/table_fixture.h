@@ -127,6 +127,12 @@ class AtATable : public support::ShellTest {
     return texts;
   }
 
+  static int countIn(engine::Node& root, const std::string& picture) {
+    int count = base::contains(root.describe().picture, picture);
+    for (engine::Node* const child : root.children()) count += countIn(*child, picture);
+    return count;
+  }
+
   static engine::Label* labelIn(engine::Node& root, const std::string& text) {
     return findNode<engine::Label>(root, [&](const engine::Label& label) { return label.text() == text; });
   }

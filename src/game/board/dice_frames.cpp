@@ -12,12 +12,13 @@ Action rollingDice() {
   return forever(animate(frame_cache::range("Dice_Rolling0_", 101, 115), 0.1s));
 }
 
-Action settlingDice(int value) {
+Action landingDice(int value) {
   frame_cache::addSheet(value <= 3 ? "Dice_Screen/Dice_Roll_Animations/DiceRoll_Animation_1_2_3.plist"
                                    : "Dice_Screen/Dice_Roll_Animations/DiceRoll_Animation_4_5_6.plist");
-  return sequence(animate(frame_cache::range("Dice_Rolling" + std::to_string(value) + "_", 101, 110), 0.1s),
-                  fadeOut(1s / 6.0));
+  return animate(frame_cache::range("Dice_Rolling" + std::to_string(value) + "_", 101, 110), 0.1s);
 }
+
+Action settlingDice(int value) { return sequence(landingDice(value), fadeOut(1s / 6.0)); }
 
 Action turningNumber(int value) {
   constexpr const char* kSheets[] = {"ingame_assests/Animations/NumberBigToSmall_1_2.plist",

@@ -13,7 +13,9 @@ constexpr bool isDiceValue(int value) { return value >= 1 && value <= kSix; }
 
 // For ever.
 engine::Action rollingDice();
-// The dice comes to rest on the value, which must be a dice's, and fades.
+// The dice comes to rest on the value, which must be a dice's.
+engine::Action landingDice(int value);
+// The same, and then it fades.
 engine::Action settlingDice(int value);
 // The coin with the value, which must be a dice's, turns to face the player.
 engine::Action turningNumber(int value);
