@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
 
-
 namespace betting {
 
 std::string shortChips(std::string_view amount) { return shortChips(base::toInt64(amount)); }

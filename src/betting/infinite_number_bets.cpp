@@ -37,8 +37,9 @@ void addSquareAndOdds(Node& plate, int square, float odds) {
                     0.8f * numberPlate.width());
   Sprite& oddsPlate =
       ui::addSprite(plate, kOddsPlate, {.at = plate.point(1, 0.5) + Vec2{4, -2}, .anchor = anchor::kRight});
-  Label& label = ui::addLabel(oddsPlate, oddsText(odds), {.size = 30, .color = color::kBlack}, {.at = oddsPlate.point(0.48, 0.4)});
-ui::shrinkToWidth(label, 0.75f * oddsPlate.width());
+  Label& label =
+      ui::addLabel(oddsPlate, oddsText(odds), {.size = 30, .color = color::kBlack}, {.at = oddsPlate.point(0.48, 0.4)});
+  ui::shrinkToWidth(label, 0.75f * oddsPlate.width());
 }
 
 // A coin and an empty label, at these shares of the plate's width.

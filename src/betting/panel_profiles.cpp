@@ -45,7 +45,7 @@ void PanelProfiles::createPlayerProfile(playerColor color, float x) {
       .color = color,
       .frame = frame,
       .home = frame.position(),
-.portrait = ui::addSprite(frame, picture::kDefaultAvatar, {.at = frame.centre()}),
+      .portrait = ui::addSprite(frame, picture::kDefaultAvatar, {.at = frame.centre()}),
       .square = ui::addLabel(box, "", {.size = 28}, {.at = box.point(0.475, 0.5)}),
       .chips = ui::addLabel(plate, "", {.size = 20, .color = color::kYellow},
                             {.at = plate.point(0.3, 0.5), .anchor = anchor::kLeft}),
@@ -84,7 +84,7 @@ void PanelProfiles::updateInfo() {
 void PanelProfiles::updateAvatars() {
   forEachSeat([](Profile& profile, const PlayerInfoStruct& seat) {
     profile.portrait.removeAllChildren();
-SnakeLadder::addAvatar(profile.portrait, seat.playerid);
+    SnakeLadder::addAvatar(profile.portrait, seat.playerid);
   });
 }
 

@@ -122,9 +122,16 @@ void addTotalsColumn(Node& panel, const Line& line, int rank) {
   addTrendFigure(panel, unsignedChips(line.moneywon), 35, trendOf(&line), room, {x, totalsRowY(panel, 2)});
 }
 
+// In a row of wins: the foot of the rule after that column, which counts from 1, or the column's middle.
+Vec2 getAxisForLabelAndLine(const Node& cell, int column, bool forLabel) {
+  const int width = static_cast<int>(cell.width());
+  const Vec2 foot{column * (width / kColumns), 0};
+  return forLabel ? foot + Vec2{-width / (2 * kColumns), kWinRowHeight / 2} : foot;
+}
+
 void fillWinRow(Node& cell, const WinRow& row, const ResultLines& lines) {
   const int column = static_cast<int>(cell.width()) / kColumns;
-  const Vec2 captionAt{column / 2, kWinRowHeight / 2};
+  const Vec2 captionAt = getAxisForLabelAndLine(cell, 1, true);
   ui::addNinePatch(cell, kPanel, cell.size(), {.at = cell.centre()});
   addRule(cell, cell.point(0, 1), cell.point(1, 1));
   if (row.icon) {
@@ -140,7 +147,10 @@ void fillWinRow(Node& cell, const WinRow& row, const ResultLines& lines) {
     addFigure(cell, amount == kNoFigure ? amount : shortChips(amount), {.size = 28}, column - 46,
               {.at = coin.position() + Vec2{20, 0}, .anchor = anchor::kLeft});
   }
-  for (int edge = 1; edge <= kColumns; ++edge) addRule(cell, {edge * column, 0}, {edge * column, kWinRowHeight});
+  for (int edge = 1; edge <= kColumns; ++edge) {
+    const Vec2 foot = getAxisForLabelAndLine(cell, edge, false);
+    addRule(cell, foot, foot + Vec2{0, kWinRowHeight});
+  }
 }
 
 }  // namespace

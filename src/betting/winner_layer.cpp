@@ -58,7 +58,8 @@ void addCaptions(Node& holder, const std::string& name, const std::string& money
   constexpr Vec2 kBandMiddle{0, 17};
   const float room = holder.width() - 12;
   ui::shrinkToWidth(ui::addZelvoLabel(holder, GameHelper::getTrimmedStringWithRange(name, kNameLength),
-                                      {.size = 21, .color = color::kBlack}, {.at = holder.point(0.5, 1) - kBandMiddle}), room);
+                                      {.size = 21, .color = color::kBlack}, {.at = holder.point(0.5, 1) - kBandMiddle}),
+                    room);
   ui::shrinkToWidth(ui::addLabel(holder, money, {.size = 27}, {.at = holder.point(0.5, 0) + kBandMiddle}), room);
 }
 

@@ -43,7 +43,9 @@ class EndlessPanel : public AtATable {
 
   void tapBet(Row row) { player().tapAt(placesOf("newbetting_bet_button").at(row)); }
   void tapUnitsUp() { player().tapAt(placesOf("nextNumberArrow").at(1)); }
-  std::string wheels() { return base::join(textsAt(*panel, heightOf(picture("newbetting_number_placeholder")), 1), ""); }
+  std::string wheels() {
+    return base::join(textsAt(*panel, heightOf(picture("newbetting_number_placeholder")), 1), "");
+  }
   std::vector<std::string> shortcuts() { return textsAt(*panel, placesOf("shortcut_bets_button").front().y, 1); }
   static double now() { return base::Clock::unixMillis() / 1000.0; }
 

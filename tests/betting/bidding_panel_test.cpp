@@ -40,11 +40,13 @@ std::vector<engine::Vec2> itemPositions() {
 class BetStrip : public support::StageTest {
  protected:
   static BiddingPanel& addStrip(GameMode mode = GameMode::Classic) {
-    return stage().add(BiddingPanel::create("", "", mode), {.at = stage().point(0.5, 1), .anchor = engine::anchor::kTop});
+    return stage().add(BiddingPanel::create("", "", mode),
+                       {.at = stage().point(0.5, 1), .anchor = engine::anchor::kTop});
   }
 
   void open(double remaining, double length) {
-    strip().changeToBettingTimeTexture(remaining, 1000 + length, 1000, [this] { ++ended; }, false);
+    strip().changeToBettingTimeTexture(
+        remaining, 1000 + length, 1000, [this] { ++ended; }, false);
   }
 
   int ended = 0;

@@ -55,8 +55,8 @@ TEST(ChosenNumber, WheelsWrapWithoutACarryAndTwoZerosAreAHundred) {
     int step;
     int to;
   } kCases[] = {
-      {39, ChosenNumber::kUnits, 1, 30},  {9, ChosenNumber::kUnits, 1, 100}, {100, ChosenNumber::kUnits, -1, 9},
-      {100, ChosenNumber::kTens, 1, 10},  {5, ChosenNumber::kTens, -1, 95},  {-7, ChosenNumber::kUnits, 1, 1},
+      {39, ChosenNumber::kUnits, 1, 30}, {9, ChosenNumber::kUnits, 1, 100}, {100, ChosenNumber::kUnits, -1, 9},
+      {100, ChosenNumber::kTens, 1, 10}, {5, ChosenNumber::kTens, -1, 95},  {-7, ChosenNumber::kUnits, 1, 1},
   };
   for (const auto& [from, wheel, step, to] : kCases) {
     ChosenNumber number(from);

@@ -17,8 +17,8 @@ constexpr char kEndlessBet[] = "vyn:iq:sendbetupdate";
 
 std::string line(const std::string& id, const std::string& name, int color, int rank, const std::string& more = {}) {
   return "<player>" +
-         xml({{"id", id}, {"name", name}, {"color", std::to_string(color)}, {"position", std::to_string(rank)}}) + more +
-         "</player>";
+         xml({{"id", id}, {"name", name}, {"color", std::to_string(color)}, {"position", std::to_string(rank)}}) +
+         more + "</player>";
 }
 
 bool hasPlayedWinSound() {
@@ -64,7 +64,8 @@ TEST_F(Celebration, PaysThePotLinesUpThePlayersAndCrownsTheWinner) {
              threeLines());
   engine::Node& layer = *screen().child<WinnerLayer>();
   const auto has = [&](const char* name) {
-    return findNode<engine::Node>(layer, [&](const auto& node) { return base::contains(node.describe().picture, name); });
+    return findNode<engine::Node>(layer,
+                                  [&](const auto& node) { return base::contains(node.describe().picture, name); });
   };
   const std::pair<double, std::function<bool()>> timeline[] = {
       {2.2, [&] { return labelIn(layer, "800") && !labelIn(layer, "500"); }},
@@ -142,7 +143,8 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   player().tapAt(placesOf("9patch_button").at(1));
   EXPECT_NEAR(heightOf("Asha"), asha, 0.1);
   EXPECT_EQ(screen().child<engine::TableView>()->cellAt(1)->height(), 500);
-  const Fields details = {{"BETS WON:", "1"}, {"BET WINS:", "33%"}, {"LADDERS:", "4"}, {"SNAKES:", "5"}, {"JACKPOT:", "6"}};
+  const Fields details = {
+      {"BETS WON:", "1"}, {"BET WINS:", "33%"}, {"LADDERS:", "4"}, {"SNAKES:", "5"}, {"JACKPOT:", "6"}};
   for (const auto& [caption, value] : details) {
     EXPECT_THAT(textsAt(screen(), heightOf(caption)), ElementsAre(caption, value));
   }

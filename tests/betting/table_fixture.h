@@ -69,17 +69,18 @@ class AtATable : public support::ShellTest {
     enterAsGuest();
     std::vector<std::string> odds;
     for (int square = 1; square <= 100; ++square) odds.push_back(std::to_string(square) + ".5");
-    const std::string categories =
-        "<betcategory name='NUMBER BETS' unit='100' odds='" + base::join(odds, ",") + "'>number</betcategory>" +
-        "<betcategory name='GOTI PEETNA' unit='300' odds='4.2'>goti</betcategory>"
-        "<betcategory name='LADDER' unit='200' odds='3'>ladder</betcategory>";
+    const std::string categories = "<betcategory name='NUMBER BETS' unit='100' odds='" + base::join(odds, ",") +
+                                   "'>number</betcategory>" +
+                                   "<betcategory name='GOTI PEETNA' unit='300' odds='4.2'>goti</betcategory>"
+                                   "<betcategory name='LADDER' unit='200' odds='3'>ladder</betcategory>";
     const std::string ladderBet = "<bet_category type='ladder'><betplaced>200</betplaced></bet_category>";
     pushTable("infinite",
               seatAt(me(), 1, "Asha", 37, ownBets) + seatAt(kRavi, 2, "Ravi", 12, ladderBet) + moreSeats + categories);
   }
 
   void pushTable(const std::string& mode, const std::string& children) {
-    tablePush("vyn:iq:tableinfo", xml({{"tablestate", "notify_turn"}, {"mode", mode}, {"pot_money", "2000"}}) + children);
+    tablePush("vyn:iq:tableinfo",
+              xml({{"tablestate", "notify_turn"}, {"mode", mode}, {"pot_money", "2000"}}) + children);
     player().wait(3s);
   }
 
