@@ -27,7 +27,7 @@ void GameTest::launch() {
 }
 
 void GameTest::logInAsGuest(const std::string& name) {
-  reachLoginScene();
+  waitForLoginButtons();
   player().tap("LOGIN AS GUEST");
   player().wait(1.5s);
   player().tap(picture("avatar_3.png"));
@@ -39,12 +39,12 @@ void GameTest::logInAsGuest(const std::string& name) {
 }
 
 void GameTest::logInSocially() {
-  reachLoginScene();
+  waitForLoginButtons();
   player().tap(picture("login_facebook_button"));
   reachMainMenu();
 }
 
-void GameTest::reachLoginScene() {
+void GameTest::waitForLoginButtons() {
   launch();
   player().see("LOGIN AS GUEST");
   player().wait(1s);

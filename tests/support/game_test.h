@@ -21,7 +21,7 @@ class GameTest : public testing::Test {
   // Starts the game with `options`, on the embedded practice server unless they name another.
   void launch();
   // From a fresh start until the login buttons stand still.
-  void reachLoginScene();
+  void waitForLoginButtons();
   // From a fresh start to the main menu, with nothing over it. Each launches the game if need be.
   void logInAsGuest(const std::string& name = "Asha");
   void logInSocially();
