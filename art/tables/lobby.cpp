@@ -67,7 +67,7 @@ void addLobby(Catalogue& catalogue) {
   catalogue.add({
       {"main_menu/VynLorba_login_title_shine.png", 640, 640,
        rays(kGold.alpha(0.4)) + scaled(0.7, glow(kAmber.alpha(0.4)))},
-      {"Login_Scene/VynLorba_login_facebook_button.png", 420, 95,
+      {"Login_Scene/VynLorba_login_facebook_button.png", 420, 88,
        button(kBlue.darker(0.15), 26) + at(0.04, 0, 0.2, 1, icon("account-multiple", kCream, 0.6)) +
            at(0.24, 0.2, 0.7, 0.6, caption("LOGIN WITH FACEBOOK", 25)),
        kWithPressed},
@@ -122,7 +122,7 @@ void addLobby(Catalogue& catalogue) {
        roundButton(kMaroon) + icon("chevron-right", kCream, 0.42), kWithPressed},
 
       {"Session_Screen/VynLorba_sessionsscreen_username_placeholder.png", 360, 104,
-       at(0, 0.16, 1, 0.84, panel(kMaroon))},
+       at(0, 0.12, 1, 0.88, panel(kMaroon))},
       {"Session_Screen/VynLorba_sessionsscreen_findingfriends_placeholder.png", 400, 110, panel(kIndigo)},
       {"Session_Screen/VynLorba_sessionsscreen_findingfriends_searchbar.png", 370, 70,
        at(0, 0.62, 1, 0.24, well(kNight, 8))},

@@ -5,6 +5,8 @@
 namespace art {
 namespace {
 
+// Light enough for the dim lettering of the days to come.
+constexpr Colour kUnreached = rgb(0xA39CB8);
 constexpr Colour kSocial = kBlue.darker(0.15);
 
 Painter shareButton(Colour colour, const char* iconName, const char* name) {
@@ -78,7 +80,8 @@ void addAchievements(Catalogue& catalogue) {
        kWithPressed},
       {"Achievement_Screen/VynLorba_achievement_fbshare_button.png", 140, 80,
        button(kSocial, 18) + at(0.07, 0, 0.24, 1, icon("share-variant", kCream, 0.75)), kWithPressed},
-      {"Achievement_Screen/VynLorba_achievement_progressbar_placeholder.png", 134, 30, well(kNight, 14)},
+      // The bar is in the middle, and the plate reaches down behind the count.
+      {"Achievement_Screen/VynLorba_achievement_progressbar_placeholder.png", 150, 100, at(0, 0.24, 1, 0.76, panel(kIndigo, 16)) + at(0.06, 0.36, 0.88, 0.28, well(kNight, 14))},
       {"Achievement_Screen/VynLorba_achievement_progress_fill.png", 124, 20,
        [](Pen& pen) {
          pen.box(0, 10).fillDown({kGreen.lighter(0.4), kGreen.darker(0.1)});
@@ -104,7 +107,7 @@ void addStoreAndSettings(Catalogue& catalogue) {
   // The amount's strip covers the right of the picture.
   for (int size = 1; size <= 5; ++size) {
     catalogue.add(Picture{"Shop_Screen/VynLorba_store_coin_" + std::to_string(size) + ".png", 180, 180,
-                          at(0.02, 0.2, 0.6, 0.56, size < 5 ? coins(6 + 3 * (size - 1)) : pot())});
+                          at(0.04, 0.2, 0.56, 0.56, size < 5 ? coins(6 + 3 * (size - 1)) : pot())});
   }
 }
 
@@ -115,9 +118,9 @@ void addDailyBonus(Catalogue& catalogue) {
       {folder + "shine.png", 520, 520, rays(kGold.alpha(0.7))},
       {folder + "title.png", 400, 62, screenTitle("DAILY BONUS")},
       {folder + "content_placeholder.png", 380, 70, panel(kMaroon, 18)},
-      {folder + "content_placeholder_inactive.png", 380, 70, faded(0.75, well(kNight.darker(0.5), 18))},
+      {folder + "content_placeholder_inactive.png", 380, 70, well(kUnreached, 18)},
       {folder + "day_placeholder.png", 120, 96, dayMedal(kViolet.darker(0.2))},
-      {folder + "day_placeholder_inactive.png", 120, 96, darkened(dayMedal(kNight))},
+      {folder + "day_placeholder_inactive.png", 120, 96, at(0.02, 0.02, 0.56, 0.68, well(kUnreached, 16))},
       {folder + "bonus_claimed.png", 60, 60, roundButton(kGreen) + icon("check")},
       {folder + "tomorrow_label.png", 220, 96,
        at(0.5, 0.1, 0.48, 0.25, flat(kRed.darker(0.1), 10) + caption("TOMORROW", 14))},
