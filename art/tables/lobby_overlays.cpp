@@ -5,8 +5,8 @@
 namespace art {
 namespace {
 
-// Light enough for the dim lettering of the days to come.
-constexpr Colour kUnreached = rgb(0xA39CB8);
+// Dark enough for the dim lettering of the days to come.
+constexpr Colour kUnreached = rgb(0x07040F);
 constexpr Colour kSocial = kBlue.darker(0.15);
 
 Painter shareButton(Colour colour, const char* iconName, const char* name) {

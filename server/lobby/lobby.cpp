@@ -34,9 +34,12 @@ xmpp::Element inviteInfo(const Account& player, const std::string& webAddress) {
   const std::string code = inviteCodeOf(player);
   const std::string link = webAddress + "/?code=" + code;
   xmpp::Element query = makeQuery("vyn:iq:inviteinfo");
-  xmpp::Element& info = addGroup(
-      query, "invite_feature_info",
-      {{"invite_incentive", kInviteCoins}, {"invite_code", code}, {"consumed_msg", "Your friend has used your code."}});
+  xmpp::Element& info =
+      addGroup(query, "invite_feature_info", {{"invite_incentive", kInviteCoins}, {"invite_code", code}});
+  // With this message the client no longer offers to enter a code.
+  if (std::ranges::any_of(player.coupons, [](const std::string& used) { return used != kWelcomeCoupon; })) {
+    info.addTextChild("consumed_msg", "You have used a friend's code.");
+  }
   for (const char* channel : {"watsapp_sharing", "fb_sharing", "other_sharing"}) {
     addGroup(info, channel, {{"deep_link", link}, {"msg", "Play Lorba with me! My code is " + code}});
   }

@@ -1,0 +1,105 @@
+#include "protocol/table/tasks_manager.h"
+#include "session/friend_store.h"
+#include "tests/screens/screen_test.h"
+
+namespace screens_test {
+namespace {
+
+class InviteTest : public ScreenTest {
+ protected:
+  static void addFriend(const std::string& name) {
+    VYN_Tasks::TasksManager::getInstance().GetFriendStore().AddFriend(
+        std::make_shared<CFriend>(name, "id" + name, name + "@live.lorba.test", "online"));
+  }
+  static void pushInviteInfo(const std::string& code, const std::string& consumed = {}) {
+    shell().OnGetInviteInfoSuccess({.inviteIncentive = "2000", .inviteCode = code, .facebookDeepLink = "https://link", .consumedMessage = consumed});
+  }
+  void pick(const char* name) { player().tapAt(player().see(name, 1s).bounds.centre() + engine::Vec2{0, 60}); }
+};
+
+TEST_F(InviteTest, AGuestSharesTheCodeButCannotChallenge) {
+  reachMenuAsGuest();
+  pushInviteInfo("abc");
+  player().tap(picture("invite_button"));
+  EXPECT_THAT(host::shownTexts(), testing::IsSupersetOf({"abc", "2,000 coins"}));
+  pushInviteInfo("xyz");
+  pushInviteInfo("");
+  EXPECT_THAT(host::shownTexts(), testing::IsSupersetOf({"xyz", "2,000"}));
+
+  const std::pair<host::Target, const char*> prompts[] = {
+      {"CHALLENGE", "Login via Facebook to Challenge Friends"},
+      {picture("virality_facebook"), "Login via Facebook to Invite Friends"},
+      {"HAVE FRIEND'S CODE", "You and Your Friend \n will get\n2,000\nCOINS"}};
+  for (const auto& [button, prompt] : prompts) {
+    player().tap(button);
+    player().see(prompt, 1s);
+    shell().removePopupOneBtn();
+  }
+
+  standIns().answer("ShareVia.share");  // The share sheet stays open.
+  for (int press = 0; press < 2; ++press) player().tap(picture("share_button"));
+  EXPECT_EQ(standIns().calls("ShareVia.share").size(), 1u);
+  shell().onShareClosed();
+  player().tap(picture("share_button"));
+  EXPECT_EQ(standIns().calls("ShareVia.share").size(), 2u);
+
+  player().back();
+  pushInviteInfo("abc", "code used");
+  player().tap(picture("invite_button"));
+  EXPECT_TRUE(shows("CODE USED"));
+  EXPECT_FALSE(shows("HAVE FRIEND'S CODE"));
+}
+
+TEST_F(InviteTest, WithoutFriendsTheInviteTabStays) {
+  reachMenuSocially();
+  pushInviteInfo("abc");
+  player().tap(picture("challenge_button"));
+  player().see("Oops! You don't have any friend to challenge.", 1s);
+  player().back();
+
+  standIns().fail("UserFacebook.appInvite");
+  player().tap(picture("virality_facebook"));
+  player().see("Invite fail via Facebook", 2s);
+}
+
+TEST_F(InviteTest, PickedFriendsGoToThePickerWhoseBackReturnsHere) {
+  reachMenuSocially();
+  shell().OnPlayerUpdateMoneyReceived(wallet());
+  for (const char* name : {"ravi", "ramachandran", "mira"}) addFriend(name);
+  shell().showInviteLayer("challenge");
+  pick("MIRA");
+  pick("MIRA");
+  player().tap("SEND");
+  player().see("Atleast select 1 Player", 1s);
+  player().back();
+
+  player().tap("SEARCH");
+  player().type("RAx");
+  EXPECT_TRUE(shows("SORRY ! NO RESULT FOUND."));
+  EXPECT_FALSE(shows("SEND"));
+  engine::director().input().keyReleased(engine::Key::kBackspace);
+  player().tap("SELECT ALL", 1s);
+  EXPECT_EQ(placesOf("_tick").size(), 3u) << "the search now reads RA";
+  pick("RAMACHAN..");
+  player().tap("SEND");
+  ASSERT_NE(shell().getChallengeToFriends(), nullptr);
+  EXPECT_THAT(*shell().getChallengeToFriends(), testing::ElementsAre("mira@live.lorba.test", "ravi@live.lorba.test"));
+  EXPECT_TRUE(shows(picture("next_button")));
+
+  player().back();
+  EXPECT_TRUE(shows("SHARE CODE:"));
+}
+
+TEST_F(InviteTest, ALongListBuildsOnlyTheRowsInView) {
+  reachMenuSocially();
+  for (int number = 1000; number < 2000; ++number) addFriend("p" + std::to_string(number));
+  shell().showInviteLayer("challenge");
+  const int nodes = host::countNodes();
+  player().drag({320, 100}, {320, 650});
+  EXPECT_FALSE(shows("P1000"));
+  EXPECT_FALSE(shows(picture("_tick")));
+  EXPECT_LT(std::max(nodes, host::countNodes()), 400);
+}
+
+}  // namespace
+}  // namespace screens_test

@@ -1,0 +1,95 @@
+#include "base/clock.h"
+#include "screens/login_scene.h"
+#include "tests/screens/screen_test.h"
+
+namespace screens_test {
+namespace {
+
+class LoginTest : public support::GameTest {
+ protected:
+  void openChooser() {
+    waitForLoginButtons();
+    player().tap("LOGIN AS GUEST");
+    player().wait(2s);
+  }
+  static void storeChoice(int index) {
+    settings().setString("GuestAvatarImageKey", "avatar_5.png");
+    settings().setInt("GuestTickParent", index);
+    settings().setString("GuestAvatarNameKey", "Mira");
+  }
+};
+
+TEST_F(LoginTest, TheSplashTakesNoInputAndLeadsToTheLoginScene) {
+  launch();
+  const base::TimePoint start = base::Clock::now();
+  player().see(picture("zelvo_logo_"));
+  player().tapAt({320, 480});
+  player().back();
+  EXPECT_FALSE(shows("quit"));
+  player().see("PRESENTS");
+  player().until([] { return engine::director().content<LoginScene>() != nullptr; });
+  EXPECT_NEAR(engine::Seconds(base::Clock::now() - start).count(), 1.88, 0.1);
+
+  for (const char* title : {"login_title_1", "login_title_2", "login_title_1"}) {
+    player().wait(0.35s);
+    EXPECT_TRUE(shows(picture(title)));
+    EXPECT_EQ(placesOf("login_title_1").size() + placesOf("login_title_2").size(), 1u);
+    player().wait(0.35s);
+  }
+  player().back();
+  player().see("Do You really want to quit the Game?", 1s);
+}
+
+TEST_F(LoginTest, AGuestChoosesAPictureAndAName) {
+  openChooser();
+  EXPECT_EQ(placesOf("profile_placeholder_bg").size(), 10u);
+  EXPECT_FALSE(shows("ENTER NAME"));
+  player().tap(picture("avatar_7.png"));
+  player().tap(picture("avatar_3.png"));
+  player().wait(1.5s);
+  EXPECT_EQ(placesOf("_tick").size(), 1u);
+  EXPECT_TRUE(shows(picture("continue_button_disabled")));
+
+  player().tap("ENTER NAME");
+  player().type(" ");
+  player().tap(picture("continue_button"));
+  player().see("Enter a valid name to proceed", 1s);
+  EXPECT_FALSE(settings().has("GuestAvatarImageKey"));
+  player().back();
+
+  player().tap(picture("typebox"));
+  player().type("Asha ");
+  player().tap(picture("continue_button"));
+  EXPECT_EQ(settings().getString("GuestAvatarNameKey"), "Asha");
+  EXPECT_EQ(settings().getString("GuestAvatarImageKey"), "avatar_3.png");
+  EXPECT_EQ(settings().getInt("GuestTickParent"), 2);
+
+  player().see("ASHA");
+  player().see(picture("mainmenu_facebook_button"));
+  player().wait(2s);
+  EXPECT_FALSE(shows(picture("challenge_button")));
+}
+
+TEST_F(LoginTest, TheChooserRestoresTheLastChoiceAndBackClosesOnlyIt) {
+  storeChoice(4);
+  openChooser();
+  EXPECT_TRUE(shows("Mira"));
+  EXPECT_THAT(placesOf("avatar_5.png"), testing::Contains(placesOf("_tick").at(0)));
+
+  player().back();
+  EXPECT_TRUE(shows("LOGIN AS GUEST"));
+  EXPECT_FALSE(shows("quit"));
+}
+
+TEST_F(LoginTest, AStoredIndexThatNamesNoAvatarIsNoChoice) {
+  for (const int index : {10, -1}) {
+    storeChoice(index);
+    openChooser();
+    EXPECT_TRUE(shows(picture("selectyouravatar.png")));
+    EXPECT_FALSE(shows(picture("_tick")));
+    player().back();
+  }
+}
+
+}  // namespace
+}  // namespace screens_test

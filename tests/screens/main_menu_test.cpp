@@ -1,0 +1,117 @@
+#include "protocol/table/settings_keys.h"
+#include "screens/main_menu_scene.h"
+#include "screens/slider_page_view.h"
+#include "session/jabber.h"
+#include "tests/screens/screen_test.h"
+
+namespace screens_test {
+namespace {
+
+class MainMenuTest : public ScreenTest {
+ protected:
+  static MainMenuScene& menu() { return *engine::director().content<MainMenuScene>(); }
+};
+
+TEST_F(MainMenuTest, TheTutorialPageComesOnceAndLeadsOnToThePicker) {
+  enterAsGuest();
+  shell().OnPlayerUpdateMoneyReceived(wallet());
+  player().wait(1.5s);
+  player().tap("CLASSIC");
+  EXPECT_TRUE(shows("CLASSIC MODE TUTORIAL"));
+  player().tap(picture("profile_close_button"));
+  EXPECT_TRUE(shows("BOOT AMOUNT:"));
+
+  player().back();
+  player().tap("CLASSIC");
+  EXPECT_TRUE(shows("BOOT AMOUNT:"));
+  EXPECT_FALSE(shows("TUTORIAL"));
+}
+
+TEST_F(MainMenuTest, TheServerNamesAndHidesThePlayButtons) {
+  reachMenuAsGuest();
+  const float lowerPlace = placesOf("playicon").at(1).y;
+  VynPlayerUpdateMoneyStruct push = wallet();
+  push.playButton1 = {.name = "Quick", .mode = "classic", .show = true};
+  push.playButton2 = {.name = "Other", .mode = "infinite", .show = false};
+  shell().OnPlayerUpdateMoneyReceived(push);
+
+  ASSERT_EQ(placesOf("playicon").size(), 1u);
+  EXPECT_FLOAT_EQ(placesOf("playicon")[0].y, lowerPlace);
+  player().tap("QUICK");
+  EXPECT_TRUE(shows("BOOT AMOUNT:"));
+}
+
+TEST_F(MainMenuTest, ButtonsExplainWhatIsMissing) {
+  reachMenuAsGuest();
+  player().tap("ENDLESS");
+  EXPECT_FALSE(shows("PLAY")) << "there is no offer";
+  VynPlayerUpdateMoneyStruct push = wallet({});
+  push.infiniteModeError = "Too few coins";
+  shell().OnPlayerUpdateMoneyReceived(push);
+
+  const std::pair<host::Target, const char*> cases[] = {
+      {"CLASSIC", "We are Fetching Available Boards, Please Try again"},
+      {"ENDLESS", "Too few coins"},
+      {picture("leaderboard_button"), "Login via Facebook to access Leaderboard"},
+      {picture("invite_button"), "Fetching Information..."},
+      {picture("store_button"), "Sorry!! No Product"}};
+  for (const auto& [button, answer] : cases) {
+    player().tap(button);
+    player().see(answer, 1s);
+    shell().resetPopUpWhenSwitchingScenes();
+    player().gone(answer, 2.2s);
+  }
+}
+
+TEST_F(MainMenuTest, OfflineOnlyTheSettingsOpen) {
+  constexpr const char* kRetry = "There is a problem with your internet connection. Do you want to Retry ?";
+  reachMenuAsGuest();
+  standIns().setNetwork(false);
+  player().wait(1s);
+  for (const host::Target& button :
+       {host::Target("CLASSIC"), host::Target("ENDLESS"), picture("store_button"), picture("profile_placeholder_bg"),
+        picture("facebook_button"), picture("leaderboard_button"), picture("invite_button"), picture("achievement_button")}) {
+    shell().resetPopUpWhenSwitchingScenes();
+    player().gone(kRetry, 1s);
+    player().tap(button, 1s);
+    player().see(kRetry, 1s);
+  }
+  shell().resetPopUpWhenSwitchingScenes();
+  player().tap(picture("settings_button"));
+  EXPECT_TRUE(shows("MUSIC :"));
+}
+
+TEST_F(MainMenuTest, TheServerSwitchActsOnlyOnAnotherServer) {
+  reachMenuAsGuest();
+  menu().switchServerPressed();
+  player().tap("Switch");
+  settle();
+  EXPECT_TRUE(CJabber::getInstance().IsLoggedIn());
+
+  support::FakeXmppServer other;
+  engine::protectedStore().setString(protocol::kXmppPasswordKey, "secret");
+  player().tap("PORT");
+  player().type(std::to_string(other.port()));
+  player().tap("Switch");
+  EXPECT_EQ(CJabber::getInstance().GetSettings().server.port(), other.port());
+  EXPECT_FALSE(engine::protectedStore().has(protocol::kXmppPasswordKey));
+  player().until([&] { return !wire.isConnected(); }, "the logout", 2s);
+}
+
+TEST_F(MainMenuTest, TheSlidesEndInCloseWhichOpensThePicker) {
+  reachMenuAsGuest();
+  shell().OnPlayerUpdateMoneyReceived(wallet());
+  menu().add(SliderPageView::createPageView(), {.z = 10});
+  for (int swipe = 0; swipe < 8; ++swipe) {
+    EXPECT_TRUE(shows("SKIP") && shows("SWIPE FOR NEXT"));
+    player().drag({560, 500}, {80, 500});
+    player().wait(0.6s);
+  }
+  EXPECT_TRUE(shows(picture("vynTutorial-09")));
+  EXPECT_FALSE(shows("SWIPE FOR NEXT"));
+  player().tap("CLOSE", 1s);
+  EXPECT_TRUE(shows("BOOT AMOUNT:"));
+}
+
+}  // namespace
+}  // namespace screens_test

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/settings.h"
+#include "protocol/account/shop_records.h"
+#include "tests/support/shell_test.h"
+
+namespace screens_test {
+
+using namespace std::chrono_literals;
+using engine::settings;
+using host::picture;
+
+// Where the pictures whose names contain that are, from the top of the screen down.
+inline std::vector<engine::Vec2> placesOf(const std::string& pictureName) {
+  std::vector<engine::Vec2> places;
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (node.picture.find(pictureName) != std::string::npos) places.push_back(node.bounds.centre());
+  }
+  std::ranges::stable_sort(places, std::greater(), &engine::Vec2::y);
+  return places;
+}
+
+inline long countOf(const std::string& text) { return std::ranges::count(host::shownTexts(), text); }
+
+// The lobby on a scripted server.
+class ScreenTest : public support::ShellTest {
+ protected:
+  // Each ends on a main menu that stands still, with the tutorial pages seen.
+  void reachMenuAsGuest() {
+    enterAsGuest();
+    calmDown();
+  }
+  void reachMenuSocially() {
+    enterSocially();
+    calmDown();
+  }
+
+  // The public table costs 1000; a private one is locked from 9000 on.
+  static VynPlayerUpdateMoneyStruct wallet(const std::vector<std::int64_t>& privateCosts = {500, 2000, 9000}) {
+    std::vector<tableCostsInfoStruct> rows{{.tablecost = 1000, .snakebite = 200, .jackpot = 5}};
+    for (const std::int64_t cost : privateCosts) rows.push_back({.isLocked = cost >= 9000, .tablecost = cost});
+    return {.money = "5000", .level = "1", .tableCosts = rows};
+  }
+
+  static void offerProducts(std::vector<ProductInfoStruct> products, const std::string& offerWall = {}) {
+    shell().OnGetProductListSuccess({.products = std::move(products), .offerwall = offerWall});
+  }
+
+  // A field of the latest request in that namespace.
+  std::string sent(const std::string& ns, const std::string& field) {
+    return wire.request(ns).child(ns, "query")->childText(field);
+  }
+
+ private:
+  void calmDown() {
+    for (const char* key : {"CLASSIC TUTORIAL CONSUMED", "SATTA_MODE_TUTORIAL"}) settings().setBool(key, true);
+    player().wait(1.5s);
+  }
+};
+
+}  // namespace screens_test

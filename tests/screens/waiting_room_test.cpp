@@ -1,0 +1,90 @@
+#include "screens/main_menu_scene.h"
+#include "tests/screens/screen_test.h"
+
+namespace screens_test {
+namespace {
+
+constexpr const char* kStart = "vyn:iq:startrequest";
+
+class WaitingRoomTest : public ScreenTest {
+ protected:
+  void sitDown(const std::string& fields = {}) {
+    push("vyn:iq:tableinfo", "<tablestate>wait_for_players</tablestate>" + fields + seat(shell().getMyJidString(), 1, "Asha"), kTable);
+    player().see("SEARCHING...", 1s);
+  }
+  void sitDownPrivately(const std::string& admin) {
+    sitDown("<type>private</type><admin>" + admin + "</admin><timeout>10500</timeout><maxtimeout>60000</maxtimeout>");
+  }
+  void arrive(const std::string& name, const std::string& id = {}) {
+    push("vyn:iq:updateseat", seat((id.empty() ? name : id) + "@guest.lorba.test", 2, name), kTable);
+  }
+  float heightOf(const char* text) { return player().see(text, 1s).bounds.top(); }
+
+  void SetUp() override { reachMenuAsGuest(); }
+};
+
+TEST_F(WaitingRoomTest, SeatsFillFromTheTopOnceForEachPlayer) {
+  sitDown();
+  EXPECT_EQ(countOf("SEARCHING..."), 3);
+  EXPECT_FALSE(shows("START"));
+
+  arrive("ravi");
+  const float topSeat = heightOf("ravi");
+  EXPECT_GT(topSeat, heightOf("SEARCHING..."));
+  arrive("Renamed", "ravi");
+  EXPECT_EQ(heightOf("Renamed"), topSeat);
+  EXPECT_EQ(countOf("SEARCHING..."), 2);
+
+  arrive("mira");
+  push("vyn:iq:tableupdate", std::string("<playerleft>") + kRavi + "</playerleft>", kTable);
+  EXPECT_FALSE(shows("Renamed"));
+  EXPECT_EQ(heightOf("mira"), topSeat);
+
+  for (const char* name : {"dev", "tara", "extra"}) arrive(name);
+  EXPECT_TRUE(shows("tara"));
+  EXPECT_FALSE(shows("extra"));
+
+  player().back();
+  EXPECT_EQ(wire.request("vyn:iq:leavetable").attr("to"), kTable);
+  EXPECT_TRUE(isOn<MainMenuScene>());
+}
+
+TEST_F(WaitingRoomTest, AnEndlessTableHidesTheOthersMoney) {
+  sitDown("<mode>infinite</mode>");
+  arrive("ravi");
+  EXPECT_TRUE(shows("ravi"));
+  EXPECT_EQ(countOf("5,000"), 1);
+}
+
+TEST_F(WaitingRoomTest, TheAdminCanStartOnceASecondPlayerSits) {
+  sitDownPrivately(shell().getMyJidString());
+  player().tap("START");
+  EXPECT_THAT(wire.requests(kStart), testing::IsEmpty());
+
+  arrive("ravi");
+  player().tap("START");
+  player().see("Starting Game ...", 1s);
+  EXPECT_EQ(wire.requests(kStart).size(), 1u);
+}
+
+TEST_F(WaitingRoomTest, TheCountdownRunsOnToZeroThroughEveryRebuild) {
+  sitDownPrivately(kRavi);
+  arrive("ravi");
+  EXPECT_EQ(countOf("GAME STARTS IN "), 1);
+  EXPECT_EQ(countOf("10"), 1);
+  EXPECT_EQ(countOf("START"), 0);
+
+  player().wait(3.5s);
+  push("vyn:iq:updateadmin", "<admin>" + shell().getMyJidString() + "</admin>", kTable);
+  EXPECT_EQ(countOf("START"), 1);
+  EXPECT_EQ(countOf("6"), 1);
+
+  player().wait(2s);
+  push("vyn:iq:tableupdate", std::string("<playerleft>") + kRavi + "</playerleft>", kTable);
+  EXPECT_EQ(countOf("4"), 1);
+  player().wait(6s);
+  EXPECT_EQ(countOf("0"), 1);
+}
+
+}  // namespace
+}  // namespace screens_test
