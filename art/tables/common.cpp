@@ -16,10 +16,11 @@ Painter sign(int phase) {
       pen.in(x - kSize / 2, (row ? pen.h - 15 : 15) - kSize / 2, kSize, kSize, bulb((i + row + phase) % 2));
     }
   };
-  const Painter whole = at(0.2, 0.1, 0.1, 0.52, ladder(), -24) + at(0.62, 0.08, 0.26, 0.46, emoji("🐍", 1)) +
-         at(0.35, 0.01, 0.3, 0.5, pot()) +
-         at(0.04, 0.45, 0.92, 0.53, panel(kMaroon, 34) + bulbs + at(0.07, 0.17, 0.86, 0.66, title("LORBA"))) +
-         at(0.015, 0.3, 0.15, 0.26, die(5), -18) + at(0.85, 0.32, 0.135, 0.24, die(3), 16);
+  const Painter whole =
+      at(0.2, 0.1, 0.1, 0.52, ladder(), -24) + at(0.62, 0.08, 0.26, 0.46, emoji("🐍", 1)) +
+      at(0.35, 0.01, 0.3, 0.5, pot()) +
+      at(0.04, 0.45, 0.92, 0.53, panel(kMaroon, 34) + bulbs + at(0.07, 0.17, 0.86, 0.66, title("LORBA"))) +
+      at(0.015, 0.3, 0.15, 0.26, die(5), -18) + at(0.85, 0.32, 0.135, 0.24, die(3), 16);
   // The margin keeps it clear of the maker's logo above and of the login buttons below.
   return at(0.09, 0.06, 0.82, 0.81, whole);
 }

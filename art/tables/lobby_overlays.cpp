@@ -81,7 +81,8 @@ void addAchievements(Catalogue& catalogue) {
       {"Achievement_Screen/VynLorba_achievement_fbshare_button.png", 140, 80,
        button(kSocial, 18) + at(0.07, 0, 0.24, 1, icon("share-variant", kCream, 0.75)), kWithPressed},
       // The bar is in the middle, and the plate reaches down behind the count.
-      {"Achievement_Screen/VynLorba_achievement_progressbar_placeholder.png", 150, 100, at(0, 0.24, 1, 0.76, panel(kIndigo, 16)) + at(0.06, 0.36, 0.88, 0.28, well(kNight, 14))},
+      {"Achievement_Screen/VynLorba_achievement_progressbar_placeholder.png", 150, 100,
+       at(0, 0.24, 1, 0.76, panel(kIndigo, 16)) + at(0.06, 0.36, 0.88, 0.28, well(kNight, 14))},
       {"Achievement_Screen/VynLorba_achievement_progress_fill.png", 124, 20,
        [](Pen& pen) {
          pen.box(0, 10).fillDown({kGreen.lighter(0.4), kGreen.darker(0.1)});

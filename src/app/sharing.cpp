@@ -13,11 +13,6 @@
 #include "session/jabber.h"
 
 namespace app {
-namespace {
-
-const std::string kGameTitle = "Dovar Pelnik Lorba";
-
-}  // namespace
 
 void Sharing::callShareVia() const {
   const VYN_Tasks::GameConfigStruct* config = m_config.getGameConfigStruct();

@@ -11,6 +11,8 @@ class GameConfigStore;
 class OverlayHost;
 class Rewards;
 
+inline const std::string kGameTitle = "Dovar Pelnik Lorba";
+
 // Tells others about the game, or writes to its support, through the device's apps.
 class Sharing : public ShareViaListener {
  public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/progress_timer.h"
 #include "integrations/facebook_handler.h"
@@ -31,8 +30,6 @@ std::string pictureNamed(const char* name) {
   return base::format("Achievement_Screen/VynLorba_achievement_%s.png", name);
 }
 
-std::string shortAmount(const std::string& amount) { return GameHelper::getChipsInShortFormat(base::toInt64(amount)); }
-
 std::string shownName(const Achievement& achievement) {
   return base::toUpper(GameHelper::getTrimmedStringWithRange(achievement.name, 19));
 }
@@ -54,7 +51,7 @@ void addRewardButton(Node& row, const RewardButton& look, const std::string& rew
   Node& coin = ui::addSprite(button, picture::kCoin, {.at = button.centre() + look.coinAt, .scale = look.coinScale});
   // The amount runs on from the coin, so that a long one cannot cover it.
   const float left = coin.boundingBox().right() + 2;
-  Label& amount = ui::addLabel(button, shortAmount(reward), {.size = 25, .color = color::kYellow},
+  Label& amount = ui::addLabel(button, shortChips(reward), {.size = 25, .color = color::kYellow},
                                {.at = {left, button.height() / 2 - 12}, .anchor = anchor::kLeft});
   ui::shrinkToWidth(amount, button.width() - left - 10);
 }
@@ -150,7 +147,7 @@ void AchievementLayer::claimItButtonSelector(int index) {
   const Achievement* achievement = achievementAt(index);
   if (!achievement) return;
   VYN_Tasks::TasksManager::getInstance().claimAchievement(achievement->id);
-  shell().showMessageDialog(POPUP_INFO, "Achievement Claimed\n" + shortAmount(achievement->reward) + " Coins Credited");
+  shell().showMessageDialog(POPUP_INFO, "Achievement Claimed\n" + shortChips(achievement->reward) + " Coins Credited");
   setStatus(index, kClaimed);
 }
 
@@ -161,7 +158,7 @@ void AchievementLayer::facebookShareSelector(int index) {
   if (!achievement) return;
   const std::string link = shell().configured(&VYN_Tasks::GameConfigStruct::ach_share_url,
                                               zelvo::configuration().homePage + "/vyn/vyn.php?");
-  FacebookHandler::getInstance().share(kGameTitle, shownName(*achievement), link,
+  FacebookHandler::getInstance().share(app::kGameTitle, shownName(*achievement), link,
                                        [screen = Weak(*this), index](bool shared) {
                                          if (screen) screen->onShareResult(index, shared);
                                        });
@@ -175,7 +172,7 @@ void AchievementLayer::onShareResult(int index, bool shared) {
   updateSharedAchievementOnServer(index);
   shell().showMessageDialogWithTimeout(
       POPUP_TIMED_SUCCESS,
-      "Achievement Shared to Facebook\n" + shortAmount(achievement->share_reward) + " Coins credited", 3);
+      "Achievement Shared to Facebook\n" + shortChips(achievement->share_reward) + " Coins credited", 3);
   setStatus(index, kShared);
 }
 

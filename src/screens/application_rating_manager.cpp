@@ -42,8 +42,7 @@ void ApplicationRatingManager::userTapOnRateButton(const std::string& message, c
 
 void ApplicationRatingManager::openRatingDialog() const {
   const std::string storeUrl = screens::shell().configured(&VYN_Tasks::GameConfigStruct::rateurl_and, "");
-  if (!storeUrl.empty() &&
-      ApplicationRatingLayer::showApplicationRatingLayer(screens::kGameTitle, m_message, storeUrl)) {
+  if (!storeUrl.empty() && ApplicationRatingLayer::showApplicationRatingLayer(app::kGameTitle, m_message, storeUrl)) {
     incrementAndUpdateValues();
   }
 }

@@ -2,7 +2,6 @@
 
 #include "screens/invite_layer.h"
 
-#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/director.h"
 #include "integrations/facebook_handler.h"
@@ -10,7 +9,6 @@
 #include "screens/common/lobby_look.h"
 #include "screens/common/tab_bar.h"
 #include "screens/main_menu_scene.h"
-#include "services/game_helper.h"
 
 using namespace engine;
 using namespace screens;
@@ -20,8 +18,6 @@ namespace {
 
 constexpr const char* kPanel = "invite_screen/VynLorba_invitechallenge_9patch_content.png";
 constexpr Size kFooterSize{450, 80};
-
-std::string shortAmount(const std::string& amount) { return GameHelper::getChipsInShortFormat(base::toInt64(amount)); }
 
 }  // namespace
 
@@ -59,7 +55,7 @@ void InviteLayer::createInviteLayerHolder() {
 
   const InviteFeatureStruct* pushed = shell().getInviteInfo();
   const InviteFeatureStruct info = pushed ? *pushed : InviteFeatureStruct{.inviteCode = "---------"};
-  createInviteCode(pushed ? shortAmount(info.inviteIncentive) + " coins" : "------ COINS", info.inviteCode);
+  createInviteCode(pushed ? shortChips(info.inviteIncentive) + " coins" : "------ COINS", info.inviteCode);
   ui::addButton(*m_invitePage, "invite_screen/VynLorba_virality_facebook_button.png",
                 [link = info.facebookDeepLink] { fbInviteButton(link); }, {.at = point(1 / 3.3, 0.275)});
   ui::addButton(*m_invitePage, "invite_screen/VynLorba_virality_whatsapp_button.png", whatsappShareButton,
@@ -102,7 +98,7 @@ void InviteLayer::createFriendsCodeButton(const std::string& consumedMessage) {
 
 void InviteLayer::updateShareCodeAndMoney(const std::string& code, const std::string& incentive) {
   if (code.empty() || incentive.empty()) return;
-  m_incentive->setString(shortAmount(incentive));
+  m_incentive->setString(shortChips(incentive));
   m_code->setString(code);
 }
 
@@ -167,7 +163,7 @@ void InviteLayer::whatsappShareButton() {
 void InviteLayer::friendsCodeButton() {
   playClick();
   shell().showMessageDialogSingleButton(
-      POPUP_FRIEND_CODE, "You and Your Friend \n will get\n" + shortAmount(shell().getInviteMoney()) + "\nCOINS",
+      POPUP_FRIEND_CODE, "You and Your Friend \n will get\n" + shortChips(shell().getInviteMoney()) + "\nCOINS",
       [](bool) {});
 }
 

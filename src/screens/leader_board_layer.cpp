@@ -1,6 +1,5 @@
 #include "screens/leader_board_layer.h"
 
-#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/settings.h"
 #include "screens/common/lobby_actions.h"
@@ -8,7 +7,6 @@
 #include "screens/common/tab_bar.h"
 #include "screens/parts/rank_row.h"
 #include "screens/web_view_layer.h"
-#include "services/game_helper.h"
 
 using namespace engine;
 using namespace screens;
@@ -18,8 +16,6 @@ namespace {
 
 constexpr const char* kHeader = "Leaderboard_screen/VynLorba_leaderboard_user_rank_placeholder_bg.png";
 constexpr const char* kTutorialSeenKey = "TUTORIAL PRIVATE TABLE FIRST TIME";
-
-std::string chips(const std::string& money) { return GameHelper::getChipsInFormat(base::toInt64(money)); }
 
 // The FRIENDS list, which leaves room for the selection panel below it.
 Rect friendsArea(Size screen) {
@@ -87,7 +83,7 @@ void LeaderBoardLayer::createHeader() {
 // The money is the wallet's, which is newer than the row's.
 void LeaderBoardLayer::updateMyInformation(const LeaderInfoStruct& row) {
   RankRow& fresh = add(std::make_unique<RankRow>(true), {.at = m_ownRank->position(), .z = 1});
-  fresh.show(row, 20, Trim(chips(shell().getMoney())), m_pictures);
+  fresh.show(row, 20, Trim(fullChips(shell().getMoney())), m_pictures);
   m_ownRank.remove();
   m_ownRank = fresh;
 }
@@ -106,7 +102,7 @@ void LeaderBoardLayer::fillCell(Node& cell, int index) {
   const bool friends = m_board == Board::Friends;
   const bool own = shell().isMyBareJid(player.user);
   RankRow& row = cell.add(std::make_unique<RankRow>(own), {.at = cell.centre() + Vec2{50, 0}});
-  row.show(player, friends ? 15 : 19, chips(player.money), m_pictures);
+  row.show(player, friends ? 15 : 19, fullChips(player.money), m_pictures);
   addOnlineBadge(row.pictureFrame(), player.user);
   if (!friends || own) return;
   ui::addSprite(row,

@@ -112,6 +112,11 @@ void MainMenuScene::createChallengeButton(float x) {
 
 void MainMenuScene::createServerChangeEditBox() {
   m_serverPanel = &add(std::make_unique<ServerSwitchPanel>(), {.visible = false, .z = kServerPanelZ});
+  // Developers show and enable this one by hand.
+  MenuItem& opener =
+      ui::addButton(*this, "avatar_screen/switchServer.png", "", [this] { switchServerPressed(); }, {.visible = false});
+  opener.setPosition(opener.point(0.5, 1.6) + Vec2{kMargin, kMargin});
+  opener.setEnabled(false);
 }
 
 void MainMenuScene::createPromoBaner() {

@@ -13,6 +13,7 @@
 #include "engine/events.h"
 #include "game/model/vyn_game.h"
 #include "screens/common/lobby_actions.h"
+#include "screens/common/lobby_look.h"
 #include "screens/main_menu_scene.h"
 #include "screens/parts/waiting_seat.h"
 #include "services/game_helper.h"
@@ -36,8 +37,6 @@ const VYNTableInfoStruct* currentTable() {
   const VYNGame* game = shell().getGameObject();
   return game ? &game->getTableInfo() : nullptr;
 }
-
-std::string chips(const std::string& money) { return GameHelper::getChipsInFormat(base::toInt64(money)); }
 
 int secondsUntil(double time) {
   const std::int64_t left = base::saturatingTruncate(time - base::Clock::unixMillis() / 1000.0);
@@ -71,7 +70,7 @@ void SessionLayer::createMyProfile() {
   ui::addZelvoLabel(*m_namePlate, GameHelper::getTrimmedStringWithRange(shell().getMyName(), 20), {.size = 28},
                     {.at = m_namePlate->point(0.5, 0.6)});
   m_ownMoney =
-      &ui::addLabel(*m_namePlate, chips(shell().getMoney()), {.size = 32}, {.at = m_namePlate->point(0.5, 0.3)});
+      &ui::addLabel(*m_namePlate, fullChips(shell().getMoney()), {.size = 32}, {.at = m_namePlate->point(0.5, 0.3)});
 }
 
 void SessionLayer::createSeats() {
@@ -130,7 +129,7 @@ void SessionLayer::addFriendsWithTableInfo(const VYNTableInfoStruct& table) {
 }
 
 void SessionLayer::showOwnMoney(const std::string& money) {
-  m_ownMoney->setString(chips(money));
+  m_ownMoney->setString(fullChips(money));
   shell().setMoney(money);
 }
 

@@ -10,7 +10,11 @@ class AchievementsTest : public ScreenTest {
  protected:
   static void receiveList(const std::string& status) {
     shell().OnGetAchievementListSuccess(
-        {{{.id = "1", .name = "Climber", .status = "inprogress", .progress_numerator = "3", .progress_denominator = "40"},
+        {{{.id = "1",
+           .name = "Climber",
+           .status = "inprogress",
+           .progress_numerator = "3",
+           .progress_denominator = "40"},
           {.id = "2", .name = "Broken", .status = "inprogress", .progress_numerator = "3", .progress_denominator = "0"},
           {.id = "7", .name = "The luckiest of them all", .reward = "500", .status = status, .share_reward = "50"}}});
   }
@@ -41,7 +45,7 @@ TEST_F(AchievementsTest, AClaimShowsAtOnceAndARefusalTakesItBack) {
   player().see("Login via Facebook to share Achievement", 1s);
   shell().removePopupOneBtn();
 
-  refuse(kClaim, "Not yet");
+  wire.reply(wire.request(kClaim), "<error xmlns='vyn:iq:claimachievement'>Not yet</error>", "error");
   player().see("Not yet", 1s);
   player().gone("Not yet", 3.2s);
   EXPECT_EQ(placesOf("claimit_button"), place);
@@ -64,7 +68,8 @@ TEST_F(AchievementsTest, OnlyAShareThatSucceedsIsReported) {
   player().see("Achievement Shared to Facebook\n50 Coins credited", 2s);
   EXPECT_EQ(sent(kShare, "id"), "7");
   EXPECT_TRUE(shows(picture("achievement_completed.png")));
-  EXPECT_THAT(testing::PrintToString(standIns().calls("UserFacebook.share")), testing::HasSubstr("THE LUCKIEST OF T.."));
+  EXPECT_THAT(testing::PrintToString(standIns().calls("UserFacebook.share")),
+              testing::HasSubstr("THE LUCKIEST OF T.."));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ class InviteTest : public ScreenTest {
         std::make_shared<CFriend>(name, "id" + name, name + "@live.lorba.test", "online"));
   }
   static void pushInviteInfo(const std::string& code, const std::string& consumed = {}) {
-    shell().OnGetInviteInfoSuccess({.inviteIncentive = "2000", .inviteCode = code, .facebookDeepLink = "https://link", .consumedMessage = consumed});
+    shell().OnGetInviteInfoSuccess({.inviteIncentive = "2000",
+                                    .inviteCode = code,
+                                    .facebookDeepLink = "https://link",
+                                    .consumedMessage = consumed});
   }
   void pick(const char* name) { player().tapAt(player().see(name, 1s).bounds.centre() + engine::Vec2{0, 60}); }
 };
@@ -77,7 +80,7 @@ TEST_F(InviteTest, PickedFriendsGoToThePickerWhoseBackReturnsHere) {
   player().type("RAx");
   EXPECT_TRUE(shows("SORRY ! NO RESULT FOUND."));
   EXPECT_FALSE(shows("SEND"));
-  engine::director().input().keyReleased(engine::Key::kBackspace);
+  engine::director().input().editKey(engine::Key::kBackspace);
   player().tap("SELECT ALL", 1s);
   EXPECT_EQ(placesOf("_tick").size(), 3u) << "the search now reads RA";
   pick("RAMACHAN..");

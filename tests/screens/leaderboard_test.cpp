@@ -13,7 +13,8 @@ class LeaderboardTest : public ScreenTest {
     web.serve("/mira", engine::files::read("avatar_1.png").value());
   }
   LeaderInfoStruct row(const std::string& name) {
-    return {.rank = "1", .user = name + "@live.lorba.test", .name = name, .money = "70000", .image = web.url("/" + name)};
+    return {
+        .rank = "1", .user = name + "@live.lorba.test", .name = name, .money = "70000", .image = web.url("/" + name)};
   }
   void open(const std::vector<LeaderInfoStruct>& friends) {
     shell().OnGetLeaderBoardSuccess(friends, false);

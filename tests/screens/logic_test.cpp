@@ -22,7 +22,8 @@ TEST(Progress, IsAtLeastTenAtMostAHundredAndAbsentForNonsense) {
       {"40", "40", 100}, {"90", "40", 100}, {"4611686018427387904", "9223372036854775807", 50},
       {"1", "0", {}},    {"1", "-4", {}},   {"", "4", {}},
       {"1.5", "4", {}},  {"1", "many", {}}};
-  for (const auto& [done, goal, percentage] : cases) EXPECT_EQ(progressPercentage(done, goal), percentage) << done << '/' << goal;
+  for (const auto& [done, goal, percentage] : cases)
+    EXPECT_EQ(progressPercentage(done, goal), percentage) << done << '/' << goal;
 }
 
 TEST(ReturnTime, CountsToMidnight) {

@@ -70,7 +70,8 @@ TEST_F(MainMenuTest, OfflineOnlyTheSettingsOpen) {
   player().wait(1s);
   for (const host::Target& button :
        {host::Target("CLASSIC"), host::Target("ENDLESS"), picture("store_button"), picture("profile_placeholder_bg"),
-        picture("facebook_button"), picture("leaderboard_button"), picture("invite_button"), picture("achievement_button")}) {
+        picture("facebook_button"), picture("leaderboard_button"), picture("invite_button"),
+        picture("achievement_button")}) {
     shell().resetPopUpWhenSwitchingScenes();
     player().gone(kRetry, 1s);
     player().tap(button, 1s);

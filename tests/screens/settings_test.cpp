@@ -12,7 +12,9 @@ namespace {
 class SettingsTest : public ScreenTest {
  protected:
   void open() { player().tap(picture("settings_button")); }
-  static void configureRating() { shell().onGetGameConfigSuccess({.rateurl_and = "https://store.test/lorba", .ratemsg = "Like it?"}); }
+  static void configureRating() {
+    shell().onGetGameConfigSuccess({.rateurl_and = "https://store.test/lorba", .ratemsg = "Like it?"});
+  }
 };
 
 TEST_F(SettingsTest, SwitchesActAtOnceAndAreKeptOnDisk) {
@@ -67,7 +69,10 @@ TEST_F(SettingsTest, TheRatingPromptLeavesNothingBehindHoweverItCloses) {
     return true;
   });
   const std::function<void()> waysToClose[] = {[&] { player().tap("RATE NOW"); }, [&] { player().tap("LATER"); },
-                                               [&] { player().back(); }, [&] { player().tapAt({5, 5}); }};
+                                               [&] { player().back(); },
+                                               [&] {
+                                                 player().tapAt({5, 5});
+                                               }};
   for (const auto& close : waysToClose) {
     open();
     player().tap("RATE US");

@@ -79,7 +79,8 @@ TEST_F(TablePickerTest, TheEndlessCardExplainsItsBets) {
   player().tap("ENDLESS");
   EXPECT_EQ(placesOf("lock.png"), placesOf("numberbets_icon"));
 
-  for (const auto& [icon, text] : {std::pair("ladder_icon", "Pays on every climb"), {"gotipitna", "Goti Bet Information"}}) {
+  for (const auto& [icon, text] :
+       {std::pair("ladder_icon", "Pays on every climb"), {"gotipitna", "Goti Bet Information"}}) {
     player().tap(picture(icon));
     player().see(text, 1s);
     player().back();

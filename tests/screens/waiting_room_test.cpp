@@ -9,7 +9,8 @@ constexpr const char* kStart = "vyn:iq:startrequest";
 class WaitingRoomTest : public ScreenTest {
  protected:
   void sitDown(const std::string& fields = {}) {
-    push("vyn:iq:tableinfo", "<tablestate>wait_for_players</tablestate>" + fields + seat(shell().getMyJidString(), 1, "Asha"), kTable);
+    push("vyn:iq:tableinfo",
+         "<tablestate>wait_for_players</tablestate>" + fields + seat(shell().getMyJidString(), 1, "Asha"), kTable);
     player().see("SEARCHING...", 1s);
   }
   void sitDownPrivately(const std::string& admin) {
@@ -36,7 +37,7 @@ TEST_F(WaitingRoomTest, SeatsFillFromTheTopOnceForEachPlayer) {
   EXPECT_EQ(countOf("SEARCHING..."), 2);
 
   arrive("mira");
-  push("vyn:iq:tableupdate", std::string("<playerleft>") + kRavi + "</playerleft>", kTable);
+  push("vyn:iq:tableupdate", std::string("<player_left>") + kRavi + "</player_left>", kTable);
   EXPECT_FALSE(shows("Renamed"));
   EXPECT_EQ(heightOf("mira"), topSeat);
 
@@ -80,7 +81,7 @@ TEST_F(WaitingRoomTest, TheCountdownRunsOnToZeroThroughEveryRebuild) {
   EXPECT_EQ(countOf("6"), 1);
 
   player().wait(2s);
-  push("vyn:iq:tableupdate", std::string("<playerleft>") + kRavi + "</playerleft>", kTable);
+  push("vyn:iq:tableupdate", std::string("<player_left>") + kRavi + "</player_left>", kTable);
   EXPECT_EQ(countOf("4"), 1);
   player().wait(6s);
   EXPECT_EQ(countOf("0"), 1);

@@ -8,9 +8,6 @@
 // What the buttons of the lobby's screens have in common.
 namespace screens {
 
-// The game's name in what is shared and rated.
-inline constexpr char kGameTitle[] = "Dovar Pelnik Lorba";
-
 inline AppShell& shell() { return *AppShell::getDelegate(); }
 
 void playClick();

@@ -1,8 +1,10 @@
 #include "screens/common/lobby_look.h"
 
+#include "base/numbers.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "protocol/table/tasks_manager.h"
+#include "services/game_helper.h"
 #include "session/friend_store.h"
 #include "ui/motions.h"
 
@@ -10,6 +12,10 @@ namespace screens {
 
 using namespace engine;
 using namespace engine::actions;
+
+std::string fullChips(std::string_view amount) { return GameHelper::getChipsInFormat(base::toInt64(amount)); }
+
+std::string shortChips(std::string_view amount) { return GameHelper::getChipsInShortFormat(base::toInt64(amount)); }
 
 Vec2 loginTitlePosition() {
   return visibleSize().point(0.5, 0.75) - Vec2{0, 0.35 * pictureSize(picture::kTitle1).height};

@@ -22,6 +22,10 @@ inline constexpr const char* kStoreRow = "Shop_Screen/VynLorba_store_content_pla
 inline constexpr int kAvatarRadius = 51;
 inline constexpr float kAvatarFit = 135;
 
+// An amount that came as text, with grouped digits or in lakhs and crores.
+std::string fullChips(std::string_view amount);
+std::string shortChips(std::string_view amount);
+
 // Where the game's sign stands on the splash and the login scene.
 engine::Vec2 loginTitlePosition();
 

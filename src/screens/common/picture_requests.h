@@ -1,7 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/sprite.h"
 
@@ -14,12 +15,8 @@ class PictureRequests {
   void cancelAll();
 
  private:
-  struct Request {
-    int id;
-    engine::Weak<engine::Sprite> sprite;
-  };
-
-  std::vector<Request> m_requests;
+  // Shared with the callbacks, which may outlive the list.
+  std::shared_ptr<std::set<int>> m_running = std::make_shared<std::set<int>>();
 };
 
 }  // namespace screens

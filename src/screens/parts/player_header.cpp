@@ -1,11 +1,9 @@
 #include "screens/parts/player_header.h"
 
-#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/actions.h"
 #include "screens/common/lobby_actions.h"
 #include "screens/common/lobby_look.h"
-#include "services/game_helper.h"
 #include "ui/motions.h"
 
 namespace screens {
@@ -53,7 +51,7 @@ void PlayerHeader::showNameAndPicture() {
 }
 
 void PlayerHeader::showCoinsAndLevel() {
-  m_coins.setString(GameHelper::getChipsInShortFormat(base::toInt64(shell().getMoney())));
+  m_coins.setString(shortChips(shell().getMoney()));
   m_level.setString(shell().getMyLevel());
 }
 

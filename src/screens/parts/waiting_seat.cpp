@@ -1,9 +1,9 @@
 #include "screens/parts/waiting_seat.h"
 
-#include "base/numbers.h"
 #include "engine/actions.h"
 #include "engine/random.h"
 #include "screens/common/lobby_actions.h"
+#include "screens/common/lobby_look.h"
 #include "services/game_helper.h"
 #include "ui/motions.h"
 #include "ui/zelvo_label.h"
@@ -56,7 +56,7 @@ void WaitingSeat::seat(const VYN_Tasks::PlayerInfoStruct& player, bool showMoney
   m_playerId = player.playerid;
   showPictureOf(m_playerId);
   m_name->setString(GameHelper::getTrimmedStringWithRange(player.name, 15));
-  m_money->setString(GameHelper::getChipsInFormat(base::toInt64(player.money_left)));
+  m_money->setString(fullChips(player.money_left));
   m_money->setVisible(showMoney);
 }
 
