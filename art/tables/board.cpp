@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "art/catalogue.h"
@@ -11,6 +12,33 @@ namespace {
 const std::string kFolder = "ingame_assests/";
 const std::string kIngame = kFolder + "VynLorba_ingame_";
 constexpr Colour kWood = rgb(0x8A4B1C);
+
+constexpr std::pair<int, int> kLadders[] = {{7, 32},  {10, 69}, {21, 97}, {25, 53}, {37, 55},
+                                 {43, 68}, {50, 89}, {58, 94}, {61, 98}, {66, 88}};
+
+// Points along everything that lies on the grid.
+std::vector<Point> obstacles() {
+  std::vector<Point> points = snakeCourses();
+  for (const auto& [foot, top] : kLadders) {
+    const Point from = middleOf(foot);
+    const Point to = middleOf(top);
+    for (double t = 0; t <= 1; t += 0.005) points.push_back({std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t) + 2});
+  }
+  return points;
+}
+
+// From the middle of its square, with y up: the top left, unless another corner is clearer of snakes and ladders.
+Point placeOfNumber(int square) {
+  constexpr double kClearEnough = 21;
+  static const std::vector<Point> kObstacles = obstacles();
+  const Point middle = middleOf(square);
+  const auto clearance = [&](Point place) {
+    double least = kClearEnough;
+    for (const Point point : kObstacles) least = std::min(least, distance(point, {middle.x + place.x, middle.y + place.y}));
+    return least;
+  };
+  return std::ranges::max({Point{-15, 18}, {-15, -14}, {15, 18}, {15, -14}}, {}, clearance);
+}
 
 // Calls the painter of each square in that square's box.
 Painter squares(std::function<Painter(int square)> painterOf) {
@@ -26,7 +54,6 @@ Painter figure(int number, double size, Colour colour) {
   return [=](Pen& pen) { pen.text(std::to_string(number), "Lato Black", size).fill(colour); };
 }
 
-// The number stands high, clear of the tokens' feet and of most ladders.
 Painter boardSquare(int square) {
   constexpr Colour kTints[] = {rgb(0xF8CE86), rgb(0xF4B9A4), rgb(0xCFC0F0), rgb(0xB9DDB8), rgb(0xAFD6EA)};
   const Colour colour = square == 100 ? kGold : square % 2 ? kCream : kTints[(square / 2 + (square - 1) / 10 * 2) % 5];
@@ -34,8 +61,11 @@ Painter boardSquare(int square) {
     pen.box(0, 0).fillDown({colour.darker(0.1), colour, colour.lighter(0.25)}).stroke(kWood.alpha(0.45), 1.2);
     pen.roundRect(0, pen.h - 5, pen.w, 5, 0).fillDown({kWood.lighter(0.35), kWood, kWood.darker(0.3)});
   };
-  const Painter emblem = square == 100 ? at(0.3, 0.42, 0.5, 0.48, pot()) : nothing();
-  return tile + emblem + at(0.08, 0.1, square == 100 ? 0.6 : 0.42, 0.28, figure(square, 21, kMaroon.darker(0.35)));
+  const Painter number = figure(square, 20, kMaroon.darker(0.35));
+  if (square == 100) return tile + at(0.25, 0.42, 0.5, 0.48, pot()) + at(0.1, 0.08, 0.8, 0.3, number);
+  return tile + [=, place = placeOfNumber(square)](Pen& pen) {
+    pen.in(pen.w / 2 + place.x - 12, pen.h / 2 - place.y - 8, 24, 16, number);
+  };
 }
 
 Painter bettingSquare(int square) {
@@ -57,6 +87,16 @@ Painter bottomPanel() {
   return [](Pen& pen) {
     pen.roundRect(-10, 4, pen.w + 20, pen.h + 10, 0).fillDown({kNight, kIndigo.darker(0.2), kNight}).strokeGold(3);
     pen.roundRect(-10, pen.h - 12, pen.w + 20, 20, 0).fillDown({kMaroon, kMaroon.darker(0.5)}).strokeGold(2);
+  };
+}
+
+// Looks whole with the pot's amount on it, and without.
+Painter pedestal() {
+  return [](Pen& pen) {
+    pen.polygon({{22, 4}, {pen.w - 22, 4}, {pen.w - 6, pen.h - 4}, {6, pen.h - 4}})
+        .fillDown({kMaroon.darker(0.3), kMaroon, kMaroon.darker(0.3)});
+    pen.roundRect(16, 1, pen.w - 32, 6, 3).fillGold();
+    pen.roundRect(1, pen.h - 5, pen.w - 2, 5, 2).fillGold();
   };
 }
 
@@ -177,7 +217,7 @@ void addBoard(Catalogue& catalogue) {
       {kIngame + "back_button.png", 80, 80, inset(5, roundButton(kMaroon) + icon("menu", kCream, 0.44)), kWithPressed},
       {kIngame + "lorba.png", 124, 112, pot()},
       {kIngame + "lorba_placeholder.png", 184, 150,
-       at(0, 0, 1, 0.9, glow(kAmber.alpha(0.6))) + at(0.02, 0.68, 0.96, 0.31, panel(kMaroon, 22))},
+       at(0, 0, 1, 0.9, glow(kAmber.alpha(0.6))) + at(0, 0.66, 1, 0.34, pedestal())},
       {"Win_Screen/VynLorba_win_lorba.png", 260, 230, pot()},
 
       {kIngame + "profilepic_placeholder.png", 76, 76, flat(kNight)},
@@ -202,8 +242,9 @@ void addBoard(Catalogue& catalogue) {
 
   // Each is as long as the way from its foot to its top.
   int number = 0;
-  for (const int length : {216, 365, 457, 255, 170, 323, 247, 339, 216, 170}) {
-    catalogue.add(Picture{"Ladders/VynLorba_ingame_ladder_" + std::to_string(++number) + ".png", 28, length, ladder()});
+  for (const auto& [foot, top] : kLadders) {
+const int length = std::lround(distance(middleOf(foot), middleOf(top)));
+    catalogue.add(Picture{"Ladders/VynLorba_ingame_ladder_" + std::to_string(++number) + ".png", 26, length, ladder()});
   }
   for (int frame = 1; frame <= 4; ++frame) {
     catalogue.add(Picture{"Poof/poof" + std::to_string(frame), 84, 76, puff(frame)});

@@ -119,8 +119,8 @@ void addEndless(Catalogue& catalogue) {
 void addBoardEvents(Catalogue& catalogue) {
   catalogue.add({
       {kFolder + "coins.png", 48, 48, coin()},
-      {kFolder + "addMoneyBg.png", 156, 76, moneyPlate(kGreen.darker(0.15))},
-      {kFolder + "subtractMoneyBg.png", 156, 76, moneyPlate(kRed.darker(0.15))},
+      {kFolder + "addMoneyBg.png", 132, 68, moneyPlate(kGreen.darker(0.15))},
+      {kFolder + "subtractMoneyBg.png", 132, 68, moneyPlate(kRed.darker(0.15))},
       {kFolder + "boxingHand.png", 640, 800, boxingGlove()},
   });
   catalogue.addParticles({

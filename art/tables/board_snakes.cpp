@@ -30,7 +30,14 @@ constexpr int kJoints = 72;
 // The tongue's tip lies this far beyond the middle of the head's square.
 constexpr double kOvershoot = 24;
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+const Snake kSnakes[] = {
+      {"VYN_Snake_Zub_99_to_12", 99, 12, 30, 85, 3.5, -22, rgb(0x1E9E48), kYellow},
+      {"VYN_Snake_Zub_52_16", 52, 16, 40, 95, 1.45, -36, rgb(0xD8352C), kGold},
+      {"VYN_Snake_Zub_62 to 22", 62, 22, 25, 80, 1.9, 15, rgb(0x7A45D0), rgb(0xFFB3E0)},
+      {"VYN_Snake_Zub_57_to_26", 57, 26, 44, 99, 1.8, 15, rgb(0x2379DC), rgb(0xB8F0FF)},
+      {"VYN_Snake_Zub_91_to_51", 91, 51, 40, 95, 1.9, -14, rgb(0xD63C94), kCream},
+      {"VYN_Snake_Zub_41_to_24", 41, 24, 40, 95, 1.8, 16, rgb(0x14A0A0), kYellow},
+};
 
 // A fine line from the tail, which is the origin, to the tongue. `phase` goes round once in an idle loop.
 std::vector<Point> spine(const Snake& snake, double phase, double lunge) {
@@ -149,16 +156,18 @@ Painter skin(const Snake& snake) {
 
 }  // namespace
 
+std::vector<Point> snakeCourses() {
+  std::vector<Point> points;
+  for (const Snake& snake : kSnakes) {
+    const Point tail = middleOf(snake.tail);
+    // Without the tongue, which hides nothing.
+for (const auto [x, y] : spine(snake, 0, -kOvershoot)) points.push_back({tail.x + x, tail.y + y});
+  }
+  return points;
+}
+
 void addBoardSnakes(Catalogue& catalogue) {
-  const Snake snakes[] = {
-      {"VYN_Snake_Zub_99_to_12", 99, 12, 30, 85, 3.5, 27, rgb(0x1E9E48), kYellow},
-      {"VYN_Snake_Zub_52_16", 52, 16, 40, 95, 2.25, -20, rgb(0xD8352C), kGold},
-      {"VYN_Snake_Zub_62 to 22", 62, 22, 25, 80, 1.9, 17, rgb(0x7A45D0), rgb(0xFFB3E0)},
-      {"VYN_Snake_Zub_57_to_26", 57, 26, 44, 99, 1.8, -16, rgb(0x2379DC), rgb(0xB8F0FF)},
-      {"VYN_Snake_Zub_91_to_51", 91, 51, 40, 95, 1.9, 16, rgb(0xD63C94), kCream},
-      {"VYN_Snake_Zub_41_to_24", 41, 24, 40, 95, 1.8, 16, rgb(0x14A0A0), kYellow},
-  };
-  for (const Snake& snake : snakes) {
+  for (const Snake& snake : kSnakes) {
     const double length = distancesAlong(spine(snake, 0, 0)).back();
     catalogue.add(Picture{"snakes_3d/" + snake.name + ".png", static_cast<int>(length * kPixelsPerPoint),
                           static_cast<int>(kWidth * kPixelsPerPoint), skin(snake)});

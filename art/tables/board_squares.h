@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <vector>
+
 #include "art/pen.h"
 
 namespace art {
@@ -13,5 +16,10 @@ constexpr Point middleOf(int square) {
   const int along = (square - 1) % 10;
   return {((row % 2 ? 9 - along : along) + 0.5) * kBoxSide, (row + 0.5) * kBoxSide};
 }
+
+inline double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Points all along the snakes at rest, in the same coordinates.
+std::vector<Point> snakeCourses();
 
 }  // namespace art

@@ -24,7 +24,7 @@ constexpr float kLabelMargin = 6;
 constexpr int kTurnPulse = 70;
 
 Label& addMoneyLabel(Node& face, const std::string& text, const ui::TextStyle& style) {
-  return ui::addLabel(face, text, style, {.at = {3, -6}, .anchor = anchor::kBottomLeft});
+  return ui::addLabel(face, text, style, {.at = {6, -1}, .anchor = anchor::kBottomLeft});
 }
 
 Sprite& addArrow(Node& face, SpriteFrame picture) {
@@ -34,7 +34,7 @@ Sprite& addArrow(Node& face, SpriteFrame picture) {
 
 Label& addChangeLabel(Node& face, const Node& arrow, const std::string& text, Color color) {
   return ui::addLabel(face, text, {.size = 30, .color = color},
-                      {.at = {arrow.width() + 3, arrow.y() + 4}, .anchor = anchor::kTopLeft});
+                      {.at = {arrow.width() + 5, arrow.y() + 6}, .anchor = anchor::kTopLeft});
 }
 
 // A long amount shrinks to the profile's width.

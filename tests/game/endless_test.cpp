@@ -1,0 +1,197 @@
+// The endless mode's bets, its introduction and its end.
+
+#include "tests/game/board_test.h"
+
+namespace board_test {
+namespace {
+
+using Kind = SnakeLadder::InfinteModeBetType;
+using testing::IsEmpty;
+
+constexpr const char* kBet = "vyn:iq:sendbetupdate";
+
+class Endless : public BoardTest {
+ protected:
+  void open(const std::string& mine = bets()) { openEndless(seatOn(me(), 1, 3, mine) + seatOn(kRavi, 2, 37)); }
+  void tap(Kind kind) { player().tapAt(buttons().homeOf(kind) - engine::Vec2(40, 0)); }
+  static SnakeLadder::BetButtons& buttons() { return table().endless().buttons(); }
+  static std::string stakeOn(Kind kind) { return buttons().button(kind).child<engine::Label>()->text(); }
+  std::string status(const std::string& kind, const std::string& text) const {
+    return "<betstatus type='" + kind + "' status='" + text + "'>" + me() + "</betstatus>";
+  }
+};
+
+TEST_F(Endless, ATapSendsOneUnitAndOnlyTheEchoShowsIt) {
+  open();
+  tap(Kind::Goti);
+  EXPECT_EQ(sent(kBet, "type") + sent(kBet, "amount"), "goti200");
+  tap(Kind::Ladder);
+  EXPECT_EQ(sent(kBet, "type") + sent(kBet, "amount") + sent(kBet, "number"), "ladder500");
+  EXPECT_EQ(stakeOn(Kind::Ladder), "0");
+
+  echo(kRavi, "ladder", 500);
+  echo(me(), "ladder", 500);
+  EXPECT_EQ(stakeOn(Kind::Ladder), "500");
+  player().wait(1s);
+  echo(me(), "ladder", 500);
+  EXPECT_EQ(stakeOn(Kind::Ladder), "1,000");
+  EXPECT_TRUE(shows(picture("ladder_bets_placed")));
+  player().gone(picture("ladder_bets_placed"), 1.1s);
+  EXPECT_EQ(figuresOnBoard(), figuresInModel());
+  EXPECT_EQ(shell().getMoney(), "4000");
+}
+
+TEST_F(Endless, SquaresAreBetOnThroughTheNumberBoard) {
+  open();
+  tap(Kind::Number);
+  const engine::Rect board = player().see(picture("newbettingboard.png")).bounds;
+  player().tapAt({board.left() + 30, board.top() - 30});
+  EXPECT_EQ(sent(kBet, "type") + sent(kBet, "amount") + " on " + sent(kBet, "number"), "number100 on 100");
+  player().tapAt(board.origin);
+  EXPECT_EQ(sent(kBet, "number"), "1");
+
+  echo(kRavi, "number", 100, 50);
+  EXPECT_EQ(countShown("selection") + countShown("bettingmarker"), 0);
+  echo(me(), "number", 100, 100);
+  echo(me(), "number", 250, 100);
+  EXPECT_EQ(countShown("selection"), 1);
+  EXPECT_EQ(countShown("bettingmarker"), 1);
+  player().wait(1.8s);
+  EXPECT_TRUE(shows("350") && shows("BET PLACED"));
+  player().gone("BET PLACED", 0.3s);
+
+  // Another's turn builds it anew, without a leaver's token; the own turn closes it.
+  leave(kRavi);
+  turn(kMeena);
+  EXPECT_EQ(countShown("selection"), 1);
+  EXPECT_EQ(countShown("green_goti"), 0);
+  turn(me());
+  EXPECT_FALSE(shows(picture("newbettingboard.png")));
+  EXPECT_EQ(countShown("bettingmarker"), 1);
+}
+
+TEST_F(Endless, ASnapshotBringsTheStandingBets) {
+  open(bets() + "<bet_category type='number'>" + el("betplaced_number", "7,40") + el("betplaced_amount", "100,250") +
+       el("betwining_amount", "200,500") + "</bet_category>");
+  EXPECT_EQ(stakeOn(Kind::Number), "350");
+  EXPECT_EQ(stakeOn(Kind::Goti), "0");
+  EXPECT_EQ(countShown("bettingmarker"), 2);
+}
+
+TEST_F(Endless, WithoutAModelThereIsNothingToBetOn) {
+  open();
+  shell().dropTable();
+  tap(Kind::Ladder);
+  tap(Kind::Number);
+  player().tapAt({320, 480});
+  EXPECT_THAT(wire.requests(kBet), IsEmpty());
+  player().back();
+  player().see("Do you really want to Quit the Game?\n Your Win : 0");
+}
+
+TEST_F(Endless, TheButtonsEndUpWhereTheLastCallWantsThem) {
+  open();
+  for (const auto pause : {0ms, 50ms, 200ms}) {
+    turn(me());
+    player().wait(pause);
+    turn(kRavi);
+    player().wait(0.2s);
+    EXPECT_TRUE(shows(picture("ladderbets.png")));
+    EXPECT_NEAR(buttons().button(Kind::Ladder).x(), 640, 0.01);
+  }
+  turn(me());
+  player().wait(0.2s);
+  turn(kRavi);
+  turn(me());
+  player().wait(0.2s);
+  EXPECT_FALSE(shows(picture("ladderbets.png")));
+}
+
+TEST_F(Endless, ALockComesOnceAndGoesWhenTheBetOpens) {
+  open(bets("closed"));
+  outcome(kRavi, 1, 38, status("ladder", "closed"));
+  player().see("You can not place Bets on Ladders");
+  EXPECT_EQ(countShown("lock.png"), 3);
+
+  outcome(kRavi, 1, 39, status("number", "active") + status("goti", "inactive"));
+  player().see(" Your Number Bets are active now");
+  player().see("You can not place Bets on Goti Peetna");
+  EXPECT_EQ(countShown("lock.png"), 1);
+  EXPECT_TRUE(shows(picture("numberbets.png")) && shows(picture("gotipitnabets_presseffects.png")));
+}
+
+TEST_F(Endless, EveryTurnCostsEveryoneAndBoughtChipsReachTheWallet) {
+  open();
+  turn(kRavi, el("dicebet_charge", 500));
+  player().wait(1s);
+  EXPECT_EQ(countShown("subtractMoneyBg"), 2);
+  EXPECT_EQ(figuresOnBoard(), figuresInModel());
+  player().back();
+  player().see("Do you really want to Quit the Game?\n You are losing :  500");
+
+  fromTable("game:iq:broadcast:tablemoneyupdate", el("player", me()) + el("finalmoney", 9000));
+  EXPECT_EQ(figuresOnBoard(), figuresInModel());
+  EXPECT_EQ(shell().getMoney(), "9000");
+}
+
+TEST_F(Endless, APlayerWhoReturnsInAnotherColourPlaysWithTheNewToken) {
+  open();
+  leave(kRavi);
+  fromTable("vyn:iq:updateseat", seatOn(kRavi, 4, 0, el("money_left", 4300)));
+  player().see("Ravi has Joined The Game");
+  EXPECT_EQ(countShown("placeholder_inactive"), 2);
+  EXPECT_EQ(token(kRavi).getPlayerProfile().getMoneyUpDownLabel().text(), "700");
+  EXPECT_EQ(countShown("decrease_amount_arrow"), 1);
+
+  outcome(kRavi, 2, 2);
+  finishRoll();
+  EXPECT_TRUE(standsOn(kRavi, 2));
+  EXPECT_EQ(countShown("yellow_goti"), 1);
+}
+
+TEST_F(Endless, TheIntroductionShowsEachStepOnce) {
+  open(bets() + el("tutorial", "true"));
+  player().wait(5.5s);
+  EXPECT_TRUE(shows("Welcome to Endless Mode"));
+  EXPECT_FALSE(shows(picture("ladderbets.png")));
+  player().gone("Welcome to Endless Mode", 1s);
+  player().wait(0.5s);
+
+  EXPECT_TRUE(shows(picture("finger_for_newbets")));
+  tap(Kind::Ladder);
+  EXPECT_FALSE(shows(picture("finger_for_newbets")));
+  echo(me(), "ladder", 500);
+  player().see("LADDER EVENT HAPPENS", 3s);
+  player().gone("LADDER EVENT HAPPENS", 7s);
+
+  player().background();
+  player().foreground();
+  answerEverything();
+  echo(me(), "ladder", 500);
+  player().wait(3s);
+  EXPECT_FALSE(shows("Welcome") || shows("LADDER EVENT") || shows(picture("finger_for")));
+
+  tap(Kind::Number);
+  player().tap(picture("finger_for_onboarding"));
+  EXPECT_FALSE(shows(picture("finger_for")));
+  echo(me(), "number", 100, 77);
+  player().see("LANDS ON YOUR NUMBER", 3s);
+}
+
+TEST_F(Endless, AnyBiteEndsTheRoundAfterThePayouts) {
+  open();
+  outcome(kRavi, 4, 41, snake(24) + endlessWins(me()));
+  player().see(picture("gotipitna_bets_placed_amount"));
+  EXPECT_FALSE(shows("GAME OVER"));
+  player().see("GAME OVER", 2s);
+  EXPECT_TRUE(shows("Oops! The Snake Has Bitten") && shows(picture("snakebite_green")));
+
+  tap(Kind::Ladder);
+  player().tap(picture("chat_button"));
+  player().wait(0.5s);
+  EXPECT_THAT(wire.requests(kBet), IsEmpty());
+  EXPECT_FALSE(shows("Well played!"));
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,0 +1,242 @@
+// What the board makes of a roll's outcome.
+
+#include "base/clock.h"
+#include "engine/audio.h"
+#include "screens/main_menu_scene.h"
+#include "tests/game/board_test.h"
+
+namespace board_test {
+namespace {
+
+using engine::Seconds;
+
+class Roll : public BoardTest {
+ protected:
+  std::string fourSeats(int mine) const {
+    return seatOn(me(), 1, mine, bets()) + seatOn(kRavi, 2, 48) + seatOn(kMeena, 3, 32) + seatOn(kKiran, 4, 32);
+  }
+  // Every step of the chain has something to show.
+  void rollEverything(const std::string& mover) {
+    turn(mover);
+    outcome(mover, 4, 7,
+            jackpot({me(), kRavi}, "444") + betWinners({kRavi, mover}) + ladder(32) + fight(mover, {kMeena, kKiran}) +
+                endlessWins(mover) + el("leader", mover));
+  }
+  double secondsUntil(const std::function<bool()>& condition) {
+    const auto start = base::Clock::now();
+    player().until(condition);
+    return Seconds(base::Clock::now() - start).count();
+  }
+  static bool wasHeard(const std::string& sound) {
+    return std::ranges::any_of(engine::audio::status().recentEffects,
+                               [&](const auto& effect) { return effect.file.find(sound) != std::string::npos; });
+  }
+};
+
+TEST_F(Roll, TheFaceComesFirstAndThenTheTokenWalksSquareBySquare) {
+  openClassic(fourSeats(8));
+  turn(me());
+  outcome(me(), 4, 12);
+  player().see(picture("Numbers_Coins_4_10"), 1.5s);
+  EXPECT_TRUE(standsOn(me(), 8));
+  EXPECT_NEAR(secondsUntil([] { return !shows(picture("dice_overlay")); }), 2.6 - 1.3, 0.1);
+  for (const int square : {9, 10, 11, 12}) {
+    EXPECT_NEAR(secondsUntil([&] { return standsOn(me(), square); }), 0.25, 0.02) << square;
+  }
+}
+
+TEST_F(Roll, ALadderPaysFromThePotAndASnakeIntoIt) {
+  openClassic(fourSeats(3));
+  outcome(me(), 4, 7, ladder(32));
+  player().see(picture("ladder_climb_Blue"));
+  EXPECT_TRUE(wasHeard("ladder"));
+  player().until([] { return countShown("coins.png") == 6; });
+  player().see("+100");
+  EXPECT_TRUE(shows("2,000")) << "the money changes after the label has risen";
+  finishRoll();
+  EXPECT_TRUE(shows("5,100") && shows("1,900"));
+  EXPECT_EQ(shell().getMoney(), "5100");
+
+  outcome(kRavi, 4, 52, snake(16));
+  player().see(picture("poof"));
+  EXPECT_TRUE(wasHeard("snake"));
+  player().until([] { return table().stage().pot().rotation() != 0; }, "the pot to wobble");
+  player().see("-150");
+  finishRoll();
+  EXPECT_TRUE(standsOn(kRavi, 16));
+  EXPECT_EQ(table().stage().pot().rotation(), 0);
+  EXPECT_EQ(figuresOnBoard(), figuresInModel());
+  EXPECT_EQ(shell().getMoney(), "5100");
+}
+
+TEST_F(Roll, TheStepsComeInOrderAndLeaveNothingBehind) {
+  openEndless(fourSeats(3));
+  outcome(me(), 1, 3, el("leader", me()));
+  finishRoll();
+  const int nodes = host::countNodes();
+
+  rollEverything(me());
+  for (const char* sign : {"Numbers_Coins", "Jackpot_text", "BetDiceBlastBack", "ladder_climb", "boxingHand",
+                           "numberbets_bets_placed_amount", "ladderbets_bets_placed_amount", "gotipitna_bets_placed_amount"}) {
+    player().see(picture(sign), 10s);
+  }
+  finishRoll();
+  EXPECT_EQ(figuresOnBoard(), figuresInModel());
+  EXPECT_EQ(countShown("ingame_profile_"), 4);
+  EXPECT_EQ(host::countNodes(), nodes);
+}
+
+TEST_F(Roll, AThirdSixIsCrossedOutAndCancelled) {
+  openClassic(fourSeats(8));
+  turn(me());
+  outcome(me(), 6, 8, el("sixcount", 3) + el("turn_cancel", "No move"));
+  EXPECT_EQ(countShown("DiceCross"), 2);
+  player().wait(1s);
+  EXPECT_EQ(countShown("DiceCross"), 3);
+  player().see(picture("threeTimes6Oops"), 3s);
+  player().see("No move", 1s);
+  EXPECT_TRUE(standsOn(me(), 8));
+}
+
+TEST_F(Roll, OnASixTheBetsCutGoesToTheStripAndNoWinnerIsPaid) {
+  openClassic(fourSeats(8));
+  outcome(me(), 6, 14, betWinners({kRavi}));
+  player().see("-80");
+  finishRoll();
+  EXPECT_EQ(table().stage().pot().amount(), 1920);
+  EXPECT_EQ(token(kRavi).getPlayerInfo().money, 5000);
+  EXPECT_TRUE(standsOn(me(), 14));
+}
+
+TEST_F(Roll, OnlyTheEndlessModeWalksOnPastTheLastSquare) {
+  openClassic(fourSeats(98));
+  outcome(me(), 5, 3);
+  finishRoll();
+  EXPECT_TRUE(standsOn(me(), 98));
+
+  openEndless(fourSeats(98));
+  outcome(me(), 5, 3);
+  EXPECT_NEAR(secondsUntil([] { return standsOn(me(), 3); }), 5 * 0.25, 0.05);
+}
+
+TEST_F(Roll, WithoutAPanelOnlyTheFaceIsSkipped) {
+  openClassic(fourSeats(3));
+  outcome(me(), 4, 7, ladder(32) + el("turn_cancel", "Too late"));
+  player().see("Too late", 1s);
+  finishRoll();
+  EXPECT_EQ(figuresOnBoard(), figuresInModel());
+}
+
+TEST_F(Roll, APanelThatGoesDuringTheFaceLosesNeitherTheMoveNorTheNextDice) {
+  openClassic(fourSeats(3));
+  turn(kRavi);
+  outcome(kRavi, 2, 50, ladder(89));
+  player().wait(1.2s);
+  turn(me());
+  finishRoll();
+  EXPECT_EQ(figuresOnBoard(), figuresInModel());
+  EXPECT_TRUE(shows(picture("tap_text")));
+
+  turn(kRavi);
+  outcome(kRavi, 2, 91, snake(51) + betWinners({me()}));
+  leave(kRavi);
+  finishRoll();
+  EXPECT_EQ(figuresOnBoard(), figuresInModel());
+}
+
+TEST_F(Roll, OddOutcomesStillEndWithTheModelsFigures) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a tail without a model", [&] { outcome(me(), 4, 7, snake(5)); }},
+      {"a top without a ladder", [&] { outcome(me(), 4, 7, ladder(40)); }},
+      {"no dice value", [&] { outcome(me(), 9, 7, betWinners({kRavi})); }},
+      {"no such mover", [&] { outcome(kNobody, 4, 7, ladder(32) + fight(kNobody, {kMeena})); }},
+      {"no such last winner", [&] { outcome(me(), 4, 7, betWinners({kRavi, kNobody})); }},
+      {"no winner at all", [&] { outcome(me(), 4, 7, betWinners({kNobody}) + endlessWins(kNobody)); }},
+      {"no such losers", [&] { outcome(me(), 4, 7, fight(me(), {kNobody, kMeena, kNobody})); }},
+      {"no loser at all", [&] { outcome(me(), 4, 7, fight(me(), {})); }},
+      {"too few dice for a jackpot", [&] { outcome(me(), 4, 7, jackpot({kNobody, kRavi}, "/9")); }},
+  };
+  for (const auto& [name, roll] : cases) {
+    SCOPED_TRACE(name);
+    openEndless(fourSeats(3));
+    turn(me());
+    roll();
+    finishRoll();
+    EXPECT_EQ(figuresOnBoard(), figuresInModel());
+    EXPECT_EQ(countShown("ingame_profile_"), 4);
+  }
+}
+
+TEST_F(Roll, ASquareOffTheBoardMovesNoToken) {
+  openEndless(fourSeats(3));
+  for (const long long square : {101LL, -5LL, 99'999'999'999LL}) {
+    outcome(me(), 4, square, el("ladderclimb_detail", el("newposition", square)));
+    finishRoll();
+    EXPECT_TRUE(standsOn(me(), 3)) << square;
+  }
+}
+
+// Each case interrupts the roll in the middle of every step in turn.
+class InterruptedRoll : public Roll {
+ protected:
+  void duringEachStep(const std::string& mover, const std::function<void()>& interrupt) {
+    for (const char* sign : {"Numbers_Coins", "Jackpot_text", "coins.png", "ladder_climb", "boxingHand", "selection",
+                             "ladderbets_bets_placed_amount"}) {
+      SCOPED_TRACE(sign);
+      openEndless(seatOn(me(), 1, 3, bets()) + seatOn(kRavi, 2, 3) + seatOn(kMeena, 3, 32) + seatOn(kKiran, 4, 32));
+      rollEverything(mover);
+      answerEverything();
+      player().see(picture(sign));
+      interrupt();
+    }
+  }
+  void expectAFreshBoard() {
+    answerEverything();
+    const std::string wallet = shell().getMoney();
+    player().wait(3s);
+    EXPECT_TRUE(GamePlay::getInstance().isTableJoined());
+    EXPECT_FALSE(isRolling());
+    EXPECT_EQ(figuresOnBoard(), figuresInModel());
+    EXPECT_EQ(shell().getMoney(), wallet);
+  }
+};
+
+TEST_F(InterruptedRoll, EndsWithANewSnapshot) {
+  duringEachStep(me(), [&] {
+    openClassic(fourSeats(20));
+    expectAFreshBoard();
+  });
+}
+
+TEST_F(InterruptedRoll, EndsWithATripToTheBackground) {
+  duringEachStep(me(), [&] {
+    player().background();
+    player().foreground();
+    expectAFreshBoard();
+  });
+}
+
+TEST_F(InterruptedRoll, EndsWhenThePlayerQuits) {
+  duringEachStep(me(), [&] {
+    player().back();
+    player().wait(0.6s);
+    player().tap(picture("popup_accept_button"));
+    player().until(isOn<MainMenuScene>, "the main menu", 1s);
+    EXPECT_EQ(GamePlay::getInstance().layer(), nullptr);
+    answerEverything();
+  });
+}
+
+TEST_F(InterruptedRoll, GoesOnWhenANewcomerTakesTheMoversPlace) {
+  duringEachStep(kRavi, [&] {
+    leave(kRavi);
+    fromTable("vyn:iq:updateseat", seatOn(kNobody, 2, 0));
+    answerEverything();
+    finishRoll();
+    EXPECT_EQ(figuresOnBoard(), figuresInModel());
+    EXPECT_EQ(countShown("ingame_profile_"), 4);
+  });
+}
+
+}  // namespace
+}  // namespace board_test

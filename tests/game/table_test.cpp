@@ -1,0 +1,248 @@
+// The board between rolls: seats, turns, the dice bet, the panels and the ways out.
+
+#include "engine/audio.h"
+#include "engine/progress_timer.h"
+#include "game/game_scene.h"
+#include "screens/main_menu_scene.h"
+#include "services/game_sound_manager.h"
+#include "tests/game/board_test.h"
+
+namespace board_test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+template <class T>
+T* findBelow(const engine::Node& node) {
+  for (engine::Node* const child : node.children()) {
+    if (T* const found = dynamic_cast<T*>(child) ? static_cast<T*>(child) : findBelow<T>(*child)) return found;
+  }
+  return nullptr;
+}
+
+class Table : public BoardTest {
+ protected:
+  void openForTwo() { openClassic(seatOn(me(), 1, 8) + seatOn(kRavi, 3, 20)); }
+  void bid(const std::string& id, const std::string& number) {
+    fromTable("vyn:iq:dicebetupdate", el("player", id) + el("bet", number));
+  }
+  static float roomAboveFrame() { return table().height() - table().stage().frame().boundingBox().top(); }
+  static bool isAbove(const host::ShownNode& node, const std::string& id) {
+    const engine::Rect profile = token(id).getPlayerProfile().boundingBox();
+    return std::abs(node.bounds.centre().x - profile.centre().x) < 45 && node.bounds.top() > profile.top();
+  }
+};
+
+TEST_F(Table, ASnapshotBuildsTheBoard) {
+  openClassic(seatOn(me(), 1, 8) + seatOn(kRavi, 3, 0) + seatOn(kMeena, 7, 5),
+              el("tablestate", "notify_turn") + el("leader", kRavi));
+
+  EXPECT_EQ(countShown("ingame_ladder_"), 10);
+  EXPECT_EQ(countShown("snakes_3d"), 6);
+  EXPECT_EQ(countShown("placeholder_inactive"), 2);
+  EXPECT_EQ(countShown("_goti.png"), 1) << "Ravi has not set out, and there is no seventh colour";
+  EXPECT_TRUE(standsOn(me(), 8));
+  EXPECT_LT(player().see(picture("profile_blue")).bounds.right(), player().see("2,000").bounds.left());
+  EXPECT_GT(player().see(picture("profile_red")).bounds.left(), player().see("2,000").bounds.right());
+  EXPECT_TRUE(isAbove(player().see(picture("crown")), kRavi));
+  for (const int top : {32, 69, 97, 53, 55, 68, 89, 94, 98, 88}) {
+    const engine::Vec2 end = table().stage().ladderTo(top)->getLadderEndVector();
+    EXPECT_LT((end - table().stage().board().calculateAxisForLadder(top)).length(), 1) << top;
+  }
+
+  player().see(picture("lights_off"));
+  player().wait(0.65s);
+  EXPECT_EQ(countShown("lights_on"), 0);
+  player().wait(0.1s);
+  EXPECT_EQ(countShown("lights_on"), 27);
+}
+
+TEST_F(Table, OnlyATapOnTheOwnDiceSendsARollAndOnlyOnce) {
+  openForTwo();
+  turn(kRavi);
+  player().tap(picture("waitingforopponent"));
+  EXPECT_THAT(standIns().calls("SoundUtil.vibrate"), IsEmpty());
+
+  turn(me());
+  EXPECT_EQ(countShown("dice_overlay"), 1);
+  EXPECT_THAT(standIns().calls("SoundUtil.vibrate"), SizeIs(1));
+  const auto* const bar = findBelow<engine::ProgressTimer>(table().stage().frame());
+  player().wait(7.5s);
+  EXPECT_NEAR(bar->percentage(), 50, 1);
+  player().wait(8s);
+  EXPECT_EQ(bar->percentage(), 0);
+  EXPECT_THAT(wire.requests("vyn:iq:senddiceroll"), IsEmpty());
+
+  const engine::Vec2 dice = player().see(picture("tap_text")).bounds.centre();
+  player().tapAt(dice);
+  player().tapAt(dice);
+  ASSERT_THAT(wire.requests("vyn:iq:senddiceroll"), SizeIs(1));
+  EXPECT_EQ(wire.request("vyn:iq:senddiceroll").attr("to"), kTable);
+  EXPECT_FALSE(shows(picture("tap_text")));
+}
+
+TEST_F(Table, ASnapshotResumesTheTurnOrTheWindow) {
+  const std::string times = el("timeout", 3000) + el("maxtimeout", 15000) + el("player_turn", me());
+  openClassic(seatOn(me(), 1, 8), el("tablestate", "waiting_player_turn") + times);
+  EXPECT_TRUE(shows(picture("tap_text")));
+  EXPECT_NEAR(findBelow<engine::ProgressTimer>(table().stage().frame())->percentage(), 18, 3);
+
+  openClassic(seatOn(me(), 1, 8), el("tablestate", "wait_for_betting") + times);
+  EXPECT_FALSE(shows(picture("tap_text")));
+  EXPECT_EQ(roomAboveFrame(), 250);
+}
+
+TEST_F(Table, TheBettingWindowMakesRoomAndShowsOnlyEchoedBids) {
+  openForTwo();
+  const float room = roomAboveFrame();
+  fromTable("vyn:iq:broadcast:bettingtime", el("timeout", 4000));
+  player().wait(0.3s);
+  EXPECT_NEAR(roomAboveFrame(), 250, 0.01);
+
+  player().tap(picture("ingame_dice3.png"));
+  EXPECT_EQ(sent("vyn:iq:senddicebetupdate", "bet"), "3");
+  bid(kNobody, "2");
+  bid(kRavi, "6");
+  bid(kRavi, "x");
+  EXPECT_EQ(countShown("bidIcon"), 0);
+  bid(me(), "3");
+  EXPECT_EQ(countShown("bidIcon_blue"), 1);
+
+  player().wait(4s);
+  EXPECT_EQ(roomAboveFrame(), room);
+
+  // This one ends before the board has finished sliding.
+  fromTable("vyn:iq:broadcast:bettingtime", el("timeout", 100));
+  player().wait(1s);
+  EXPECT_EQ(roomAboveFrame(), room);
+}
+
+TEST_F(Table, ALeaverTakesTheTokenTheBidAndTheTurnAlong) {
+  openClassic(seatOn(me(), 1, 8, el("bet", 2)) + seatOn(kRavi, 3, 9, el("bet", 2)));
+  turn(kRavi);
+  leave(kRavi);
+
+  player().see("Ravi Left The Game", 1s);
+  EXPECT_EQ(countShown("placeholder_inactive"), 3);
+  EXPECT_EQ(countShown("_red"), 0);
+  EXPECT_EQ(countShown("bidIcon_blue"), 1);
+  EXPECT_FALSE(shows(picture("dice_overlay")));
+  player().wait(3s);
+  EXPECT_TRUE(shows("Ravi Left The Game"));
+  player().gone("Ravi Left The Game", 2s);
+
+  outcome(me(), 1, 9);
+  finishRoll();
+  EXPECT_TRUE(standsOn(me(), 9)) << "the square is shared with nobody";
+}
+
+TEST_F(Table, TokensOnOneSquareFanOut) {
+  openClassic(seatOn(me(), 1, 5) + seatOn(kRavi, 2, 5) + seatOn(kMeena, 3, 5));
+  const engine::Vec2 middle = token(me()).standingPoint();
+  EXPECT_EQ(token(me()).position(), middle + engine::Vec2(10, 0));
+  EXPECT_EQ(token(kRavi).position(), middle + engine::Vec2(-10, 0));
+  EXPECT_EQ(token(kMeena).position(), middle + engine::Vec2(-10, 15));
+
+  outcome(me(), 1, 6);
+  finishRoll();
+  EXPECT_EQ(token(kMeena).position(), middle + engine::Vec2(-10, 0));
+}
+
+TEST_F(Table, BeingKickedLeadsToTheMainMenu) {
+  openForTwo();
+  fromTable("vyn:iq:tableupdate", el("playerkicked", me()) + el("player_left", kRavi));
+  player().see("You have been Kicked out of the game for not playing");
+  player().wait(1s);
+  EXPECT_FALSE(shows("Left The Game"));
+  player().tap(picture("popup_accept_button"));
+  player().until(isOn<MainMenuScene>);
+  EXPECT_FALSE(GamePlay::getInstance().isTableJoined());
+}
+
+TEST_F(Table, TheBackKeyClosesAPanelBeforeItAsksToQuit) {
+  constexpr const char* kQuestion = "Do you really want to Quit the Game ?";
+  openForTwo();
+  for (const auto& [button, content] : {std::pair{"chat_button", "Well played!"}, {"ingame_back_button", "SOUND:"}}) {
+    player().tap(picture(button));
+    player().wait(0.4s);
+    ASSERT_TRUE(shows(content));
+    player().back();
+    player().wait(0.3s);
+    EXPECT_FALSE(shows(content));
+    EXPECT_FALSE(shows(kQuestion));
+  }
+
+  player().back();
+  player().see(kQuestion);
+  player().wait(1s);
+  player().tap(picture("popup_decline_button"));
+  player().gone(kQuestion);
+  EXPECT_THAT(wire.requests("vyn:iq:leavetable"), IsEmpty());
+
+  player().back();
+  player().wait(1s);
+  player().tap(picture("popup_accept_button"));
+  player().until(isOn<MainMenuScene>);
+  EXPECT_THAT(wire.requests("vyn:iq:leavetable"), SizeIs(1));
+}
+
+TEST_F(Table, TheSettingsSwitchAllSoundAndOfferTheWayOut) {
+  openForTwo();
+  player().tap(picture("ingame_back_button"));
+  player().wait(0.4s);
+  player().tap(picture("toggle_on"));
+  EXPECT_TRUE(GameSoundManager::getInstance().getDisableAll());
+  EXPECT_EQ(engine::audio::status().music.file, "");
+  player().tap(picture("toggle_off"));
+  EXPECT_FALSE(GameSoundManager::getInstance().getDisableAll());
+  EXPECT_NE(engine::audio::status().music.file, "");
+
+  player().tap("MAIN MENU");
+  player().see("Do you really want to Quit the Game ?", 1s);
+}
+
+TEST_F(Table, PhrasesGoToTheTableAndShowOverTheirSender) {
+  openForTwo();
+  player().tap(picture("chat_button"));
+  player().wait(0.4s);
+  player().tap("Hurry up, please");
+  player().wait(0.25s);
+  EXPECT_FALSE(shows("Hurry up, please")) << "the panel has left, and the own bubble waits for the echo";
+  const xmpp::Element message = wire.stanzas().back();
+  EXPECT_EQ(message.attr("type"), "chat");
+  EXPECT_EQ(message.attr("to"), kTable);
+  EXPECT_EQ(message.childText("body"), "Hurry up, please");
+
+  const auto say = [&](const std::string& id, const std::string& text) {
+    wire.send("<message type='chat' from='" + id + "/phone'>" + el("body", text) + "</message>");
+    player().frame();
+  };
+  say(kNobody, "Psst");
+  say(kRavi, "First");
+  say(kRavi, "Second");
+  EXPECT_FALSE(shows("Psst") || shows("First"));
+  EXPECT_TRUE(isAbove(player().see("Second", 0s), kRavi));
+  player().wait(2.3s);
+  EXPECT_TRUE(shows("Second"));
+  player().gone("Second", 0.3s);
+}
+
+TEST_F(Table, TheWinnerEndsThePlay) {
+  openForTwo();
+  turn(me());
+  fromTable("game:iq:broadcast:winner", el("winner", kRavi) + el("timeout", 15000));
+  EXPECT_NE(engine::director().content<GameScene>()->childByTag(100), nullptr);
+  EXPECT_FALSE(GamePlay::getInstance().isTableJoined());
+  turn(me());
+  EXPECT_FALSE(shows(picture("tap_text")));
+  EXPECT_EQ(countShown("_goti.png"), 0);
+
+  // The result screen ends its board as it leaves, by when the next one is built.
+  openForTwo();
+  turn(me());
+  EXPECT_TRUE(shows(picture("tap_text")));
+}
+
+}  // namespace
+}  // namespace board_test
