@@ -14,7 +14,7 @@ const std::string kIngame = kFolder + "VynLorba_ingame_";
 constexpr Colour kWood = rgb(0x8A4B1C);
 
 constexpr std::pair<int, int> kLadders[] = {{7, 32},  {10, 69}, {21, 97}, {25, 53}, {37, 55},
-                                 {43, 68}, {50, 89}, {58, 94}, {61, 98}, {66, 88}};
+                                            {43, 68}, {50, 89}, {58, 94}, {61, 98}, {66, 88}};
 
 // Points along everything that lies on the grid.
 std::vector<Point> obstacles() {
@@ -22,7 +22,8 @@ std::vector<Point> obstacles() {
   for (const auto& [foot, top] : kLadders) {
     const Point from = middleOf(foot);
     const Point to = middleOf(top);
-    for (double t = 0; t <= 1; t += 0.005) points.push_back({std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t) + 2});
+    for (double t = 0; t <= 1; t += 0.005)
+      points.push_back({std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t) + 2});
   }
   return points;
 }
@@ -34,7 +35,8 @@ Point placeOfNumber(int square) {
   const Point middle = middleOf(square);
   const auto clearance = [&](Point place) {
     double least = kClearEnough;
-    for (const Point point : kObstacles) least = std::min(least, distance(point, {middle.x + place.x, middle.y + place.y}));
+    for (const Point point : kObstacles)
+      least = std::min(least, distance(point, {middle.x + place.x, middle.y + place.y}));
     return least;
   };
   return std::ranges::max({Point{-15, 18}, {-15, -14}, {15, 18}, {15, -14}}, {}, clearance);
@@ -62,7 +64,7 @@ Painter boardSquare(int square) {
     pen.roundRect(0, pen.h - 5, pen.w, 5, 0).fillDown({kWood.lighter(0.35), kWood, kWood.darker(0.3)});
   };
   const Painter number = figure(square, 20, kMaroon.darker(0.35));
-  if (square == 100) return tile + at(0.25, 0.42, 0.5, 0.48, pot()) + at(0.1, 0.08, 0.8, 0.3, number);
+  if (square == 100) return tile + at(0.25, 0.42, 0.5, 0.48, pot()) + at(0.08, 0.08, 0.5, 0.3, number);
   return tile + [=, place = placeOfNumber(square)](Pen& pen) {
     pen.in(pen.w / 2 + place.x - 12, pen.h / 2 - place.y - 8, 24, 16, number);
   };
@@ -243,7 +245,7 @@ void addBoard(Catalogue& catalogue) {
   // Each is as long as the way from its foot to its top.
   int number = 0;
   for (const auto& [foot, top] : kLadders) {
-const int length = std::lround(distance(middleOf(foot), middleOf(top)));
+    const int length = std::lround(distance(middleOf(foot), middleOf(top)));
     catalogue.add(Picture{"Ladders/VynLorba_ingame_ladder_" + std::to_string(++number) + ".png", 26, length, ladder()});
   }
   for (int frame = 1; frame <= 4; ++frame) {

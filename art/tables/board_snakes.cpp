@@ -31,12 +31,12 @@ constexpr int kJoints = 72;
 constexpr double kOvershoot = 24;
 
 const Snake kSnakes[] = {
-      {"VYN_Snake_Zub_99_to_12", 99, 12, 30, 85, 3.5, -22, rgb(0x1E9E48), kYellow},
-      {"VYN_Snake_Zub_52_16", 52, 16, 40, 95, 1.45, -36, rgb(0xD8352C), kGold},
-      {"VYN_Snake_Zub_62 to 22", 62, 22, 25, 80, 1.9, 15, rgb(0x7A45D0), rgb(0xFFB3E0)},
-      {"VYN_Snake_Zub_57_to_26", 57, 26, 44, 99, 1.8, 15, rgb(0x2379DC), rgb(0xB8F0FF)},
-      {"VYN_Snake_Zub_91_to_51", 91, 51, 40, 95, 1.9, -14, rgb(0xD63C94), kCream},
-      {"VYN_Snake_Zub_41_to_24", 41, 24, 40, 95, 1.8, 16, rgb(0x14A0A0), kYellow},
+    {"VYN_Snake_Zub_99_to_12", 99, 12, 30, 85, 3.5, -22, rgb(0x1E9E48), kYellow},
+    {"VYN_Snake_Zub_52_16", 52, 16, 40, 95, 1.45, -36, rgb(0xD8352C), kGold},
+    {"VYN_Snake_Zub_62 to 22", 62, 22, 25, 80, 1.9, 15, rgb(0x7A45D0), rgb(0xFFB3E0)},
+    {"VYN_Snake_Zub_57_to_26", 57, 26, 44, 99, 1.8, 15, rgb(0x2379DC), rgb(0xB8F0FF)},
+    {"VYN_Snake_Zub_91_to_51", 91, 51, 40, 95, 1.9, -14, rgb(0xD63C94), kCream},
+    {"VYN_Snake_Zub_41_to_24", 41, 24, 40, 95, 1.8, 16, rgb(0x14A0A0), kYellow},
 };
 
 // A fine line from the tail, which is the origin, to the tongue. `phase` goes round once in an idle loop.
@@ -161,7 +161,7 @@ std::vector<Point> snakeCourses() {
   for (const Snake& snake : kSnakes) {
     const Point tail = middleOf(snake.tail);
     // Without the tongue, which hides nothing.
-for (const auto [x, y] : spine(snake, 0, -kOvershoot)) points.push_back({tail.x + x, tail.y + y});
+    for (const auto [x, y] : spine(snake, 0, -kOvershoot)) points.push_back({tail.x + x, tail.y + y});
   }
   return points;
 }

@@ -28,7 +28,8 @@ std::string figuresOnBoard() {
   std::vector<std::string> lines;
   for (const Player* const player : table.seats().players()) {
     const engine::Vec2 feet = player->position() + engine::Vec2{0, 1};
-    lines.push_back(line(player->getPlayerInfo().id, feet.x < 0 ? 0 : table.stage().board().convertVecToBoardNumber(feet),
+    lines.push_back(line(player->getPlayerInfo().id,
+                         feet.x < 0 ? 0 : table.stage().board().convertVecToBoardNumber(feet),
                          player->getPlayerProfile().getMoneyLabel().text()));
   }
   std::ranges::sort(lines);
@@ -65,7 +66,7 @@ std::string BoardTest::bets(const std::string& status) {
 
 void BoardTest::openClassic(const std::string& seats, const std::string& more) {
   push("vyn:iq:tableinfo", more + el("mode", "classic") + el("pot_money", 2000) + seats, kTable);
-answerEverything();
+  answerEverything();
 }
 
 void BoardTest::openEndless(const std::string& seats) {
@@ -76,8 +77,9 @@ void BoardTest::openEndless(const std::string& seats) {
            "<betcategory name='Numbers' unit='100' odds='" + odds +
            "'>number</betcategory>"
            "<betcategory name='Goti' unit='200' odds='3'>goti</betcategory>"
-           "<betcategory name='Ladders' unit='500' odds='2'>ladder</betcategory>", kTable);
-answerEverything();
+           "<betcategory name='Ladders' unit='500' odds='2'>ladder</betcategory>",
+       kTable);
+  answerEverything();
 }
 
 void BoardTest::fromTable(const std::string& ns, const std::string& children) {
@@ -90,7 +92,8 @@ void BoardTest::turn(const std::string& id, const std::string& more) {
 }
 
 void BoardTest::outcome(const std::string& id, int dice, long long square, const std::string& more) {
-  fromTable("vyn:iq:dicerollupdate", el("current_player", id) + el("dice_roll", dice) + el("newposition", square) + more);
+  fromTable("vyn:iq:dicerollupdate",
+            el("current_player", id) + el("dice_roll", dice) + el("newposition", square) + more);
 }
 
 void BoardTest::echo(const std::string& id, const std::string& kind, int amount, int square) {
@@ -121,7 +124,8 @@ std::string BoardTest::fight(const std::string& winner, const std::vector<std::s
 }
 
 std::string BoardTest::jackpot(const std::vector<std::string>& ids, const std::string& numbers) {
-  return el("jackpot_details", names("player", ids) + el("playeradd", 250) + el("potsub", 500) + el("prev_numbers", numbers));
+  return el("jackpot_details",
+            names("player", ids) + el("playeradd", 250) + el("potsub", 500) + el("prev_numbers", numbers));
 }
 
 std::string BoardTest::endlessWins(const std::string& id) {

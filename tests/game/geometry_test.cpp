@@ -21,8 +21,8 @@ TEST(BoardGeometry, SquaresWindUpwardsFromTheLowerLeft) {
 }
 
 TEST(BoardGeometry, APointOnOrBeyondAnEdgeIsInTheNearestSquare) {
-  const std::pair<Vec2, int> cases[] = {{{0, 0}, 1},    {{0, 90}, 20},   {{0, 150}, 21},
-                                        {{150, 0}, 3},  {{-50, -50}, 1}, {{700, 700}, 91}};
+  const std::pair<Vec2, int> cases[] = {{{0, 0}, 1},   {{0, 90}, 20},   {{0, 150}, 21},
+                                        {{150, 0}, 3}, {{-50, -50}, 1}, {{700, 700}, 91}};
   for (const auto& [point, square] : cases) EXPECT_EQ(kBoard.convertVecToBoardNumber(point), square);
 }
 

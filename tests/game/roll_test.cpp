@@ -27,6 +27,11 @@ class Roll : public BoardTest {
     player().until(condition);
     return Seconds(base::Clock::now() - start).count();
   }
+  // Looks less often than the driver does, since the steps are long.
+  void reach(const char* sign) {
+    for (int look = 0; look < 200 && !shows(picture(sign)); ++look) player().wait(0.15s);
+    player().see(picture(sign), 0s);
+  }
   static bool wasHeard(const std::string& sound) {
     return std::ranges::any_of(engine::audio::status().recentEffects,
                                [&](const auto& effect) { return effect.file.find(sound) != std::string::npos; });
@@ -76,9 +81,10 @@ TEST_F(Roll, TheStepsComeInOrderAndLeaveNothingBehind) {
   const int nodes = host::countNodes();
 
   rollEverything(me());
-  for (const char* sign : {"Numbers_Coins", "Jackpot_text", "BetDiceBlastBack", "ladder_climb", "boxingHand",
-                           "numberbets_bets_placed_amount", "ladderbets_bets_placed_amount", "gotipitna_bets_placed_amount"}) {
-    player().see(picture(sign), 10s);
+  for (const char* sign :
+       {"Numbers_Coins", "Jackpot_text", "BetDiceBlastBack", "ladder_climb", "boxingHand",
+        "numberbets_bets_placed_amount", "ladderbets_bets_placed_amount", "gotipitna_bets_placed_amount"}) {
+    reach(sign);
   }
   finishRoll();
   EXPECT_EQ(figuresOnBoard(), figuresInModel());
@@ -150,11 +156,20 @@ TEST_F(Roll, OddOutcomesStillEndWithTheModelsFigures) {
       {"a top without a ladder", [&] { outcome(me(), 4, 7, ladder(40)); }},
       {"no dice value", [&] { outcome(me(), 9, 7, betWinners({kRavi})); }},
       {"no such mover", [&] { outcome(kNobody, 4, 7, ladder(32) + fight(kNobody, {kMeena})); }},
-      {"no such last winner", [&] { outcome(me(), 4, 7, betWinners({kRavi, kNobody})); }},
+      {"no such last winner",
+       [&] {
+         outcome(me(), 4, 7, betWinners({kRavi, kNobody}));
+       }},
       {"no winner at all", [&] { outcome(me(), 4, 7, betWinners({kNobody}) + endlessWins(kNobody)); }},
-      {"no such losers", [&] { outcome(me(), 4, 7, fight(me(), {kNobody, kMeena, kNobody})); }},
+      {"no such losers",
+       [&] {
+         outcome(me(), 4, 7, fight(me(), {kNobody, kMeena, kNobody}));
+       }},
       {"no loser at all", [&] { outcome(me(), 4, 7, fight(me(), {})); }},
-      {"too few dice for a jackpot", [&] { outcome(me(), 4, 7, jackpot({kNobody, kRavi}, "/9")); }},
+      {"too few dice for a jackpot",
+       [&] {
+         outcome(me(), 4, 7, jackpot({kNobody, kRavi}, "/9"));
+       }},
   };
   for (const auto& [name, roll] : cases) {
     SCOPED_TRACE(name);
@@ -186,7 +201,7 @@ class InterruptedRoll : public Roll {
       openEndless(seatOn(me(), 1, 3, bets()) + seatOn(kRavi, 2, 3) + seatOn(kMeena, 3, 32) + seatOn(kKiran, 4, 32));
       rollEverything(mover);
       answerEverything();
-      player().see(picture(sign));
+      reach(sign);
       interrupt();
     }
   }

@@ -93,6 +93,28 @@ TEST_F(Table, ASnapshotResumesTheTurnOrTheWindow) {
   EXPECT_EQ(roomAboveFrame(), 250);
 }
 
+TEST_F(Table, ATurnThatComesBeforeTheBoardsSceneIsNotLost) {
+  wire.push(kTable,
+            "<query xmlns='vyn:iq:tableinfo'>" + el("tablestate", "notify_turn") + seatOn(me(), 1, 8) + "</query>");
+  ASSERT_TRUE(isOn<MainMenuScene>());
+  turn(me());
+  EXPECT_TRUE(shows(picture("tap_text")));
+}
+
+TEST_F(Table, AProfileOpensThePlayersCardAndTakesANewPicture) {
+  openForTwo();
+  turn(kRavi);
+  const int nodes = host::countNodes();
+  const engine::Sprite* const before = &token(kRavi).getPlayerProfile().getPlayerProfileImage();
+  GamePlay::getInstance().updateAvatarForID(kRavi);
+  EXPECT_NE(&token(kRavi).getPlayerProfile().getPlayerProfileImage(), before);
+  EXPECT_EQ(host::countNodes(), nodes);
+
+  player().tap(picture("profile_red"));
+  EXPECT_NE(shell().profileDialog(), nullptr);
+  EXPECT_THAT(wire.stanzas().back().toString(), testing::HasSubstr(kRavi));
+}
+
 TEST_F(Table, TheBettingWindowMakesRoomAndShowsOnlyEchoedBids) {
   openForTwo();
   const float room = roomAboveFrame();

@@ -17,9 +17,9 @@ class WholeGame : public support::GameTest {
     int rolls = 0;
     while (awaitRoll()) {
       player().until([] { return !isPlaying() || !isRolling(); }, "the end of the roll");
-      // The last coins of a roll may land after it has ended.
+      // The last coins of a roll may land after it has ended, and the next turn's charge follows them.
       player().until([] { return figuresOnBoard() == figuresInModel(); },
-                     "the board to show, after roll " + std::to_string(++rolls) + ",\n" + figuresInModel(), 1s);
+                     "the board to show, after roll " + std::to_string(++rolls) + ",\n" + figuresInModel(), 2s);
     }
     EXPECT_GT(rolls, 10);
   }

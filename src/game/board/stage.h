@@ -28,6 +28,9 @@ class Stage {
   void setSnakePoints(std::span<const position> snakes) { m_snakePoints.assign(snakes.begin(), snakes.end()); }
   void createSnakes();
   void setPotAmount(const std::string& amount);
+  // The dice comes with each turn's panel, and the lights run on a timer of their own.
+  void createDice() {}
+  void updateBorderLights(engine::Seconds) {}
 
   GameMode mode() const { return m_mode; }
   bool isEndless() const { return m_mode == GameMode::Infinite; }

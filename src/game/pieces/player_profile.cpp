@@ -34,7 +34,7 @@ Sprite& addArrow(Node& face, SpriteFrame picture) {
 
 Label& addChangeLabel(Node& face, const Node& arrow, const std::string& text, Color color) {
   return ui::addLabel(face, text, {.size = 30, .color = color},
-                      {.at = {arrow.width() + 5, arrow.y() + 6}, .anchor = anchor::kTopLeft});
+                      {.at = {arrow.width() + 5, arrow.y() + 4}, .anchor = anchor::kTopLeft});
 }
 
 // A long amount shrinks to the profile's width.
