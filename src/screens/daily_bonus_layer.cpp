@@ -44,7 +44,7 @@ void DailyBonusLayer::onEnter() {
 void DailyBonusLayer::createHeaderLorba() {
   const Vec2 top = m_board->point(0.5, 1);
   m_potHolder = &ui::addSprite(*m_board, "ingame_assests/VynLorba_ingame_lorba_placeholder.png",
-                               {.at = top, .anchor = {0.5, 0.35}, .z = 2});
+                               {.at = top, .anchor = {0.5, 0.14}, .z = 2});
   ui::addSprite(*m_potHolder, "ingame_assests/VynLorba_ingame_lorba.png", {.at = m_potHolder->centre() - Vec2{0, 10}});
   ui::addSprite(*m_board, pictureNamed("shine"), {.at = top, .z = -2});
   Node& title = ui::addSprite(*m_board, pictureNamed("title"), {.z = 1});

@@ -83,8 +83,9 @@ TEST_F(StoreTest, TheDailyBonusMarksItsDaysAndClosesOnATouchOutside) {
   player().tap("103");
   player().tap(picture("ingame_lorba.png"));
   EXPECT_TRUE(shows("BUY COINS"));
-  player().tapAt({20, 480});
+  player().tap(picture("settings_button"));
   EXPECT_FALSE(shows("BUY COINS"));
+  EXPECT_FALSE(shows("MUSIC :")) << "the touch went through";
 
   showBonus(20, 30);
   player().wait(1s);
