@@ -35,8 +35,12 @@ Painter statusDot(Colour colour) {
   };
 }
 
-// The day's number stands up and to the left in its holder.
-Painter dayMedal(Colour colour) { return at(0, 0, 0.6, 0.72, button(colour, 18)); }
+// The day's number stands above its holder's middle, so the row has the plate for it and the holder is only a pointer.
+Painter dayPlate(Painter plate) { return at(0.01, 0.05, 0.18, 0.9, std::move(plate)); }
+
+Painter dayPointer(Colour colour) {
+  return [=](Pen& pen) { pen.polygon({{72, 3}, {80, pen.h / 2 + 1.5}, {72, pen.h}}).fill(colour); };
+}
 
 void addLeaderboards(Catalogue& catalogue) {
   catalogue.add({
@@ -118,13 +122,14 @@ void addDailyBonus(Catalogue& catalogue) {
       {folder + "placeholder.png", 480, 700, panel(kIndigo, 30)},
       {folder + "shine.png", 520, 520, rays(kGold.alpha(0.7))},
       {folder + "title.png", 400, 62, screenTitle("DAILY BONUS")},
-      {folder + "content_placeholder.png", 380, 70, panel(kMaroon, 18)},
-      {folder + "content_placeholder_inactive.png", 380, 70, well(kUnreached, 18)},
-      {folder + "day_placeholder.png", 120, 96, dayMedal(kViolet.darker(0.2))},
-      {folder + "day_placeholder_inactive.png", 120, 96, at(0.02, 0.02, 0.56, 0.68, well(kUnreached, 16))},
+      {folder + "content_placeholder.png", 380, 76, panel(kMaroon, 18) + dayPlate(well(kIndigo, 15))},
+      {folder + "content_placeholder_inactive.png", 380, 76,
+       well(kUnreached, 18) + dayPlate(faded(0.5, well(kUnreached, 15)))},
+      {folder + "day_placeholder.png", 120, 14, dayPointer(kGold)},
+      {folder + "day_placeholder_inactive.png", 120, 14, dayPointer(kGold.alpha(0.35))},
       {folder + "bonus_claimed.png", 60, 60, roundButton(kGreen) + icon("check")},
       {folder + "tomorrow_label.png", 220, 96,
-       at(0.5, 0.1, 0.48, 0.25, flat(kRed.darker(0.1), 10) + caption("TOMORROW", 14))},
+       at(0.5, 0.07, 0.48, 0.25, flat(kRed.darker(0.1), 10) + caption("TOMORROW", 14))},
   });
   const Painter heaps[] = {scaled(0.7, coin()), coins(2), coins(3), coins(6), coins(10), pot()};
   int day = 0;
