@@ -111,7 +111,7 @@ Painter profile(Colour colour) {
   return [=](Pen& pen) {
     pen.box(1.5, 9).fillDown({colour.lighter(0.3), colour, colour.darker(0.35)}).clipped([&] {
       pen.roundRect(0, 0, pen.w, 31, 0).fillDown({kWhite, kCream});
-      pen.roundRect(0, pen.h - 30, pen.w, 30, 0).fill(colour.darker(0.8));
+      pen.roundRect(0, pen.h - 30, pen.w, 30, 0).fill(colour.darker(0.62));
     });
     pen.roundRect(11, 31, pen.w - 22, 79, 2).fill(colour.darker(0.7));
     pen.box(1.5, 9).stroke(colour.darker(0.25), 2.5);
