@@ -64,7 +64,7 @@ void FrameLoop::runFrame() {
 
   const auto start = RealClock::now();
   director().update(elapsed);
-  if (!mayDraw()) return;
+  if (director().hasEnded() || !mayDraw()) return;
   const bool changed = director().window()->compose();
   m_statistics.update.add(RealClock::now() - start);
   if (!changed) return;

@@ -110,7 +110,6 @@ void Director::shutDown() {
   Node::destroyDiscarded();
   audio::closeDevice();
   flushStores();
-  m_window.reset();
 }
 
 std::optional<Image> Director::captureScreen() {

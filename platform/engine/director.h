@@ -76,7 +76,8 @@ class Director {
   void update(Seconds elapsed);
   // Whether frames would change nothing until there is input or posted work.
   bool isIdle() const;
-  // Ends the scene and the posted work now. The application stays, since singletons may point to it.
+  // Ends the scene and the posted work now. The application and the window stay until the process ends:
+  // singletons point to the one, and the graphics driver does not clean up after the other.
   void shutDown();
 
  private:
