@@ -33,18 +33,28 @@ int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME)
 
 // Loads from a stream, so that the mixer goes by the content and not by the file's ending.
 template <class T>
-T* load(Cache<T>& cache, const std::string& file, T* (*read)(SDL_RWops*, int), void (*release)(T*)) {
+T* load(Cache<T>& cache, const std::string& file, T* (*read)(SDL_RWops*), void (*release)(T*)) {
   if (const auto known = cache.find(file); known != cache.end()) return known->second.get();
   const auto path = files::find(file);
   if (!path) files::reportMissing(file);
   if (!path || !player.isOpen) return nullptr;
-  T* const sound = read(SDL_RWFromFile(path->c_str(), "rb"), SDL_TRUE);
+  T* const sound = read(SDL_RWFromFile(path->c_str(), "rb"));
   if (!sound) systemLog(LogPriority::kError, "engine", "Cannot decode the sound " + file);
   return cache.try_emplace(file, sound, release).first->second.get();
 }
 
-Mix_Music* loadMusic(const std::string& file) { return load(player.music, file, Mix_LoadMUS_RW, Mix_FreeMusic); }
-Mix_Chunk* loadEffect(const std::string& file) { return load(player.effects, file, Mix_LoadWAV_RW, Mix_FreeChunk); }
+Mix_Music* readMusic(SDL_RWops* stream) { return Mix_LoadMUS_RW(stream, SDL_TRUE); }
+
+// Left to close the stream itself, the mixer forgets to when it cannot tell the format.
+Mix_Chunk* readEffect(SDL_RWops* stream) {
+  if (!stream) return nullptr;
+  Mix_Chunk* const effect = Mix_LoadWAV_RW(stream, SDL_FALSE);
+  SDL_RWclose(stream);
+  return effect;
+}
+
+Mix_Music* loadMusic(const std::string& file) { return load(player.music, file, readMusic, Mix_FreeMusic); }
+Mix_Chunk* loadEffect(const std::string& file) { return load(player.effects, file, readEffect, Mix_FreeChunk); }
 
 }  // namespace
 
