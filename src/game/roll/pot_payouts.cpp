@@ -45,17 +45,18 @@ void animationFuncLorbaTransactMoney(Stage& stage, BiddingPanel& strip, std::int
 
   const Vec2 end{layer.toLocal(six.worldPosition()).x - 30, layer.height() - 120};
   const std::int64_t change = base::saturatingSubtract(0, potCut);
-  launch(layer, {.curve = animationFuncLorbaGetValues(layer.toLocal(holder.worldPosition()), end),
-                 .spacing = 0.1s,
-                 .flightTime = 0.6s,
-                 .giver = {stage.pot(), kQuickPulse},
-                 .leadIn = 2 * kQuickPulse,
-                 .receiver = {six.childByTag(BiddingPanel::kSixPictureTag), kQuickPulse},
-                 .onArrival = [&stage, &holder, change, done](int coin) {
-                   if (coin != kLastCoin) return;
-                   showMoneyUpdateLabelWithAnimation(stage.layer(), holder, change);
-                   settlePot(stage, change, done);
-                 }});
+  CoinFlight flight{.curve = animationFuncLorbaGetValues(layer.toLocal(holder.worldPosition()), end),
+                    .spacing = 0.1s,
+                    .flightTime = 0.6s,
+                    .leadIn = 2 * kQuickPulse};
+  flight.giver = {stage.pot(), kQuickPulse};
+  flight.receiver = {six.childByTag(BiddingPanel::kSixPictureTag), kQuickPulse};
+  flight.onArrival = [&stage, &holder, change, done](int coin) {
+    if (coin != kLastCoin) return;
+    showMoneyUpdateLabelWithAnimation(stage.layer(), holder, change);
+    settlePot(stage, change, done);
+  };
+  launch(layer, std::move(flight));
 }
 
 // The walk does not wait for the money: `done`, if there is one, comes with the last coin.
