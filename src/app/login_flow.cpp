@@ -161,8 +161,8 @@ void LoginFlow::doGuestLogin() {
   zelvo::AnalyticsHandler::getInstance().logEvent("User loggedIn as Guest");
 }
 
-void LoginFlow::OnStateChange() {
-  m_dialogs.showMessageDialog(POPUP_CONNECTION_STATUS, describe(session().GetJabberState()));
+void LoginFlow::OnStateChange(JabberState state) {
+  m_dialogs.showMessageDialog(POPUP_CONNECTION_STATUS, describe(state));
 }
 
 void LoginFlow::OnLoggedIn() {

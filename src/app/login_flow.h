@@ -33,7 +33,7 @@ class LoginFlow {
 
   // The session's reports.
   void OnLoggedIn();
-  void OnStateChange();
+  void OnStateChange(JabberState state);
   void OnLoggedOut(XmppError error, int subCode, bool byUser);
 
   void reloginAttempt();

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <utility>
 
 #include "session/jabber.h"
-#include "session/task_templates.h"
 
 namespace protocol {
 
@@ -12,12 +10,7 @@ namespace protocol {
 // must hold copies of what it needs. `onReply` runs on the game thread. While logged out nothing happens.
 template <class Task, class Build>
 void queueRequest(Build build, typename Task::Callback onReply = {}) {
-  CJabber::getInstance().StartNotifierTask([build = std::move(build), onReply = std::move(onReply)] {
-    auto task = std::make_unique<Task>();
-    build(*task);
-    task->SetCallback(onReply);
-    StartTask(std::move(task));
-  });
+  CJabber::getInstance().StartRequest<Task>(std::move(build), std::move(onReply));
 }
 
 }  // namespace protocol

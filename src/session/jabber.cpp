@@ -175,7 +175,7 @@ void CJabber::PostReport(std::vector<std::function<void()>> steps) {
 }
 
 void CJabber::ReportState(JabberState state) {
-  const auto announce = [this] { SignalStateChanged.emit(); };
+  const auto announce = [this, state] { SignalStateChanged.emit(state); };
   if (state != JabberState::LoggedIn) return PostReport({announce});
   PostReport({announce, [this] { SignalLoggedIn.emit(); }, [this] { HandleLoggedIn(); }});
 }
@@ -185,7 +185,7 @@ void CJabber::ReportClosed(XmppError error, int subCode) {
       [this] {
         HandleLoggedOut();
         m_status.state = JabberState::Closed;
-        SignalStateChanged.emit();
+        SignalStateChanged.emit(JabberState::Closed);
       },
       [this, error, subCode] { SignalLoggedOut.emit(error, subCode, m_status.reportedLogout); },
   });

@@ -73,11 +73,12 @@ class CJabber final : public PurchaseFlow {
   // Requests. Each is dropped silently unless logged in.
   /// Runs the closure on the XMPP thread, where it builds a task and hands it to `StartTask`.
   void StartNotifierTask(std::function<void()> closure);
-  /// Makes a `Task` and has `build` fill it on the XMPP thread; `callback` gets the reply on the game thread, unless
-  /// the controller is gone by then.
-  template <class Task, class Build, class Callback>
-  void StartRequest(Build build, Callback callback) {
-    StartNotifierTask([build = std::move(build), callback = WhileAlive(std::move(callback))] {
+  /// Makes a `Task` and has `build` fill it on the XMPP thread; `callback`, if any, gets the reply on the game thread,
+  /// unless the controller is gone by then.
+  template <class Task, class Build>
+  void StartRequest(Build build, typename Task::Callback callback = {}) {
+    if (callback) callback = WhileAlive(std::move(callback));
+    StartNotifierTask([build = std::move(build), callback = std::move(callback)] {
       auto task = std::make_unique<Task>();
       task->SetCallback(callback);
       build(*task);

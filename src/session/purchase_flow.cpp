@@ -121,8 +121,9 @@ void PurchaseFlow::PurchaseProduct(Text productId) {
 }
 
 void PurchaseFlow::OnPurchaseSuccess(Text token, Text signature) {
-  const xmpp::Jid buyer = std::exchange(m_buyer, {});
-  Post([this, receipt = Receipt{buyer.isEmpty() ? m_account : buyer, token, signature}] {
+  Post([this, buyer = std::exchange(m_buyer, {}), token, signature] {
+    // The account is read only now, because a login may have been reported in between.
+    const Receipt receipt{buyer.isEmpty() ? m_account : buyer, token, signature};
     if (std::ranges::count(m_unanswered, receipt) == 0) m_unanswered.push_back(receipt);
     Upload(receipt);
     AnnouncePurchase(receipt.token);

@@ -34,7 +34,8 @@ class SessionSignals : public PostOnMainThread {
   using Signal = sigc::signal<void(Arguments...)>;
 
   // The connection.
-  Signal<> SignalStateChanged;
+  /// The state that was entered; by the time the game thread hears of it, the connection may be further on.
+  Signal<JabberState> SignalStateChanged;
   /// On the XMPP thread, while logging in: the moment to start listener tasks.
   Signal<> SignalInitListeners;
   Signal<> SignalLoggedIn;

@@ -193,6 +193,30 @@ TEST_F(Facade, ARefusedClaimMakesThatAchievementClaimableAgain) {
   EXPECT_EQ(shell().getAchievementStruct()->achievements.at(0).status, "unlocked");
 }
 
+TEST_F(Facade, AnAdminMessageIsActedOnByItsType) {
+  logIn();
+  reply("game:iq:getgameconfig", "<rateurl_and>market://lorba</rateurl_and><ratemsg>Five stars?</ratemsg>");
+  answerEverything();
+  const std::string ns = "zelvo:game:adminmessage";
+
+  std::string days;
+  for (const std::string day : {"3", "1", "2", "4", "5", "6", "7"}) {
+    days += "<loyalty_bonus><day>" + day + "</day><amount>70" + day + "</amount></loyalty_bonus>";
+  }
+  push(ns, "<type>daily_reward</type><today>3</today>" + days);
+  const auto heightOf = [this](const host::Target& target) { return player().see(target, 1s).bounds.centre().y; };
+  EXPECT_GT(heightOf("701"), heightOf("703"));
+  EXPECT_NEAR(heightOf(host::picture("tomorrow_label")), heightOf("704"), 10);
+  player().back();
+
+  push(ns, "<type>rateus</type>");
+  player().see("Five stars?", 1s);
+  player().back();
+
+  push(ns, "<type>code_redeemed</type><message>Enjoy your coins</message>");
+  player().see("Enjoy your coins", 1s);
+}
+
 TEST_F(Facade, ATipsAddressCountsAsFetchedOnlyOnceItsFileIsWritten) {
   support::WebServer tips;
   tips.serve("/tips", "Ladders go up");
@@ -216,9 +240,9 @@ TEST_F(Facade, ATipsAddressCountsAsFetchedOnlyOnceItsFileIsWritten) {
 
 TEST_F(Facade, ARequestLeftUnansweredClosesTheSession) {
   logIn();
-  player().wait(24s);
+  player().wait(29s);
   EXPECT_EQ(wire.connections(), 1);
-  player().until([&] { return wire.connections() > 1; }, "a new login", 20s);
+  player().until([&] { return wire.connections() > 1; }, "a new login", 7s);
 }
 
 }  // namespace

@@ -121,10 +121,22 @@ TEST_F(Login, AStreamErrorAfterTheLoginCostsTheAddressButALogoutDoesNot) {
   EXPECT_THAT(logouts, ElementsAre(Logout{XmppError::None, 0, true}, Logout{XmppError::Stream, 0, false}));
 }
 
+TEST_F(Login, EveryStateIsReportedEvenWhenTheLoginIsOverBeforeTheFirstReport) {
+  using enum JabberState;
+  std::vector<JabberState> seen;
+  jabber().SignalStateChanged.connect([&](JabberState state) { seen.push_back(state); });
+  jabber().LoginGuest("abc");
+  base::settle();
+  ASSERT_TRUE(jabber().IsLoggedIn() && seen.empty());
+  settle();
+  // Both the session and its client announce the start.
+  EXPECT_THAT(seen, ElementsAre(Connecting, Connecting, LoggingIn, LoggedIn));
+}
+
 TEST_F(Login, TheStateReadsConnectingUntilTheGameThreadHearsOfTheClose) {
   logIn();
   std::vector<JabberState> seen;
-  jabber().SignalStateChanged.connect([&] { seen.push_back(jabber().GetJabberState()); });
+  jabber().SignalStateChanged.connect([&](JabberState) { seen.push_back(jabber().GetJabberState()); });
   jabber().DoLogout(true);
   base::settle();
   EXPECT_EQ(jabber().GetJabberState(), JabberState::Connecting);

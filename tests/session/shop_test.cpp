@@ -133,6 +133,13 @@ TEST_F(Shop, APaymentThatCompletesWhileLoggedOutIsUploadedUntilTheServerAnswers)
   EXPECT_THAT(billing->consumed, ElementsAre(kReceipt));
 }
 
+TEST_F(Shop, APaymentThatTheFirstLoginOvertakesIsUploadedInThatSession) {
+  jabber().LoginGuest("abc");
+  base::settle();
+  store().SignalProductPurchased(kReceipt, "sig");
+  EXPECT_EQ(server.requests(kPayment).size(), 1u);
+}
+
 TEST_F(Shop, AReceiptWaitsForThePlayerWhoPaid) {
   logIn();
   jabber().PurchaseProduct("big");

@@ -95,7 +95,7 @@ void TasksManager::onLoggedInSuccess() {
   shell().OnLoggedIn();
 }
 
-void TasksManager::StateChange() { shell().OnStateChange(); }
+void TasksManager::StateChange(JabberState state) { shell().OnStateChange(state); }
 
 void TasksManager::LoggedOut(XmppError error, int subCode, bool byUser) { shell().OnLoggedOut(error, subCode, byUser); }
 

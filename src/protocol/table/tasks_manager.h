@@ -11,6 +11,7 @@
 
 class CFriendStore;
 class CJabber;
+enum class JabberState;
 enum class MessageReceivedType;
 enum class XmppError;
 struct AdminMessageInfo;
@@ -107,7 +108,7 @@ class TasksManager : public sigc::trackable {
  private:
   // The controller's signals.
   void onLoggedInSuccess();
-  void StateChange();
+  void StateChange(JabberState state);
   void LoggedOut(XmppError error, int subCode, bool byUser);
   void OnInitListeners();
   void OnFriendsList(const std::vector<FriendInfo>& friends, bool isEnd);
