@@ -43,6 +43,7 @@ class Director {
   }
   // Takes effect later in this frame, after the posted work; the last request wins. Also starts the first scene.
   void replaceScene(std::unique_ptr<Scene> scene);
+  bool isReplacingScene() const { return m_nextScene != nullptr; }
 
   // A node that is always on stage and never drawn, for timers that belong to no scene.
   Node& timers() { return m_timers; }

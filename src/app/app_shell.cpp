@@ -193,7 +193,7 @@ void AppShell::forgetSessionData() {
   forgetProductList();
   forgetAlerts();
   forgetFriendsLeaderBoard();
-  forgetVcardRequests();
+  forgetVcards();
   setMyLevel("1");
 
   removeAllLayerPtrs();

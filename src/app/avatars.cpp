@@ -85,7 +85,9 @@ std::string Avatars::knownPictureUrl(const std::string& id) const {
   }
   VYNGame* game = m_table.getGameObject();
   const VYN_Tasks::PlayerInfoStruct* seat = game ? game->seatOf(id) : nullptr;
-  return seat ? seat->pictureUrl : "";
+  if (seat && !seat->pictureUrl.empty()) return seat->pictureUrl;
+  const auto known = m_pictureUrls.find(xmpp::Jid(id).bare().str());
+  return known == m_pictureUrls.end() ? "" : known->second;
 }
 
 std::unique_ptr<engine::Sprite> Avatars::getSpriteForJID(const std::string& jid) {
@@ -104,6 +106,11 @@ void Avatars::retriveVYNPlayerAvatarImageForId(const std::string& idOrJid) {
   if (Pictures::getAvatarImageFromCacheWithName(request.socialId)) return;
   // Every reply refreshes the avatar, which would ask again without end for a player who has no picture.
   if (m_askedForVcard.insert(jidOf(request)).second) CJabber::getInstance().GetVcardInfo(request);
+}
+
+void Avatars::forgetVcards() {
+  m_askedForVcard.clear();
+  m_pictureUrls.clear();
 }
 
 void Avatars::setVcard(const std::string& nickname, const std::string& picturePath) const {
@@ -137,7 +144,8 @@ void Avatars::OnVcardInfoSuccess(const VCardInfoStrt& vcard) {
   refreshTableAvatar(vcard);
 }
 
-void Avatars::keepPictureUrl(const VCardInfoStrt& vcard) const {
+void Avatars::keepPictureUrl(const VCardInfoStrt& vcard) {
+  m_pictureUrls[jidOf(vcard)] = vcard.pictureUrl;
   CFriend* me = m_player.getMineInfo();
   if (me && me->GetFriendId() == vcard.socialId) return me->setImageLink(vcard.pictureUrl);
   VYNGame* game = m_table.getGameObject();

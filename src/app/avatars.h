@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,7 +30,7 @@ class Avatars {
   std::unique_ptr<engine::Sprite> getSpriteForJID(const std::string& jid);
   // Asks for the vCard of a player who has no picture file, at most once in a login.
   void retriveVYNPlayerAvatarImageForId(const std::string& idOrJid);
-  void forgetVcardRequests() { m_askedForVcard.clear(); }
+  void forgetVcards();
 
   // Publishes the guest's name and picture.
   void setVcard(const std::string& nickname, const std::string& picturePath) const;
@@ -42,13 +43,15 @@ class Avatars {
 
  private:
   std::string knownPictureUrl(const std::string& id) const;
-  void keepPictureUrl(const VCardInfoStrt& vcard) const;
+  void keepPictureUrl(const VCardInfoStrt& vcard);
   void keepOwnVcard(const VCardInfoStrt& vcard);
 
   const LocalPlayer& m_player;
   const CurrentTable& m_table;
   DialogHub& m_dialogs;
   std::set<std::string> m_askedForVcard;
+  // By bare JID. A seat and the own record are replaced within a login, but a vCard is not asked for again.
+  std::map<std::string, std::string> m_pictureUrls;
 };
 
 }  // namespace app

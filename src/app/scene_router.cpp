@@ -25,7 +25,7 @@ void SceneRouter::showLoginScene() {
 
 void SceneRouter::showMainScene() {
   m_table.dropTable();
-  if (director().content<MainMenuScene>()) return;
+  if (director().content<MainMenuScene>() && !director().isReplacingScene()) return;
   m_dialogs.removeMessageDialog();
   director().replaceScene(MainMenuScene::createScene());
 }

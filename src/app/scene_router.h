@@ -11,7 +11,7 @@ class SceneRouter {
   SceneRouter(DialogHub& dialogs, CurrentTable& table) : m_dialogs(dialogs), m_table(table) {}
 
   static void showSplash();
-  // Both drop the table model. A main menu that is running already stays.
+  // Both drop the table model. A main menu that is running stays, unless it is about to be replaced.
   void showLoginScene();
   void showMainScene();
 

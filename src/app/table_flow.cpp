@@ -12,6 +12,7 @@
 #include "app/shop.h"
 #include "betting/result_layer.h"
 #include "engine/director.h"
+#include "engine/events.h"
 #include "engine/game_thread.h"
 #include "game/game_scene.h"
 #include "game/model/vyn_game.h"
@@ -121,6 +122,8 @@ void TableFlow::onGameStartReceived(const GameStartInfo& start) {
     remove(classicResult());
     if (!wasWaiting) {
       director().replaceScene(GameScene::createScene());
+      // What waits for a main menu is lost at this scene in any case, and must not take the board with it.
+      engine::events::removeListeners(kSceneCreated);
       onceOn(kSceneCreated, [this] { syncGameAsPerGameState(); });
     } else if (game) {
       scene->onTableInfoRecieved(game->getTableInfo());

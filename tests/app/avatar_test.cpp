@@ -69,13 +69,16 @@ TEST_F(Avatars, APlayerWithoutAPictureIsAskedForOnceInALogin) {
   EXPECT_EQ(vcardRequestsFor("ravi"), 1);
 }
 
-TEST_F(Avatars, AVcardsAddressFillsTheSeatsPicture) {
+TEST_F(Avatars, AVcardsAddressFillsThePlayersPictureAtThisTableAndTheNext) {
   enterAsGuest();
   pushSnapshot("notify_turn");
   web.serve("/face", pictureBytes(40, 40));
   shell().OnVcardInfoSuccess({.socialId = "ravi", .pictureUrl = web.url("/face"), .domain = "guest.lorba.test"});
   EXPECT_EQ(shell().getGameObject()->seatOf(kRavi)->pictureUrl, web.url("/face"));
   EXPECT_TRUE(support::eventually([] { return shows(host::picture("downloaded")); }));
+
+  pushSnapshot("notify_turn");
+  EXPECT_EQ(pictureWidthOf(kRavi), 40) << "the vCard is not asked for again";
 }
 
 TEST_F(Avatars, TheOwnSocialPictureAlwaysComesFromTheNetwork) {

@@ -124,6 +124,27 @@ TEST_F(TableFlow, AGameStartOnTheResultScreenBuildsANewBoard) {
   EXPECT_TRUE(hasBoard());
 }
 
+TEST_F(TableFlow, APurchaseAtTheTableDoesNotCostTheNextGameItsBoard) {
+  reachClassicResult();
+  shell().OnPlayerUpdateMoneyReceived({.money = "9000", .message = "Your last purchase was successful."});
+  push("vyn:iq:startgame", kStart, kTable);
+  EXPECT_TRUE(shows(picture("ingame_grid_placeholder")));
+}
+
+TEST_F(TableFlow, ATableThatEndsInTheFrameOfItsJoinLeavesNoWaitingRoom) {
+  sitAt("wait_for_players");
+  const VYN_Tasks::VYNTableInfoStruct snapshot = model().getTableInfo();
+  shell().showMainScene();
+  settle();
+
+  shell().OnJoinPublicTableSuccess();
+  shell().onTableInfoRecieved(snapshot);
+  shell().onTableKillReceived(true);
+  settle();
+  EXPECT_TRUE(isOn<MainMenuScene>());
+  EXPECT_TRUE(shows(kExpired));
+}
+
 TEST_F(TableFlow, AKickOnTheResultScreenMeansALackOfChips) {
   reachClassicResult();
   push("vyn:iq:tableupdate", "<playerkicked>" + shell().getMyJidString() + "</playerkicked>", kTable);

@@ -2,8 +2,11 @@
 
 #include "engine/audio.h"
 #include "engine/settings.h"
+#include "integrations/query_text.h"
+#include "services/md5.h"
+#include "session/jabber.h"
 #include "tests/support/data_folder.h"
-#include "tests/support/game_test.h"
+#include "tests/support/shell_test.h"
 #include "tests/support/stepping.h"
 
 namespace {
@@ -51,6 +54,56 @@ TEST_F(InGame, ASocialLoginCanBeRefusedAndTriedAgain) {
   EXPECT_EQ(standIns().calls("InstallReferrerNotifier.notifyLogin"),
             (Calls{{"PlayStore", user, session.at(1), "facebook", "", "2.0", ""}}));
   EXPECT_THAT(log.text(), Not(HasSubstr(std::get<std::string>(session.at(1)))));
+}
+
+TEST_F(InGame, APurchaseIsPaidReportedAndConsumedOnceWithoutItsReceiptInALog) {
+  logInAsGuest();
+  player().tap(picture("store_button"));
+  player().tap("BUY");
+  player().see("Congratulations!Your last purchase of");
+
+  const Calls payments = standIns().calls("IAPGooglePlay.payForProduct");
+  ASSERT_EQ(payments.size(), 1u);
+  EXPECT_EQ(payments[0].at(1), java::Value(CJabber::getInstance().GetMyJid().str()));
+  const Calls consumed = standIns().calls("IAPGooglePlay.consumeProduct");
+  ASSERT_EQ(consumed.size(), 1u);
+  const std::string logs = log.text() + readDataFile("MsgLog.txt");
+  EXPECT_THAT(logs, HasSubstr("zelvo:iq:payment"));
+  for (const java::Value& secret : consumed[0]) EXPECT_THAT(logs, Not(HasSubstr(std::get<std::string>(secret))));
+}
+
+using OnScriptedServer = ShellTest;
+
+TEST_F(OnScriptedServer, AWalletPushIsReportedWithTheTrackersFixedParameters) {
+  writeDataFile(zelvo::md5("events.ini") + ".oimg",
+                "[Tracker]\nzelvoanalyticsparamsnum=1\nzelvoanalyticskey1=g\nzelvoanalyticsvalue1=1:9\n"
+                "[Event]\nUser_Money=zelvoanalytics\n");
+  enterAsGuest();
+  push("vyn:iq:updatemoney", "<money>5000</money><level>1</level>");
+  ASSERT_TRUE(web.awaitRequests(1));
+  const std::string payload =
+      R"({"eventId":"User_Money","User Money Updated":"5000","g":"platform-android:logintype-Guest"})";
+  EXPECT_THAT(web.requests(), testing::ElementsAre("/analytics.php?payload=" + zelvo::formEncode(payload)));
+}
+
+TEST_F(OnScriptedServer, EveryEndOfAShareFreesTheButtonAndOnlyAMissingAppIsReported) {
+  enterAsGuest();
+  shell().onGetGameConfigSuccess({.sharevia_url = "link", .sharevia_msg = "Play!"});
+  shell().OnGetInviteInfoSuccess({.inviteIncentive = "2000"});
+  player().wait(1.5s);
+  player().tap(picture("invite_button"));
+
+  Calls expected;
+  for (const int result : {5, 2, 4, 8, 4}) {
+    SCOPED_TRACE(result);
+    standIns().fail("ShareVia.share", result);
+    player().tap(picture("share_button"));
+    player().wait(1s);
+    expected.push_back({"Dovar Pelnik Lorba", "Play!\nlink", ""});
+    EXPECT_EQ(standIns().calls("ShareVia.share"), expected);
+    EXPECT_EQ(shows("You don't have this app"), result == 5);
+    if (result == 5) player().back();
+  }
 }
 
 struct ToolOption : GameTest, testing::WithParamInterface<std::pair<const char*, const char*>> {};
