@@ -102,17 +102,20 @@ void Catalogue::add(const Picture& picture) {
 void Catalogue::addSheet(const std::string& name, int frameWidth, int frameHeight, std::vector<Frame> frames) {
   // Keeps a frame's neighbours out of its filtered edge.
   constexpr int kGap = 2;
-  const int count = static_cast<int>(frames.size());
+  const auto count = static_cast<int>(std::ranges::count_if(frames, [](const Frame& frame) { return !!frame.painter; }));
   const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
   std::string entries;
   Painter all = nothing();
-  for (int index = 0; index < count; ++index) {
+  int index = -1;
+  for (Frame& frame : frames) {
+    if (frame.painter) ++index;
     const int x = index % columns * (frameWidth + kGap);
     const int y = index / columns * (frameHeight + kGap);
     std::ostringstream place;
     place << "{{" << x << ',' << y << "},{" << frameWidth << ',' << frameHeight << "}}";
-    entries += entry(frames[index].name, "dict", entry("frame", "string", place.str()));
-    all = std::move(all) + [=, painter = std::move(frames[index].painter)](Pen& pen) {
+    entries += entry(frame.name, "dict", entry("frame", "string", place.str()));
+    if (!frame.painter) continue;
+    all = std::move(all) + [=, painter = std::move(frame.painter)](Pen& pen) {
       pen.roundRect(x, y, frameWidth, frameHeight, 0).clipped([&] { pen.in(x, y, frameWidth, frameHeight, painter); });
     };
   }

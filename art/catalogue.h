@@ -21,7 +21,7 @@ struct Picture {
 
 struct Frame {
   std::string name;
-  Painter painter;
+  Painter painter;  // empty: the frame before it, once more
 };
 
 // A value, and how far to either side of it a particle may fall.

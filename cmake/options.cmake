@@ -1,5 +1,4 @@
 option(BUILD_TESTING "Build the tests" ON)
-option(LORBA_NO_UNDEFINED "Refuse to link a library with undefined symbols" OFF)
 set(LORBA_SANITIZERS "" CACHE STRING "Value of -fsanitize=, e.g. address,undefined")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -32,8 +31,4 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
-endif()
-
-if(NOT LORBA_NO_UNDEFINED)
-  add_link_options(LINKER:--warn-unresolved-symbols)
 endif()

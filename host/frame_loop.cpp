@@ -23,6 +23,9 @@ using engine::Seconds;
 constexpr std::size_t kTimingsKept = 4096;
 // After a longer stall the game goes on from where it was, rather than jumping ahead.
 constexpr Seconds kLongestFrame = 250ms;
+// Timers and hidden animations go on behind a still picture, but need not be woken for in every frame.
+constexpr int kFramesBeforeDozing = 60;
+constexpr auto kDoze = 100ms;
 
 base::Duration rounded(Seconds time) { return std::chrono::ceil<base::Duration>(time); }
 
@@ -64,9 +67,11 @@ void FrameLoop::runFrame() {
 
   const auto start = RealClock::now();
   director().update(elapsed);
-  if (director().hasEnded() || !mayDraw()) return;
-  const bool changed = director().window()->compose();
+  if (!director().window() || director().hasEnded() || std::isinf(m_speed) || start < m_drawDue) return;
+  const bool changed = !director().isPaused() && director().window()->compose();
   m_statistics.update.add(RealClock::now() - start);
+  m_stillFrames = changed ? 0 : m_stillFrames + 1;
+  if (m_speed > 0 && isDozing()) m_drawDue = start + kDoze / 2;
   if (!changed) return;
 
   director().window()->present();
@@ -77,14 +82,18 @@ void FrameLoop::runFrame() {
   if (m_speed > 1) m_drawDue = end + std::max(4 * (end - start), rounded(director().frameInterval()));
 }
 
-bool FrameLoop::mayDraw() const {
-  return director().window() && !director().isPaused() && !std::isinf(m_speed) && RealClock::now() >= m_drawDue;
-}
+bool FrameLoop::isDozing() const { return m_stillFrames > kFramesBeforeDozing; }
 
 Seconds FrameLoop::awaitRealFrame() {
+  engine::Window& window = *director().window();
   const base::Duration interval = rounded(director().frameInterval());
   const bool idle = director().isIdle();
-  director().window()->handleEvents(idle ? m_longestSleep : 0s);
+  // Input that ends a doze is left for the next frame, so that what it starts is not charged with the time slept.
+  const bool dozing = !idle && isDozing();
+  if ((idle || dozing) && window.awaitEvent(idle ? m_longestSleep : std::min<Seconds>(kDoze, m_longestSleep))) {
+    m_stillFrames = 0;
+  }
+  if (!dozing) window.handleEvents();
   std::this_thread::sleep_until(m_frameDue);
 
   // Frames keep their beat unless one has come a whole interval late.
@@ -97,9 +106,13 @@ Seconds FrameLoop::awaitRealFrame() {
 Seconds FrameLoop::stepClock() {
   const base::Duration interval = rounded(director().frameInterval());
   if (!std::isinf(m_speed)) {
-    m_frameDue = std::max(m_frameDue + rounded(interval / m_speed), RealClock::now() - rounded(kLongestFrame));
-    std::this_thread::sleep_until(m_frameDue);
-    if (director().window()) director().window()->handleEvents(0s);
+    const auto now = RealClock::now();
+    m_frameDue = std::max(m_frameDue + rounded(interval / m_speed), now - rounded(kLongestFrame));
+    // While dozing, the frames run in bursts between longer sleeps.
+    if (!isDozing() || m_frameDue > now + kDoze) {
+      std::this_thread::sleep_until(m_frameDue);
+      if (director().window()) director().window()->handleEvents();
+    }
   }
   base::Clock::advance(interval);
   base::settle();

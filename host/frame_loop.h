@@ -50,12 +50,13 @@ class FrameLoop {
   explicit FrameLoop(double speed) : m_speed(speed) {}
   engine::Seconds awaitRealFrame();
   engine::Seconds stepClock();
-  bool mayDraw() const;
+  bool isDozing() const;
 
   double m_speed;  // 0 in real time
   engine::Seconds m_longestSleep{10};
   RealClock::time_point m_frameDue = RealClock::now();
   RealClock::time_point m_drawDue = RealClock::now();
+  int m_stillFrames = 0;
   Statistics m_statistics;
 };
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "app/app_shell.h"
@@ -19,6 +20,12 @@ namespace host {
 namespace {
 
 using engine::director;
+
+// Asked before anything starts and logs, so that the user sees this line alone.
+void requireDisplay() {
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER")) return;
+  throw std::runtime_error("there is no display to open a window on; try --headless");
+}
 
 void setFolders(const Options& options) {
   if (options.dataFolder.empty()) return;
@@ -59,6 +66,7 @@ std::filesystem::path builtAssets() {
 Game::Game(const Options& options)
     : m_frames(options.display == Display::kWindow && options.speed == 1 ? FrameLoop::realTime()
                                                                          : FrameLoop::stepped(options.speed)) {
+  if (options.display == Display::kWindow) requireDisplay();
   setFolders(options);
   connect(options);
   engine::seedRandom(options.seed ? *options.seed : std::random_device()());

@@ -60,8 +60,10 @@ Painter card(std::vector<std::pair<double, double>> fields) {
 
 void addLobby(Catalogue& catalogue) {
   std::vector<Frame> logo;
-  for (int frame = 1; frame <= kLogoFrames; ++frame)
-    logo.push_back({"zelvo_logo_" + std::to_string(frame) + ".png", makersLogo(1.0 * frame / kLogoFrames)});
+  // Each picture lasts two frames, which halves what has to be loaded before the game can show anything.
+  for (int frame = 1; frame <= kLogoFrames; ++frame) {
+    logo.push_back({"zelvo_logo_" + std::to_string(frame) + ".png", frame % 2 ? makersLogo((frame + 1.0) / kLogoFrames) : nullptr});
+  }
   catalogue.addSheet("spritesheets/Wombel_Splash_Animation.plist", 320, 130, std::move(logo));
 
   catalogue.add({

@@ -2,22 +2,23 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/files.h"
 #include "engine/sdl_surface.h"
 #include "engine/system_log.h"
 
 namespace engine {
 
-std::optional<Image> toImage(const Surface& surface) {
-  const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-  if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
-  const std::size_t rowSize = static_cast<std::size_t>(rgba->w) * 4;
-  Image image{rgba->w, rgba->h, std::vector<std::uint8_t>(rowSize * rgba->h)};
-  for (std::size_t row = 0; row < static_cast<std::size_t>(rgba->h); ++row) {
-    std::memcpy(&image.pixels[row * rowSize], static_cast<const char*>(rgba->pixels) + row * rgba->pitch, rowSize);
+std::optional<Image> toImage(Surface surface) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
+  if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
+
+  const std::ptrdiff_t rowSize = std::ptrdiff_t{4} * surface->w;
+  Image image{surface->w, surface->h};
+  image.pixels.reserve(rowSize * surface->h);
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch) image.pixels.insert(image.pixels.end(), row, row + rowSize);
   return image;
 }
 
@@ -25,11 +26,11 @@ std::optional<Image> Image::decode(std::string_view bytes) {
   SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
   // Pictures come from other players too, so the library's many other decoders stay out of reach.
-  const Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+  Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
                         : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
                                             : nullptr);
   SDL_RWclose(stream);
-  return toImage(surface);
+  return toImage(std::move(surface));
 }
 
 std::optional<Image> Image::load(const std::string& file) {

@@ -15,6 +15,6 @@ struct SurfaceDeleter {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Nothing for a null surface.
-std::optional<Image> toImage(const Surface& surface);
+std::optional<Image> toImage(Surface surface);
 
 }  // namespace engine

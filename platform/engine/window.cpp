@@ -24,7 +24,7 @@ void startVideo(bool offscreen) {
   // Without a display SDL falls back on a driver that shows nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
-    throw std::runtime_error("there is no display to open a window on; try --headless");
+    throw std::runtime_error("cannot reach the display");
   }
 }
 
@@ -116,13 +116,12 @@ void Window::wake() {
   SDL_PushEvent(&event);
 }
 
-void Window::handleEvents(Seconds limit) {
-  SDL_Event event;
-  const auto milliseconds = static_cast<int>(std::ceil(limit.count() * 1000));
-  if (!(milliseconds > 0 ? SDL_WaitEventTimeout(&event, milliseconds) : SDL_PollEvent(&event))) return;
-  do {
-    handle(event);
-  } while (SDL_PollEvent(&event));
+bool Window::awaitEvent(Seconds limit) {
+  return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(limit.count() * 1000))) != 0;
+}
+
+void Window::handleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
 void Window::handle(const SDL_Event& event) {

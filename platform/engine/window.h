@@ -38,8 +38,9 @@ class Window {
   void present();
   Image capture();
 
-  // Handles the input that is waiting. If there is none it waits for some, for wake(), or for the limit.
-  void handleEvents(Seconds limit);
+  // Waits for input or for wake(). False if the limit came first.
+  bool awaitEvent(Seconds limit);
+  void handleEvents();
   // Callable from any thread.
   static void wake();
 
