@@ -102,7 +102,8 @@ void Catalogue::add(const Picture& picture) {
 void Catalogue::addSheet(const std::string& name, int frameWidth, int frameHeight, std::vector<Frame> frames) {
   // Keeps a frame's neighbours out of its filtered edge.
   constexpr int kGap = 2;
-  const auto count = static_cast<int>(std::ranges::count_if(frames, [](const Frame& frame) { return !!frame.painter; }));
+  const auto count =
+      static_cast<int>(std::ranges::count_if(frames, [](const Frame& frame) { return !!frame.painter; }));
   const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
   std::string entries;
   Painter all = nothing();

@@ -62,7 +62,8 @@ void addLobby(Catalogue& catalogue) {
   std::vector<Frame> logo;
   // Each picture lasts two frames, which halves what has to be loaded before the game can show anything.
   for (int frame = 1; frame <= kLogoFrames; ++frame) {
-    logo.push_back({"zelvo_logo_" + std::to_string(frame) + ".png", frame % 2 ? makersLogo((frame + 1.0) / kLogoFrames) : nullptr});
+    logo.push_back({"zelvo_logo_" + std::to_string(frame) + ".png",
+                    frame % 2 ? makersLogo((frame + 1.0) / kLogoFrames) : nullptr});
   }
   catalogue.addSheet("spritesheets/Wombel_Splash_Animation.plist", 320, 130, std::move(logo));
 

@@ -18,7 +18,8 @@ std::optional<Image> toImage(Surface surface) {
   Image image{surface->w, surface->h};
   image.pixels.reserve(rowSize * surface->h);
   const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch) image.pixels.insert(image.pixels.end(), row, row + rowSize);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch)
+    image.pixels.insert(image.pixels.end(), row, row + rowSize);
   return image;
 }
 
@@ -26,9 +27,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
   SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
   // Pictures come from other players too, so the library's many other decoders stay out of reach.
-  Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                        : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                            : nullptr);
+  Surface surface(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
   SDL_RWclose(stream);
   return toImage(std::move(surface));
 }
