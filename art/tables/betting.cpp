@@ -77,7 +77,7 @@ void addStrip(Catalogue& catalogue) {
   catalogue.add({
       {prefix + "betting_panel.png", 640, 30, canopy()},
       {prefix + "dice6_placeholder.png", 80, 134, sixPlate()},
-      {prefix + "dice6.png", 60, 118, at(0.07, 0.54, 0.92, 0.46, die(6, kMaroon.lighter(0.1), kCream))},
+      {prefix + "dice6.png", 110, 110, scaled(0.86, die(6, kMaroon.lighter(0.1), kCream))},
       {prefix + "placeyourbets_text.png", 520, 64, title("PLACE YOUR BETS")},
       {prefix + "bettingtimer_glow.png", 640, 190,
        [](Pen& pen) {

@@ -16,30 +16,41 @@ constexpr Colour kWood = rgb(0x8A4B1C);
 constexpr std::pair<int, int> kLadders[] = {{7, 32},  {10, 69}, {21, 97}, {25, 53}, {37, 55},
                                             {43, 68}, {50, 89}, {58, 94}, {61, 98}, {66, 88}};
 
-// Points along everything that lies on the grid.
-std::vector<Point> obstacles() {
-  std::vector<Point> points = snakeCourses();
+constexpr int kLadderWidth = 22;
+
+// Everything that lies on the grid.
+std::vector<Disc> obstacles() {
+  constexpr double kRadius = kLadderWidth / 2.0;
+  std::vector<Disc> discs = snakeCourses();
   for (const auto& [foot, top] : kLadders) {
     const Point from = middleOf(foot);
     const Point to = middleOf(top);
-    for (double t = 0; t <= 1; t += 0.005)
-      points.push_back({std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t) + 2});
+    const double length = distance(from, to);
+    for (double along = kRadius / 2; along <= length - kRadius / 2; along += 2) {
+      const double t = along / length;
+      discs.push_back({{std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t) + 2}, kRadius});
+    }
   }
-  return points;
+  return discs;
 }
 
-// From the middle of its square, with y up: the top left, unless another corner is clearer of snakes and ladders.
+// From the middle of its square, with y up: the first of these places that no snake or ladder covers.
 Point placeOfNumber(int square) {
-  constexpr double kClearEnough = 21;
-  static const std::vector<Point> kObstacles = obstacles();
+  constexpr Point kPlaces[] = {{-15, 17.5}, {-17, 20}, {-17, -15}, {17, 20}, {17, -15}, {0, 20}, {0, -15}, {-17, 2.5}, {17, 2.5}};
+  constexpr double kClearEnough = 0.5;
+  static const std::vector<Disc> kObstacles = obstacles();
   const Point middle = middleOf(square);
+  const Point half{square < 10 ? 5.5 : 10.5, 6.5};
   const auto clearance = [&](Point place) {
     double least = kClearEnough;
-    for (const Point point : kObstacles)
-      least = std::min(least, distance(point, {middle.x + place.x, middle.y + place.y}));
+    for (const auto& [centre, radius] : kObstacles) {
+      const double across = std::max(0.0, std::abs(centre.x - middle.x - place.x) - half.x);
+      const double up = std::max(0.0, std::abs(centre.y - middle.y - place.y) - half.y);
+      least = std::min(least, std::hypot(across, up) - radius);
+    }
     return least;
   };
-  return std::ranges::max({Point{-15, 18}, {-15, -14}, {15, 18}, {15, -14}}, {}, clearance);
+  return std::ranges::max(kPlaces, {}, clearance);
 }
 
 // Calls the painter of each square in that square's box.
@@ -63,8 +74,8 @@ Painter boardSquare(int square) {
     pen.box(0, 0).fillDown({colour.darker(0.1), colour, colour.lighter(0.25)}).stroke(kWood.alpha(0.45), 1.2);
     pen.roundRect(0, pen.h - 5, pen.w, 5, 0).fillDown({kWood.lighter(0.35), kWood, kWood.darker(0.3)});
   };
-  const Painter number = figure(square, 20, kMaroon.darker(0.35));
-  if (square == 100) return tile + at(0.25, 0.42, 0.5, 0.48, pot()) + at(0.08, 0.08, 0.5, 0.3, number);
+  const Painter number = figure(square, 18, kMaroon.darker(0.35));
+  if (square == 100) return tile + at(0.25, 0.42, 0.5, 0.48, pot()) + at(0.08, 0.06, 0.56, 0.3, number);
   return tile + [=, place = placeOfNumber(square)](Pen& pen) {
     pen.in(pen.w / 2 + place.x - 12, pen.h / 2 - place.y - 8, 24, 16, number);
   };
@@ -110,11 +121,11 @@ Painter pillar() {
 Painter profile(Colour colour) {
   return [=](Pen& pen) {
     pen.box(1.5, 9).fillDown({colour.lighter(0.3), colour, colour.darker(0.35)}).clipped([&] {
-      pen.roundRect(0, 0, pen.w, 31, 0).fillDown({kWhite, kCream});
-      pen.roundRect(0, pen.h - 30, pen.w, 30, 0).fill(colour.darker(0.62));
+      pen.roundRect(0, 0, pen.w, 30, 0).fillDown({colour.lighter(0.72), colour.lighter(0.92), colour.lighter(0.8)});
+      pen.roundRect(0, pen.h - 30, pen.w, 30, 0).fillDown({colour.darker(0.42), colour.darker(0.62)});
     });
-    pen.roundRect(11, 31, pen.w - 22, 79, 2).fill(colour.darker(0.7));
-    pen.box(1.5, 9).stroke(colour.darker(0.25), 2.5);
+    pen.roundRect(7, 30, pen.w - 14, pen.h - 60, 2).fill(colour.darker(0.7));
+    pen.box(1.5, 9).stroke(colour, 3);
   };
 }
 
@@ -183,7 +194,7 @@ void addSeats(Catalogue& catalogue) {
     const Colour bubble = colour.darker(0.45);
     catalogue.add({
         {kFolder + "Goti/VynLorba_ingame_" + name + "_goti.png", 36, 50, token(colour)},
-        {kIngame + "profile_" + name + ".png", 102, 140, profile(colour), kWithPressed},
+        {kIngame + "profile_" + name + ".png", 102, 148, profile(colour), kWithPressed},
         {kFolder + "Chat_Layer/VynLorba_chatbubble_" + name + ".png", 132, 42,
          [bubble](Pen& pen) { pen.box(1.5, 12).fill(bubble).stroke(kCream, 2); }},
         {kFolder + "Chat_Layer/VynLorba_chatbubble_" + name + "tail.png", 137, 22, chatTail(bubble)},
@@ -222,8 +233,8 @@ void addBoard(Catalogue& catalogue) {
        at(0, 0, 1, 0.9, glow(kAmber.alpha(0.6))) + at(0, 0.66, 1, 0.34, pedestal())},
       {"Win_Screen/VynLorba_win_lorba.png", 260, 230, pot()},
 
-      {kIngame + "profilepic_placeholder.png", 76, 76, flat(kNight)},
-      {kFolder + "VynLorba_profile_pic_placeholder_inactive.png", 102, 140,
+      {kIngame + "profilepic_placeholder.png", 86, 86, flat(kNight)},
+      {kFolder + "VynLorba_profile_pic_placeholder_inactive.png", 102, 148,
        faded(0.55, well(kNight, 9) + icon("account", kSlate, 0.55))},
       {kIngame + "profilepic_increase_amount_arrow.png", 16, 18, arrow(rgb(0x308A01), true)},
       {kFolder + "VynLorba_sessionstats_decrease_amount_arrow.png", 16, 18, arrow(kRed, false)},
@@ -246,7 +257,7 @@ void addBoard(Catalogue& catalogue) {
   int number = 0;
   for (const auto& [foot, top] : kLadders) {
     const int length = std::lround(distance(middleOf(foot), middleOf(top)));
-    catalogue.add(Picture{"Ladders/VynLorba_ingame_ladder_" + std::to_string(++number) + ".png", 26, length, ladder()});
+    catalogue.add(Picture{"Ladders/VynLorba_ingame_ladder_" + std::to_string(++number) + ".png", kLadderWidth, length, ladder()});
   }
   for (int frame = 1; frame <= 4; ++frame) {
     catalogue.add(Picture{"Poof/poof" + std::to_string(frame), 84, 76, puff(frame)});

@@ -169,7 +169,7 @@ void addBoardDice(Catalogue& catalogue) {
       {screen + "dice_overlay.png", 630, 624,
        [](Pen& pen) {
          pen.box(1, 16).fillRound({pen.w / 2, pen.h / 2}, pen.w * 0.6,
-                                  {kNight.alpha(0.8), kNight.alpha(0.58), kNight.alpha(0.4)});
+                                  {kNight.alpha(0.85), kNight.alpha(0.5), kNight.alpha(0.22)});
        }},
       {screen + "dice_placeholder.png", 280, 280, tray()},
       {screen + "diceprofile_placeholder.png", 120, 120, avatarFrame(51)},

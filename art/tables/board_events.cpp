@@ -8,7 +8,7 @@ namespace {
 const std::string kFolder = "ingame_assests/";
 
 // The amount stands a little left of the middle and below it.
-Painter moneyPlate(Colour colour) { return at(0, 0.13, 0.95, 0.87, button(colour, 100)); }
+Painter moneyPlate(Colour colour) { return at(0, 0.16, 0.91, 0.84, button(colour, 100)); }
 
 // Points up, and is shown much smaller than it is drawn.
 Painter boxingGlove() {
@@ -31,16 +31,16 @@ Painter signBulb(bool lit) {
   return [=](Pen& pen) { pen.in(0, 20, 32, 32, bulb(lit)); };
 }
 
-// The stake stands on the dark foot; the tab is open to the right.
+// The stake stands on the dark foot; the tab is open to the right, and narrow because it lies on the board.
 Painter betTab(Colour colour, const std::string& name, Painter emblem) {
   return Painter([=](Pen& pen) {
-           const auto tab = [&]() -> Pen& { return pen.roundRect(pen.w * 0.27, 3, pen.w, pen.h - 6, 18); };
+           const auto tab = [&]() -> Pen& { return pen.roundRect(pen.w * 0.27, 3, pen.w, pen.h - 6, 15); };
            tab().shadow(3).fillDown({colour.lighter(0.15), colour, colour.darker(0.4)}).clipped([&] {
              pen.roundRect(0, pen.h * 0.68, pen.w, pen.h, 0).fill(kNight);
            });
            tab().strokeGold(3);
          }) +
-         at(0.42, 0.08, 0.46, 0.42, emblem) + at(0.31, 0.5, 0.68, 0.17, caption(name, 16));
+         at(0.42, 0.08, 0.46, 0.42, emblem) + at(0.32, 0.5, 0.66, 0.17, caption(name, 14));
 }
 
 Painter tokensColliding() {
@@ -64,7 +64,7 @@ void addJackpot(Catalogue& catalogue) {
       {jackpot + "bg_overlay.png", 320, 480,
        [](Pen& pen) {
          pen.box(0, 0).fillRound({pen.w / 2, pen.h / 2}, pen.h * 0.6,
-                                 {kMaroon.alpha(0.97), kIndigo.darker(0.4).alpha(0.97), kNight.alpha(0.97)});
+                                 {kMaroon.alpha(0.99), kIndigo.darker(0.4).alpha(0.99), kNight.alpha(0.99)});
        }},
       {jackpot + "shine1.png", 820, 820, rays(kYellow.alpha(0.6), 12)},
       {jackpot + "shine2.png", 700, 700, glow(kAmber.alpha(0.4)) + rays(kAmber.alpha(0.5), 18)},
@@ -84,13 +84,13 @@ void addEndless(Catalogue& catalogue) {
   const Colour climb = kGreen.darker(0.3);
   const Painter gotiTab = betTab(kMaroon, "GOTI", tokensColliding());
   catalogue.add({
-      {bets + "newbettingboard_numberbets.png", 112, 124, betTab(number, "NUMBER", title("37")), kWithPressed},
-      {bets + "newbettingboard_ladderbets.png", 112, 124, betTab(climb, "LADDER", leaningLadder()), kWithPressed},
-      {bets + "newbettingboard_gotipitnabets.png", 112, 124, gotiTab},
-      {bets + "newbettingboard_gotipitnabets_presseffects.png", 112, 124, darkened(gotiTab)},
+      {bets + "newbettingboard_numberbets.png", 94, 106, betTab(number, "NUMBER", title("37")), kWithPressed},
+      {bets + "newbettingboard_ladderbets.png", 94, 106, betTab(climb, "LADDER", leaningLadder()), kWithPressed},
+      {bets + "newbettingboard_gotipitnabets.png", 94, 106, gotiTab},
+      {bets + "newbettingboard_gotipitnabets_presseffects.png", 94, 106, darkened(gotiTab)},
       {bets + "ladder_bets_placed.png", 330, 110, betPlaced("LADDER BET\nPLACED", leaningLadder())},
       {bets + "gotipitna_bets_placed.png", 330, 110, betPlaced("GOTI PEETNA\nBET PLACED", tokensColliding())},
-      {bets + "numberbets_bets_placed_amount.png", 130, 160, winBadge(number, 0.46, coins(6))},
+      {bets + "numberbets_bets_placed_amount.png", 130, 160, winBadge(number, 0.5, coins(6)) + at(0.24, 0.725, 0.52, 0.21, well(kNight, 8))},
       {bets + "ladderbets_bets_placed_amount.png", 130, 140, winBadge(climb, 0.52, leaningLadder())},
       {bets + "gotipitna_bets_placed_amount.png", 130, 140, winBadge(kMaroon, 0.52, tokensColliding())},
       {"bettingPanel/betIcon_placeholder.png", 66, 66, panel(kIndigo, 18)},
@@ -119,17 +119,18 @@ void addEndless(Catalogue& catalogue) {
 void addBoardEvents(Catalogue& catalogue) {
   catalogue.add({
       {kFolder + "coins.png", 48, 48, coin()},
-      {kFolder + "addMoneyBg.png", 132, 68, moneyPlate(kGreen.darker(0.15))},
-      {kFolder + "subtractMoneyBg.png", 132, 68, moneyPlate(kRed.darker(0.15))},
+      {kFolder + "addMoneyBg.png", 108, 62, moneyPlate(kGreen.darker(0.15))},
+      {kFolder + "subtractMoneyBg.png", 108, 62, moneyPlate(kRed.darker(0.15))},
       {kFolder + "boxingHand.png", 640, 800, boxingGlove()},
   });
   catalogue.addParticles({
       {.name = kFolder + "Animations/goti pitna.plist",
        .shape = [](Pen& pen) { pen.star(16, 16, 15, 7, 5).fill(kWhite); },
-       .count = 70,
-       .duration = 0.3,
+       .count = 36,
+       .duration = 0.15,
        .life = {0.7, 0.2},
-       .speed = {270, 70},
+       .speed = {300, 60},
+       .area = {50, 70},
        .startSize = {34, 10},
        .spin = 240},
       {.name = kFolder + "Animations/winner.plist",

@@ -19,6 +19,7 @@ struct Snake {
   int frames;  // The rest are the bite.
   double waves;
   double swing;  // In points; its sign is the side of the first bend.
+  double bow;    // How far the whole body arches to its left, in points.
   Colour body;
   Colour markings;
 };
@@ -28,15 +29,16 @@ constexpr double kWidth = 38;
 constexpr double kPixelsPerPoint = 2;
 constexpr int kJoints = 72;
 // The tongue's tip lies this far beyond the middle of the head's square.
-constexpr double kOvershoot = 24;
+constexpr double kOvershoot = 20;
 
+// The courses are chosen to leave room for a number in every square.
 const Snake kSnakes[] = {
-    {"VYN_Snake_Zub_99_to_12", 99, 12, 30, 85, 3.5, -22, rgb(0x1E9E48), kYellow},
-    {"VYN_Snake_Zub_52_16", 52, 16, 40, 95, 1.45, -36, rgb(0xD8352C), kGold},
-    {"VYN_Snake_Zub_62 to 22", 62, 22, 25, 80, 1.9, 15, rgb(0x7A45D0), rgb(0xFFB3E0)},
-    {"VYN_Snake_Zub_57_to_26", 57, 26, 44, 99, 1.8, 15, rgb(0x2379DC), rgb(0xB8F0FF)},
-    {"VYN_Snake_Zub_91_to_51", 91, 51, 40, 95, 1.9, -14, rgb(0xD63C94), kCream},
-    {"VYN_Snake_Zub_41_to_24", 41, 24, 40, 95, 1.8, 16, rgb(0x14A0A0), kYellow},
+    {"VYN_Snake_Zub_99_to_12", 99, 12, 30, 85, 2.55, 22, 11, rgb(0x1E9E48), kYellow},
+    {"VYN_Snake_Zub_52_16", 52, 16, 40, 95, 3.15, -15, 33, rgb(0xD8352C), kGold},
+    {"VYN_Snake_Zub_62 to 22", 62, 22, 25, 80, 1.65, -23, -12, rgb(0x7A45D0), rgb(0xFFB3E0)},
+    {"VYN_Snake_Zub_57_to_26", 57, 26, 44, 99, 1.4, -14, 24, rgb(0x2379DC), rgb(0xB8F0FF)},
+    {"VYN_Snake_Zub_91_to_51", 91, 51, 40, 95, 2.15, 16, 19, rgb(0xD63C94), kCream},
+    {"VYN_Snake_Zub_41_to_24", 41, 24, 40, 95, 1.25, 19, 9, rgb(0x14A0A0), kYellow},
 };
 
 // A fine line from the tail, which is the origin, to the tongue. `phase` goes round once in an idle loop.
@@ -55,8 +57,9 @@ std::vector<Point> spine(const Snake& snake, double phase, double lunge) {
     // The tail's tip stays on its square, and the head lies straight.
     const double ease = std::clamp((toTongue - 25) / 60, 0.0, 1.0);
     const double freedom = std::min(1.0, t * 7) * ease * ease * (3 - 2 * ease);
-    const double aside = snake.swing * freedom * std::sin(kTurn * snake.waves * t + 0.3 * std::sin(phase + 4 * t)) +
-                         2.5 * (1 - ease) * std::cos(phase);
+    const double bend = snake.swing * std::sin(kTurn * snake.waves * t + 0.22 * std::sin(phase + 4 * t)) +
+                        snake.bow * std::sin(kTurn / 2 * t);
+    const double aside = freedom * bend + 2 * (1 - ease) * std::cos(phase);
     points.push_back({along.x * t * length - along.y * aside, along.y * t * length + along.x * aside});
   }
   return points;
@@ -145,6 +148,13 @@ void drawHead(Pen& pen, const Snake& snake, double neck) {
   }
 }
 
+// Half the skin's width, in points, at that share of the way from the tail and that far from the tongue's tip.
+double halfWidth(double share, double toTongue) {
+  constexpr double kTongue = 14, kSnout = 24, kHead = 44;
+  if (toTongue < kHead) return toTongue < kTongue ? 3 : toTongue < kSnout ? 8 : 13;
+  return 2 + 8 * std::sqrt(std::min(1.0, share / 0.4));
+}
+
 // From the tail on the left to the tongue on the right.
 Painter skin(const Snake& snake) {
   return [=](Pen& pen) {
@@ -156,14 +166,19 @@ Painter skin(const Snake& snake) {
 
 }  // namespace
 
-std::vector<Point> snakeCourses() {
-  std::vector<Point> points;
+std::vector<Disc> snakeCourses() {
+  std::vector<Disc> discs;
   for (const Snake& snake : kSnakes) {
     const Point tail = middleOf(snake.tail);
-    // Without the tongue, which hides nothing.
-    for (const auto [x, y] : spine(snake, 0, -kOvershoot)) points.push_back({tail.x + x, tail.y + y});
+    for (const double turns : {0.0, 0.25, 0.5, 0.75}) {
+      const std::vector<Point> line = spine(snake, kTurn * turns, 0);
+      for (std::size_t step = 0; step < line.size(); step += 4) {
+        discs.push_back({{tail.x + line[step].x, tail.y + line[step].y},
+                         halfWidth(1.0 * step / line.size(), distance(line[step], line.back()))});
+      }
+    }
   }
-  return points;
+  return discs;
 }
 
 void addBoardSnakes(Catalogue& catalogue) {

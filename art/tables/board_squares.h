@@ -19,7 +19,13 @@ constexpr Point middleOf(int square) {
 
 inline double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// Points all along the snakes at rest, in the same coordinates.
-std::vector<Point> snakeCourses();
+// A piece of something that lies on the grid.
+struct Disc {
+  Point centre;
+  double radius = 0;
+};
+
+// All that the snakes cover as they sway, in the same coordinates.
+std::vector<Disc> snakeCourses();
 
 }  // namespace art

@@ -113,7 +113,7 @@ void addCommon(Catalogue& catalogue) {
   int number = 0;
   for (const auto& [face, colour] : kFaces) {
     catalogue.add(
-        Picture{"avatar_" + std::to_string(++number) + ".png", 200, 200, portrait(colour, emoji(face, 0.62))});
+        Picture{"avatar_" + std::to_string(++number) + ".png", 200, 200, portrait(colour, emoji(face, 0.7))});
   }
 
   number = 0;

@@ -77,7 +77,7 @@ void floatUp(Node& layer, Node& badge, const Node& source) {
 }
 
 void showMoneyUpdateLabelWithAnimation(Node& layer, const Node& source, std::int64_t amount) {
-  constexpr float kMargins = 28;
+  constexpr float kMargins = 26;
   const bool isGain = amount >= 0;
   Sprite& plate = ui::addSprite(layer, isGain ? "ingame_assests/addMoneyBg.png" : "ingame_assests/subtractMoneyBg.png",
                                 {.anchor = anchor::kTop});

@@ -3,6 +3,7 @@
 #include "app/app_shell.h"
 #include "app/layer_names.h"
 #include "base/numbers.h"
+#include "base/overloaded.h"
 #include "betting/infinite_result_layer.h"
 #include "betting/result_layer.h"
 #include "engine/director.h"
@@ -21,13 +22,6 @@ namespace {
 constexpr int kNoticeSeconds = 4;
 constexpr int kResultOrder = 100;
 
-template <class... Handlers>
-struct Overloaded : Handlers... {
-  using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
 }  // namespace
 
 void GameLayer::startGame() {
@@ -37,7 +31,7 @@ void GameLayer::startGame() {
 
 void GameLayer::play(TableRecord record) {
   if (!m_tableJoined) return;
-  std::visit(Overloaded{
+  std::visit(base::Overloaded{
                  [this](TableUpdateReceivedStruct& update) { onTableUpdateReceived(update); },
                  [this](TurnReceivedStruct& turn) { m_turns.onPlayerTurnReceived(turn, true); },
                  [this](DiceNumberReceivedStruct& roll) { RollChain::start(*this, std::move(roll)); },

@@ -7,6 +7,7 @@
 
 #include "engine/node.h"
 #include "game/model/table_events.h"
+#include "game/model/table_state.h"
 
 class CallBackHandler {
  public:
@@ -53,6 +54,8 @@ class GamePlay final : public CallBackHandler {
 
   // Null unless the table is an endless one that has them. Good until the next push.
   static const VYN_Tasks::InfiniteModeBettingInfo* getInfiniteModeBettingInfo();
+  // Null unless the local player is new to the endless mode. Good until the next push.
+  static OneTimeAnimations* getOneTimeAnimationsStruc();
   // The model's seats; none without a model.
   static std::vector<VYN_Tasks::PlayerInfoStruct> getPlayerInfoinInfiniteMode();
   // The local player's chips, as far as the board has shown their changes.

@@ -39,11 +39,13 @@ void setUpFurniture(GameLayer& table, const VYNTableInfoStruct& snapshot) {
   stage.setLadders(kLadders, "Ladders/VynLorba_ingame_ladder_");
   stage.setSnakePoints(kSnakes);
   stage.createSnakes();
+  stage.createDice();
   stage.setPotAmount(snapshot.potMoney);
 }
 
 void seatPlayers(GameLayer& table, const VYNTableInfoStruct& snapshot) {
   table.seats().setPlayerWithImage(snapshot.players);
+  Seats::setPlayerMoveAnimationsWithImageNames({"", 5}, {"", 12}, {"", 4}, {"Poof/poof%d", 4});
   table.seats().setCrownOnLeader(snapshot.leader, false);
   table.diceBets().showSeatedBids();
 }

@@ -49,6 +49,8 @@ TEST_F(Endless, SquaresAreBetOnThroughTheNumberBoard) {
   EXPECT_EQ(sent(kBet, "type") + sent(kBet, "amount") + " on " + sent(kBet, "number"), "number100 on 100");
   player().tapAt(board.origin);
   EXPECT_EQ(sent(kBet, "number"), "1");
+  player().tapAt({board.right() - 25, board.top() - 20});
+  EXPECT_EQ(sent(kBet, "number"), "91") << "the close button is in the way";
 
   echo(kRavi, "number", 100, 50);
   EXPECT_EQ(countShown("selection") + countShown("bettingmarker"), 0);

@@ -32,6 +32,13 @@ void Seats::setPlayerWithImage(std::span<const PlayerInfoStruct> seats) {
   adjustMultiplePlayersInSingleBox();
 }
 
+void Seats::setPlayerMoveAnimationsWithImageNames(const Frames& walk, const Frames& up, const Frames& ladder, const Frames& snake) {
+  Token::setPlayerMoveAnimationFrame(walk.pattern, walk.count);
+  Token::setPlayerMoveUPAnimationFrame(up.pattern, up.count);
+  Token::setPlayerMoveOnLadderAnimationFrame(ladder.pattern, ladder.count);
+  Token::setPlayerMoveOnSnakeAnimationFrame(snake.pattern, snake.count);
+}
+
 bool Seats::addNewFriend(const PlayerInfoStruct& seat) {
   const auto color = colorOfSeat(seat.playercolor);
   if (!color) return false;
@@ -71,10 +78,12 @@ PlayerProfile& Seats::setPlayerProfile(const std::string& playerId, playerColor 
 
 void Seats::createEmptyPlayerProfileHolders(playerColor color) {
   removeEmptyHolder(color);
-  ui::addSprite(m_stage.bottom(), "ingame_assests/VynLorba_profile_pic_placeholder_inactive.png",
-                {.at = PlayerProfile::getAxisForPlayerProfileHolders(color),
-                 .globalZ = depth::kBottomStrip,
-                 .tag = emptyHolderTag(color)});
+  createEmptyPlayerProfileHolders(PlayerProfile::getAxisForPlayerProfileHolders(color)).setTag(emptyHolderTag(color));
+}
+
+Node& Seats::createEmptyPlayerProfileHolders(Vec2 point) {
+  return ui::addSprite(m_stage.bottom(), "ingame_assests/VynLorba_profile_pic_placeholder_inactive.png",
+                       {.at = point, .globalZ = depth::kBottomStrip});
 }
 
 void Seats::removeEmptyHolder(playerColor color) { m_stage.bottom().removeChildByTag(emptyHolderTag(color)); }

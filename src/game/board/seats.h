@@ -14,10 +14,16 @@ class Stage;
 // Who sits at the table: a token and a profile for each player, and an empty holder for each free colour.
 class Seats {
  public:
+  struct Frames {
+    std::string pattern;
+    int count = 0;
+  };
+
   Seats(Stage& stage, std::function<void()> onChatButton) : m_stage(stage), m_onChatButton(std::move(onChatButton)) {}
 
   // Seats a snapshot's players. One whose colour is none of the four gets no place.
   void setPlayerWithImage(std::span<const VYN_Tasks::PlayerInfoStruct> seats);
+  static void setPlayerMoveAnimationsWithImageNames(const Frames& walk, const Frames& up, const Frames& ladder, const Frames& snake);
   // Takes the place of whoever had that colour, and tells whether the colour is one of the four.
   bool addNewFriend(const VYN_Tasks::PlayerInfoStruct& seat);
   void vacate(Player& player);
@@ -39,6 +45,7 @@ class Seats {
   Player& addPlayer(const VYN_Tasks::PlayerInfoStruct& seat, playerColor color);
   PlayerProfile& setPlayerProfile(const std::string& playerId, playerColor color);
   void createEmptyPlayerProfileHolders(playerColor color);
+  engine::Node& createEmptyPlayerProfileHolders(engine::Vec2 point);
   void removeEmptyHolder(playerColor color);
 
   Stage& m_stage;

@@ -27,6 +27,8 @@ class TurnPanel : public engine::Sprite {
   void animateDice(int value, int sixCount, Done onClosed);
   bool isShowingFace() const { return m_onClosed != nullptr; }
   void close();
+  // For a plain Dice button, which no panel has.
+  void diceClicked() {}
 
  private:
   void addTimer(const VYN_Tasks::TurnReceivedStruct& turn, bool animate);

@@ -19,21 +19,24 @@ constexpr Seconds kSlideTime = 0.1s;
 constexpr int kSlide = 1;
 constexpr int kPulse = 2;
 
-Label& addStakeLabel(Node& button, const std::string& text) {
-  return ui::addLabel(button, text, {.size = 22}, {.at = button.point(0.65, 0.19)});
+Label& addStakeLabel(Node& button) { return ui::addLabel(button, "", {.size = 22}, {.at = button.point(0.65, 0.19)}); }
+
+void showStake(Label& label, const std::string& text) {
+  label.setString(text);
+  ui::shrinkToWidth(label, label.parent()->width() * 0.62f);
 }
 
 }  // namespace
 
-void BetButtons::build(const std::function<void(Kind)>& onTap) {
-  m_arrow = &ui::addButton(m_layer, "bettingPanel/CloseArrow.png", "", {},
+void BetButtons::build(const std::map<Kind, MenuItem::Handler>& onTap) {
+  m_arrow = &ui::addButton(m_layer, "bettingPanel/CloseArrow.png", "", &infiniteBettingLayerButtonPressed,
                            {.at = m_layer.point(0, 0.5), .anchor = anchor::kLeft, .visible = false});
   for (const Kind kind : kBetKinds) {
     MenuItem& item =
-        ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, [onTap, kind] { onTap(kind); },
+        ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, onTap.at(kind),
                       {.at = homeOf(kind), .anchor = anchor::kRight, .opacity = kOpacity});
     m_buttons[kind] = {
-        &item, &addStakeLabel(item, ""),
+        &item, &addStakeLabel(item),
         &ui::addSprite(item, "Table_Selection_Screen/lock.png", {.at = item.point(0.6, 0.65), .visible = false})};
     updateStake(kind);
   }
@@ -61,7 +64,7 @@ void BetButtons::hideSideMenuButtons() {
   }
 }
 
-void BetButtons::updateStake(Kind kind) { m_buttons.at(kind).stake->setString(shortChips(myStake(kind))); }
+void BetButtons::updateStake(Kind kind) { showStake(*m_buttons.at(kind).stake, shortChips(myStake(kind))); }
 
 void BetButtons::changeInfiniteBetButtonsState() {
   const VYN_Tasks::PlayerInfoStruct* const seat = mySeat();
@@ -91,7 +94,7 @@ void BetButtons::setStatusBettingPanelButton(bool enabled) {
 
 Node& BetButtons::addStandIn(Kind kind) {
   Sprite& copy = ui::addSprite(m_layer, lookOf(kind).button, {.at = homeOf(kind), .anchor = anchor::kRight});
-  addStakeLabel(copy, m_buttons.at(kind).stake->text());
+  showStake(addStakeLabel(copy), m_buttons.at(kind).stake->text());
   return copy;
 }
 

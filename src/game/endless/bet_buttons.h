@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "engine/label.h"
@@ -15,7 +14,8 @@ class BetButtons {
  public:
   explicit BetButtons(engine::Node& layer) : m_layer(layer) {}
 
-  void build(const std::function<void(InfinteModeBetType)>& onTap);
+  // With a handler for each kind.
+  void build(const std::map<InfinteModeBetType, engine::MenuItem::Handler>& onTap);
 
   // Both slide the buttons; the last call wins.
   void showSideMenuButtons();
@@ -41,6 +41,8 @@ class BetButtons {
     engine::Node* lock;
   };
 
+  // The arrow's tap: there is no betting panel to open.
+  static void infiniteBettingLayerButtonPressed() {}
   engine::Vec2 offScreen(InfinteModeBetType kind) const;
 
   engine::Node& m_layer;

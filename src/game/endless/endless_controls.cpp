@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kFirstMarkerTag = 200;
 constexpr int kNoticeSeconds = 4;
+// On the frame, where the turn panel would dim anything older than itself.
+constexpr int kAboveTurnPanel = 1;
 
 // Whether the table offers that kind of bet.
 bool sendBet(Kind kind, int square) {
@@ -36,10 +38,15 @@ EndlessControls::EndlessControls(Stage& stage, Seats& seats)
 
 void EndlessControls::setInfiniteBettingLayer() {
   if (!m_stage.isEndless()) return;
-  m_buttons.build([this](Kind kind) { onBetButton(kind); });
+  m_buttons.build({{Kind::Number, [this] { numberBetsCallback(); }},
+                   {Kind::Goti, [this] { gotipeetnaBetsCallback(); }},
+                   {Kind::Ladder, [this] { ladderBetsCallback(); }}});
+
+  Node& overBoard = ui::addNode(m_stage.frame(), {.at = m_stage.board().position(), .anchor = anchor::kCentre, .z = kAboveTurnPanel});
+  overBoard.setSize(m_stage.board().size());
   for (const Kind kind : {Kind::Ladder, Kind::Goti}) {
     m_banners[kind] =
-        &BetBanner::addTo(m_stage.board(), std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875});
+        &BetBanner::addTo(overBoard, std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875});
   }
   m_introduction.begin();
 }
@@ -58,23 +65,24 @@ void EndlessControls::makeWayForDice() {
 
 void EndlessControls::offerBets() {
   if (!m_numberBoard) return m_buttons.showSideMenuButtons();
-  // Built anew, it lies above the new turn's panel.
+  // Built anew, it shows the table as it is now.
   hideNumberBetLayer();
   showNumberBetLayer();
 }
 
 // --- Placing bets
 
-void EndlessControls::onBetButton(Kind kind) {
+void EndlessControls::numberBetsCallback() {
   m_introduction.onBetButtonTapped();
-  if (kind == Kind::Number) {
-    for (Player* const player : m_seats.players()) player->showGotiGlow();
-    m_buttons.hideSideMenuButtons();
-    showNumberBetLayer();
-  } else if (!sendBet(kind, kStartSquare)) {
-    return;
-  }
-  AppShell::logAnalyticsEvent(lookOf(kind).tapEvent);
+  for (Player* const player : m_seats.players()) player->showGotiGlow();
+  m_buttons.hideSideMenuButtons();
+  showNumberBetLayer();
+  AppShell::logAnalyticsEvent(lookOf(Kind::Number).tapEvent);
+}
+
+void EndlessControls::betFromButton(Kind kind) {
+  m_introduction.onBetButtonTapped();
+  if (sendBet(kind, kStartSquare)) AppShell::logAnalyticsEvent(lookOf(kind).tapEvent);
 }
 
 void EndlessControls::showNumberBetLayer() {
@@ -82,7 +90,7 @@ void EndlessControls::showNumberBetLayer() {
   NumberBetLayer::Listeners listeners{.onSquare = [this](int square) { numberSelectedOnNumberBetLayer(square); },
                                       .onClose = [this] { closeNumberBetLayerBtnClicked(); }};
   m_numberBoard = m_stage.frame().add(std::make_unique<NumberBetLayer>(m_stage.board(), m_seats, std::move(listeners)),
-                                      {.at = m_stage.board().position()});
+                                      {.at = m_stage.board().position(), .z = kAboveTurnPanel});
   m_introduction.onNumberBoardOpened(*m_numberBoard);
 }
 

@@ -45,7 +45,10 @@ class EndlessControls {
   void updateNumberBetLayerPlayerPositions();
 
  private:
-  void onBetButton(InfinteModeBetType kind);
+  void numberBetsCallback();
+  void ladderBetsCallback() { betFromButton(InfinteModeBetType::Ladder); }
+  void gotipeetnaBetsCallback() { betFromButton(InfinteModeBetType::Goti); }
+  void betFromButton(InfinteModeBetType kind);
   void showNumberBetLayer();
   void closeNumberBetLayerBtnClicked();
   void numberSelectedOnNumberBetLayer(int square);

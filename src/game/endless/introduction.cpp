@@ -4,8 +4,8 @@
 #include "game/board/stage.h"
 #include "game/endless/bet_buttons.h"
 #include "game/endless/bet_kinds.h"
+#include "game/game_play.h"
 #include "game/look.h"
-#include "game/table_access.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
 
@@ -27,13 +27,14 @@ Action slideThrough(const Node& layer) {
   return sequence(moveTo(0.3s, layer.centre()), delay(6s), moveTo(0.3s, offScreen(layer)));
 }
 
-OneTimeAnimations* stepsToShow() { return tableModel() ? tableModel()->getOneTimeAnimationsStruc() : nullptr; }
-
 }  // namespace
 
-bool Introduction::isDue(Step step) const { return m_isFirstTime && stepsToShow() && stepsToShow()->*step; }
+bool Introduction::isDue(Step step) const {
+  const OneTimeAnimations* const steps = GamePlay::getOneTimeAnimationsStruc();
+  return m_isFirstTime && steps && steps->*step;
+}
 
-bool Introduction::take(Step step) const { return isDue(step) && std::exchange(stepsToShow()->*step, false); }
+bool Introduction::take(Step step) const { return isDue(step) && std::exchange(GamePlay::getOneTimeAnimationsStruc()->*step, false); }
 
 void Introduction::begin() {
   if (!m_isFirstTime) return;
@@ -51,7 +52,7 @@ void Introduction::showWelcome() {
   Node& panel = addPanel(m_stage.layer(), "PopUps/VynLorba_popup_9patch_placeholder.png", 200);
   ui::addLabel(panel, "Welcome to Endless Mode", {.size = 35, .color = ui::kGold}, {.at = panel.point(0.5, 0.75)});
   ui::addLabel(panel, "The Game ends when any of the player get Bitten by Snake",
-               {.size = 35, .align = HAlign::kCentre, .width = panel.width() - 10, .lineSpacing = 10},
+               {.size = 35, .align = HAlign::kCentre, .width = panel.width() - 80, .lineSpacing = 10},
                {.at = panel.point(0.5, 0.3)});
   m_buttons.hideSideMenuButtons();
   panel.run(sequence(slideThrough(m_stage.layer()), call([this] { m_buttons.showSideMenuButtons(); }), removeSelf()));

@@ -13,6 +13,13 @@ namespace SnakeLadder {
 
 using namespace engine;
 
+namespace {
+
+// Any less, and the dice and the board's own numbers get mixed up with the squares.
+constexpr int kOpacity = 240;
+
+}  // namespace
+
 NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, Listeners listeners)
     : Sprite("ingame_assests/VynLorba_newbettingboard.png"),
       m_board(board),
@@ -20,9 +27,10 @@ NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, L
       m_marks(ui::addNode(*this)),
       m_tokens(ui::addNode(*this)),
       m_banner(BetBanner::addTo(*this, std::make_unique<Label>("BET PLACED", ui::font::kMain, 45), {1.25, 1.25})) {
-  setOpacity(191);
+  setOpacity(kOpacity);
+  // Small and on the corner, to leave square 91 free for bets.
   MenuItem& close = ui::addButton(*this, "PopUps/VynLorba_profile_close_button.png", std::move(listeners.onClose),
-                                  {.at = point(1, 1) + Vec2{-15, 10}});
+                                  {.at = point(1, 1) + Vec2{-8, 11}, .scale = 0.7});
   ui::addSprite(close, picture::kGlow, {.at = close.centre(), .z = -1});
 
   for (const auto& bet : myNumberBets()) createSpriteOnNumberBetLayer(bet.number, bet.amount);

@@ -12,7 +12,7 @@ namespace SnakeLadder {
 class BetBanner;
 class Seats;
 
-// A see-through board, laid over the real one, on which the local player picks squares to bet on.
+// A second board, laid over the real one, on which the local player picks squares to bet on.
 class NumberBetLayer : public engine::Sprite {
  public:
   struct Listeners {

@@ -13,9 +13,8 @@ enum class VYNGameState {
   Destroyed = 7,
 };
 
-// A token's colour: its seat's "playercolor", 1 to 4, plus kSeatColorOffset.
+// A token's colour: its seat's "playercolor", 1 to 4, plus 9.
 enum class playerColor { Blue = 10, Green = 11, Red = 12, Yellow = 13 };
-inline constexpr int kSeatColorOffset = 9;
 
 // The steps of the endless mode's introduction that are still to be shown. The board clears each as it shows it.
 struct OneTimeAnimations {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "base/overloaded.h"
 #include "services/log.h"
 
 using namespace SnakeLadder;
@@ -22,13 +23,6 @@ constexpr std::pair<std::string_view, VYNGameState> kStates[] = {
     {"rematch", VYNGameState::Rematch},
     {"destroy", VYNGameState::Destroyed},
 };
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-  using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // Money stays decimal text in the records.
 void add(std::string& money, std::int64_t amount) {
@@ -163,7 +157,7 @@ bool VYNGame::applyIncomingNetworkEvent() {
 }
 
 void VYNGame::apply(const TableRecord& record) {
-  std::visit(Overloaded{
+  std::visit(base::Overloaded{
                  [this](const TableUpdateReceivedStruct& update) { onTableUpdateReceived(update); },
                  [this](const TurnReceivedStruct& turn) { onTurnReceived(turn); },
                  [this](const DiceNumberReceivedStruct& roll) { onDiceNumberReceived(roll); },

@@ -34,6 +34,7 @@ class PlayerProfile : public engine::MenuItem {
 
   // The local player's own chat button, which is kept hidden: the one in the screen's corner serves.
   void setPlayerProfileChatBtn(Handler onPressed);
+  engine::Node* getPlayerProfileChatBtn() const { return m_chatButton.get(); }
   void showChatMessage(const std::string& text);
   void hideChatMessage();
 

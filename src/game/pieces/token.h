@@ -40,10 +40,10 @@ class Token : public engine::Sprite {
   void hideGotiGlow() { m_glow.remove(); }
 
   // Tokens slide without frames of their own, and the puff's are fixed.
-  void setPlayerMoveAnimationFrame(const std::string&, int) {}
-  void setPlayerMoveUPAnimationFrame(const std::string&, int) {}
-  void setPlayerMoveOnLadderAnimationFrame(const std::string&, int) {}
-  void setPlayerMoveOnSnakeAnimationFrame(const std::string&, int) {}
+  static void setPlayerMoveAnimationFrame(const std::string&, int) {}
+  static void setPlayerMoveUPAnimationFrame(const std::string&, int) {}
+  static void setPlayerMoveOnLadderAnimationFrame(const std::string&, int) {}
+  static void setPlayerMoveOnSnakeAnimationFrame(const std::string&, int) {}
   void destroyAnimation() {}
 
  private:

@@ -22,7 +22,9 @@ void EndlessPayouts::pay(Kind kind, const VYN_Tasks::InfiniteMode_BetWinStruc& w
   if (payable.empty()) return done();
   for (const Win& win : payable) {
     const Done next = &win == &payable.back() ? done : [] {};
-    kind == Kind::Number ? payFromSquare(win, next) : payFromButton(win, next);
+    if (kind == Kind::Number) animationFuncInfiniteNumberBetMoneyTransaction(win, next);
+    if (kind == Kind::Ladder) animationFuncInfiniteLadderBetMoneyTransaction(win, next);
+    if (kind == Kind::Goti) animationFuncInfiniteGotiPeetnaMoneyTransaction(win, next);
   }
 }
 
@@ -42,7 +44,7 @@ std::vector<EndlessPayouts::Win> EndlessPayouts::winsOf(Kind kind,
   return found;
 }
 
-void EndlessPayouts::payFromSquare(const Win& win, Done done) {
+void EndlessPayouts::animationFuncInfiniteNumberBetMoneyTransaction(const Win& win, Done done) {
   const GameBoard& board = m_stage.board();
   const Vec2 corner = board.toWorld(board.calculateAxis(std::clamp(win.square, 1, kLastSquare)));
   Sprite& highlight = ui::addSprite(m_stage.layer(), picture::kSelection);

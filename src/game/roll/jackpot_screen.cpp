@@ -105,9 +105,13 @@ void JackpotScreen::showDiceRow() {
 
 void JackpotScreen::showWinners() {
   const std::size_t count = m_jackpot.winners.size();
+  const float apart = width() / (count + 1);
+  // No larger than lets the frames stand side by side.
+  const float scale = std::min(count == kPlayerColors.size() ? 1.5f : 2.f,
+                               apart / (pictureSize(lookOf(playerColor::Yellow).profile).width + 4));
   for (std::size_t index = 0; index < count; ++index) {
     Player* const winner = m_seats.find(m_jackpot.winners[index]);
-    if (winner) showWinner(*winner, width() * (index + 1) / (count + 1), count == kPlayerColors.size() ? 1.5 : 2);
+    if (winner) showWinner(*winner, apart * (index + 1), scale);
   }
 }
 
