@@ -36,7 +36,8 @@ std::vector<Disc> obstacles() {
 
 // From the middle of its square, with y up: the first of these places that no snake or ladder covers.
 Point placeOfNumber(int square) {
-  constexpr Point kPlaces[] = {{-15, 17.5}, {-17, 20}, {-17, -15}, {17, 20}, {17, -15}, {0, 20}, {0, -15}, {-17, 2.5}, {17, 2.5}};
+  constexpr Point kPlaces[] = {{-15, 17.5}, {-17, 20}, {-17, -15}, {17, 20}, {17, -15},
+                               {0, 20},     {0, -15},  {-17, 2.5}, {17, 2.5}};
   constexpr double kClearEnough = 0.5;
   static const std::vector<Disc> kObstacles = obstacles();
   const Point middle = middleOf(square);
@@ -257,7 +258,8 @@ void addBoard(Catalogue& catalogue) {
   int number = 0;
   for (const auto& [foot, top] : kLadders) {
     const int length = std::lround(distance(middleOf(foot), middleOf(top)));
-    catalogue.add(Picture{"Ladders/VynLorba_ingame_ladder_" + std::to_string(++number) + ".png", kLadderWidth, length, ladder()});
+    catalogue.add(
+        Picture{"Ladders/VynLorba_ingame_ladder_" + std::to_string(++number) + ".png", kLadderWidth, length, ladder()});
   }
   for (int frame = 1; frame <= 4; ++frame) {
     catalogue.add(Picture{"Poof/poof" + std::to_string(frame), 84, 76, puff(frame)});

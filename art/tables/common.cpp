@@ -112,8 +112,7 @@ void addCommon(Catalogue& catalogue) {
       {"🧕🏽", kMaroon},        {"👴🏾", kSlate}};
   int number = 0;
   for (const auto& [face, colour] : kFaces) {
-    catalogue.add(
-        Picture{"avatar_" + std::to_string(++number) + ".png", 200, 200, portrait(colour, emoji(face, 0.7))});
+    catalogue.add(Picture{"avatar_" + std::to_string(++number) + ".png", 200, 200, portrait(colour, emoji(face, 0.7))});
   }
 
   number = 0;

@@ -105,7 +105,9 @@ const VYN_Tasks::InfiniteModeBettingInfo* GamePlay::getInfiniteModeBettingInfo()
   return table.mode == GameMode::Infinite && table.bettingInfo ? &*table.bettingInfo : nullptr;
 }
 
-OneTimeAnimations* GamePlay::getOneTimeAnimationsStruc() { return tableModel() ? tableModel()->getOneTimeAnimationsStruc() : nullptr; }
+OneTimeAnimations* GamePlay::getOneTimeAnimationsStruc() {
+  return tableModel() ? tableModel()->getOneTimeAnimationsStruc() : nullptr;
+}
 
 std::vector<VYN_Tasks::PlayerInfoStruct> GamePlay::getPlayerInfoinInfiniteMode() {
   return tableModel() ? tableModel()->getPlayers() : std::vector<VYN_Tasks::PlayerInfoStruct>();

@@ -68,7 +68,10 @@ TEST_F(Table, OnlyATapOnTheOwnDiceSendsARollAndOnlyOnce) {
   EXPECT_EQ(countShown("dice_overlay"), 1);
   EXPECT_THAT(standIns().calls("SoundUtil.vibrate"), SizeIs(1));
   const auto* const bar = findBelow<engine::ProgressTimer>(table().stage().frame());
+  const auto diceBounds = [this] { return player().see(picture("Dice_Rolling0_101")).bounds; };
+  const engine::Rect atRest = diceBounds();
   player().wait(7.5s);
+  EXPECT_NE(diceBounds().origin, atRest.origin) << "the dice shakes";
   EXPECT_NEAR(bar->percentage(), 50, 1);
   player().wait(8s);
   EXPECT_EQ(bar->percentage(), 0);
@@ -169,6 +172,11 @@ TEST_F(Table, TokensOnOneSquareFanOut) {
   outcome(me(), 1, 6);
   finishRoll();
   EXPECT_EQ(token(kMeena).position(), middle + engine::Vec2(-10, 0));
+
+  leave(kRavi);
+  outcome(me(), 1, 7);
+  finishRoll();
+  EXPECT_EQ(token(kMeena).position(), middle) << "a leaver keeps no place";
 }
 
 TEST_F(Table, BeingKickedLeadsToTheMainMenu) {

@@ -32,7 +32,8 @@ void Seats::setPlayerWithImage(std::span<const PlayerInfoStruct> seats) {
   adjustMultiplePlayersInSingleBox();
 }
 
-void Seats::setPlayerMoveAnimationsWithImageNames(const Frames& walk, const Frames& up, const Frames& ladder, const Frames& snake) {
+void Seats::setPlayerMoveAnimationsWithImageNames(const Frames& walk, const Frames& up, const Frames& ladder,
+                                                  const Frames& snake) {
   Token::setPlayerMoveAnimationFrame(walk.pattern, walk.count);
   Token::setPlayerMoveUPAnimationFrame(up.pattern, up.count);
   Token::setPlayerMoveOnLadderAnimationFrame(ladder.pattern, ladder.count);

@@ -23,7 +23,8 @@ class Seats {
 
   // Seats a snapshot's players. One whose colour is none of the four gets no place.
   void setPlayerWithImage(std::span<const VYN_Tasks::PlayerInfoStruct> seats);
-  static void setPlayerMoveAnimationsWithImageNames(const Frames& walk, const Frames& up, const Frames& ladder, const Frames& snake);
+  static void setPlayerMoveAnimationsWithImageNames(const Frames& walk, const Frames& up, const Frames& ladder,
+                                                    const Frames& snake);
   // Takes the place of whoever had that colour, and tells whether the colour is one of the four.
   bool addNewFriend(const VYN_Tasks::PlayerInfoStruct& seat);
   void vacate(Player& player);

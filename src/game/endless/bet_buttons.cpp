@@ -32,9 +32,8 @@ void BetButtons::build(const std::map<Kind, MenuItem::Handler>& onTap) {
   m_arrow = &ui::addButton(m_layer, "bettingPanel/CloseArrow.png", "", &infiniteBettingLayerButtonPressed,
                            {.at = m_layer.point(0, 0.5), .anchor = anchor::kLeft, .visible = false});
   for (const Kind kind : kBetKinds) {
-    MenuItem& item =
-        ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, onTap.at(kind),
-                      {.at = homeOf(kind), .anchor = anchor::kRight, .opacity = kOpacity});
+    MenuItem& item = ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, onTap.at(kind),
+                                   {.at = homeOf(kind), .anchor = anchor::kRight, .opacity = kOpacity});
     m_buttons[kind] = {
         &item, &addStakeLabel(item),
         &ui::addSprite(item, "Table_Selection_Screen/lock.png", {.at = item.point(0.6, 0.65), .visible = false})};

@@ -42,11 +42,11 @@ void EndlessControls::setInfiniteBettingLayer() {
                    {Kind::Goti, [this] { gotipeetnaBetsCallback(); }},
                    {Kind::Ladder, [this] { ladderBetsCallback(); }}});
 
-  Node& overBoard = ui::addNode(m_stage.frame(), {.at = m_stage.board().position(), .anchor = anchor::kCentre, .z = kAboveTurnPanel});
+  Node& overBoard =
+      ui::addNode(m_stage.frame(), {.at = m_stage.board().position(), .anchor = anchor::kCentre, .z = kAboveTurnPanel});
   overBoard.setSize(m_stage.board().size());
   for (const Kind kind : {Kind::Ladder, Kind::Goti}) {
-    m_banners[kind] =
-        &BetBanner::addTo(overBoard, std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875});
+    m_banners[kind] = &BetBanner::addTo(overBoard, std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875});
   }
   m_introduction.begin();
 }

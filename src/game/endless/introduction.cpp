@@ -34,7 +34,9 @@ bool Introduction::isDue(Step step) const {
   return m_isFirstTime && steps && steps->*step;
 }
 
-bool Introduction::take(Step step) const { return isDue(step) && std::exchange(GamePlay::getOneTimeAnimationsStruc()->*step, false); }
+bool Introduction::take(Step step) const {
+  return isDue(step) && std::exchange(GamePlay::getOneTimeAnimationsStruc()->*step, false);
+}
 
 void Introduction::begin() {
   if (!m_isFirstTime) return;

@@ -35,8 +35,12 @@ class EndlessPayouts {
   std::vector<Win> winsOf(InfinteModeBetType kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins) const;
   // One win's flight.
   void animationFuncInfiniteNumberBetMoneyTransaction(const Win& win, Done done);
-  void animationFuncInfiniteLadderBetMoneyTransaction(const Win& win, Done done) { payFromButton(win, std::move(done)); }
-  void animationFuncInfiniteGotiPeetnaMoneyTransaction(const Win& win, Done done) { payFromButton(win, std::move(done)); }
+  void animationFuncInfiniteLadderBetMoneyTransaction(const Win& win, Done done) {
+    payFromButton(win, std::move(done));
+  }
+  void animationFuncInfiniteGotiPeetnaMoneyTransaction(const Win& win, Done done) {
+    payFromButton(win, std::move(done));
+  }
   void payFromButton(const Win& win, Done done);
   void sendCoins(const Win& win, engine::Vec2 from, engine::Node& source, std::function<void(int coin)> onArrival);
   void animationFuncInfiniteModeBetWins(const Win& win);
