@@ -10,6 +10,7 @@
 namespace server {
 namespace {
 
+// In the order of the avatars, whose faces they get.
 constexpr std::array<std::string_view, 12> kNames{"Meera", "Kabir", "Tara",  "Rohan", "Zoya",  "Dev",
                                                   "Isha",  "Arjun", "Leela", "Farid", "Nisha", "Vikram"};
 constexpr std::size_t kFriendCount = 6;
@@ -29,6 +30,11 @@ void enrolBots(Accounts& accounts) {
     bot.coins += kCoinsStep * seniority;
     bot.career.xp = kXpStep * seniority;
   }
+}
+
+std::optional<unsigned> placeAmongRegulars(std::string_view node) {
+  const auto found = std::ranges::find(kNames, node, [](std::string_view name) { return base::toLower(name); });
+  return found != kNames.end() ? std::optional<unsigned>(found - kNames.begin()) : std::nullopt;
 }
 
 bool isBotFriend(const Account& account) {

@@ -13,6 +13,8 @@ namespace server {
 
 // Gives the regulars their accounts, if they have none yet.
 void enrolBots(Accounts& accounts);
+// Where the bot with this node stands among the regulars, from 0; nothing for anybody else.
+std::optional<unsigned> placeAmongRegulars(std::string_view node);
 // Whether this is one of the bots whom every social player has as a friend.
 bool isBotFriend(const Account& account);
 // A bot who sits nowhere; a new one when all are busy.

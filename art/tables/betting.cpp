@@ -187,7 +187,7 @@ void addPanel(Catalogue& catalogue) {
       {prefix + "grey.png", 36, 36, faded(0.55, inset(3, chip(kSlate.darker(0.3))))},
       {prefix + "coin.png", 24, 24, coin()},
       {prefix + "bet_button.png", 190, 64, button(kGreen.darker(0.1), 16), kWithPressed},
-      {prefix + "shortcut_bets_button.png", 48, 48, button(kViolet.darker(0.1), 10)},
+      {prefix + "shortcut_bets_button.png", 46, 46, button(kViolet.darker(0.1), 10)},
       {prefix + "number_placeholder.png", 58, 78, ticket(10)},
       {prefix + "ladder.png", 110, 110, at(0.3, 0.02, 0.4, 0.96, ladder(), 22)},
       {prefix + "gotipitna.png", 110, 110,
@@ -217,7 +217,7 @@ void addNumberBets(Catalogue& catalogue) {
       // The header plate hangs from the title's middle, so the title keeps to its upper half.
       {prefix + "all_bets_title.png", 460, 180,
        at(0, 0, 1, 0.5, ribbon() + at(0.14, 0.08, 0.72, 0.68, title("NUMBER BETS")))},
-      {prefix + "yourbets_betswon_placeholder.png", 600, 70, at(0.1, 0.08, 0.8, 0.84, panel(kMaroon, 16))},
+      {prefix + "yourbets_betswon_placeholder.png", 460, 70, at(0.06, 0.08, 0.86, 0.84, panel(kMaroon, 16))},
       {prefix + "placeholder.png", 380, 90, panel(kIndigo, 12)},
       {prefix + "number_placeholder.png", 80, 96, button(kMaroon, 18)},
       {prefix + "allbets_odds.png", 86, 86, at(0.03, 0.04, 0.9, 0.88, oddsTicket())},

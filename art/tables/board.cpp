@@ -118,12 +118,17 @@ Painter pillar() {
   return [](Pen& pen) { pen.roundRect(3, -10, pen.w - 6, pen.h + 20, 0).fill(kMaroon.darker(0.25)).strokeGold(2); };
 }
 
-// A pale band for the change of money, a window for the avatar, and a dark band for the money.
+// A pale band for the change of money, a window for the avatar, and a dark band for the money. The pale band is
+// engraved, for the screens that leave it bare.
 Painter profile(Colour colour) {
   return [=](Pen& pen) {
     pen.box(1.5, 9).fillDown({colour.lighter(0.3), colour, colour.darker(0.35)}).clipped([&] {
       pen.roundRect(0, 0, pen.w, 30, 0).fillDown({colour.lighter(0.72), colour.lighter(0.92), colour.lighter(0.8)});
       pen.roundRect(0, pen.h - 30, pen.w, 30, 0).fillDown({colour.darker(0.42), colour.darker(0.62)});
+      for (const int place : {-2, -1, 0, 1, 2}) {
+        const double size = 11 - 3 * std::abs(place);
+        pen.star(pen.w / 2 + place * (23 - 2 * std::abs(place)), 17, size, 0.45 * size, 5).fill(colour.alpha(0.28));
+      }
     });
     pen.roundRect(7, 30, pen.w - 14, pen.h - 60, 2).fill(colour.darker(0.7));
     pen.box(1.5, 9).stroke(colour, 3);

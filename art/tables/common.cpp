@@ -89,7 +89,7 @@ void addCommon(Catalogue& catalogue) {
       {"Leaderboard_screen/VynLorba_profile_placeholder_bg.png", 120, 120, avatarFrame(51)},
       {"Leaderboard_screen/VynLorba_leaderboard_coin.png", 40, 52, at(0.08, 0, 0.84, 0.72, coin())},
       {"Leaderboard_screen/VynLorba_leaderboard_friendselected_placeholder.png", 330, 80, panel(kNight, 18)},
-      {"Win_Screen/VynLorba_win_profilepic_mainplaceholder.png", 184, 184, roundButton(kMaroon)},
+      {"Win_Screen/VynLorba_win_profilepic_mainplaceholder.png", 178, 178, roundButton(kMaroon)},
       {"Win_Screen/VynLorba_win_profilepic_picplaceholder.png", 170, 170, avatarFrame(77)},
 
       {"Table_Selection_Screen/lock.png", 60, 60, roundButton(kNight) + icon("lock", kGold)},
@@ -116,7 +116,7 @@ void addCommon(Catalogue& catalogue) {
   }
 
   number = 0;
-  for (const char* badge : {"🎲", "🏆", "🪜", "🐍", "💰", "🥊", "🎯", "👑"}) {
+  for (const char* badge : {"🎉", "🏁", "🪜", "🎲", "🥊", "💰", "🐍", "👑"}) {
     catalogue.add(Picture{"web/achievement_" + std::to_string(++number) + ".png", 145, 145, medal(emoji(badge, 0.52))});
   }
 }

@@ -29,6 +29,11 @@ Painter rankTag(Colour colour) {
   return at(0, 0.04, 1, 0.7, [=](Pen& pen) { pen.box(2, 16).fillDown({colour.lighter(0.5), colour}).strokeGold(2.5); });
 }
 
+// The picture juts out of its row, so the button keeps to its left end.
+Painter pickButton(Colour colour, const char* iconName) {
+  return at(0, 0, 0.66, 1, roundButton(colour) + icon(iconName));
+}
+
 Painter statusDot(Colour colour) {
   return [=](Pen& pen) {
     pen.circle(pen.w / 2, pen.h / 2, pen.w / 2 - 3).stroke(kNight, 5).fillDown({colour.lighter(0.5), colour});
@@ -53,8 +58,8 @@ void addLeaderboards(Catalogue& catalogue) {
       {"Leaderboard_screen/VynLorba_leaderboard_profilepic_placeholder_1.png", 100, 100, avatarFrame(43)},
       {"Leaderboard_screen/VynLorba_leaderboard_rank.png", 84, 70, rankTag(kCream.darker(0.1))},
       {"Leaderboard_screen/VynLorba_leaderboard_ownrank.png", 84, 70, rankTag(kGold)},
-      {"Leaderboard_screen/VynLorba_leaderboard_challenge_button.png", 70, 70, roundButton(kMaroon) + icon("sword")},
-      {"Leaderboard_screen/VynLorba_leaderboard_select_button.png", 70, 70, roundButton(kGreen) + icon("check")},
+      {"Leaderboard_screen/VynLorba_leaderboard_challenge_button.png", 106, 70, pickButton(kMaroon, "sword")},
+      {"Leaderboard_screen/VynLorba_leaderboard_select_button.png", 106, 70, pickButton(kGreen, "check")},
       {"Leaderboard_screen/VynLorba_leaderboard_online_button.png", 26, 26, statusDot(kGreen)},
       {"Leaderboard_screen/VynLorba_leaderboard_offline_button.png", 26, 26, statusDot(kSlate)},
   });
@@ -84,9 +89,10 @@ void addAchievements(Catalogue& catalogue) {
        kWithPressed},
       {"Achievement_Screen/VynLorba_achievement_fbshare_button.png", 140, 80,
        button(kSocial, 18) + at(0.07, 0, 0.24, 1, icon("share-variant", kCream, 0.75)), kWithPressed},
-      // The bar is in the middle, and the plate reaches down behind the count.
-      {"Achievement_Screen/VynLorba_achievement_progressbar_placeholder.png", 150, 100,
-       at(0, 0.24, 1, 0.76, panel(kIndigo, 16)) + at(0.06, 0.36, 0.88, 0.28, well(kNight, 14))},
+      // The bar is in the middle, and the count stands below it.
+      {"Achievement_Screen/VynLorba_achievement_progressbar_placeholder.png", 144, 96,
+       panel(kIndigo, 16) + at(0.1, 0.1, 0.8, 0.24, caption("PROGRESS", 15, kGold)) +
+           at(0.045, 0.35, 0.91, 0.3, well(kNight, 14))},
       {"Achievement_Screen/VynLorba_achievement_progress_fill.png", 124, 20,
        [](Pen& pen) {
          pen.box(0, 10).fillDown({kGreen.lighter(0.4), kGreen.darker(0.1)});
@@ -102,17 +108,19 @@ void addStoreAndSettings(Catalogue& catalogue) {
   catalogue.add({
       {"Shop_Screen/VynLorba_store_title.png", 420, 80, screenTitle("COIN STORE")},
       {"Shop_Screen/VynLorba_store_content_placeholder.png", 480, 120, panel(kIndigo.lighter(0.03))},
-      {"Shop_Screen/VynLorba_store_amount_srip.png", 200, 150, at(0.15, 0.24, 0.76, 0.5, panel(kMaroon, 12), -25)},
+      {"Shop_Screen/VynLorba_store_amount_srip.png", 200, 150, at(0.13, 0.22, 0.8, 0.54, panel(kMaroon, 12), -25)},
 
       {"settings_screen/VynLorba_settings_title.png", 420, 80, screenTitle("SETTINGS")},
       {"settings_screen/VynLorba_settings_fblogin_button.png", 110, 100, button(kSocial, 24), kWithPressed},
       {"main_menu/VynLorba_mainmenu_level_placeholder.png", 60, 60, roundButton(kMaroon)},
-      {"main_menu/VynLorba_mainmenu_profile_placeholder.png", 120, 120, avatarFrame(52)},
+      {"main_menu/VynLorba_mainmenu_profile_placeholder.png", 120, 200, at(0, 0.2, 1, 0.6, avatarFrame(52))},
   });
+  constexpr int kHeaps[] = {3, 6, 10, 15};
   // The amount's strip covers the right of the picture.
   for (int size = 1; size <= 5; ++size) {
-    catalogue.add(Picture{"Shop_Screen/VynLorba_store_coin_" + std::to_string(size) + ".png", 180, 180,
-                          at(0.04, 0.2, 0.56, 0.56, size < 5 ? coins(6 + 3 * (size - 1)) : pot())});
+    catalogue.add(Picture{
+        "Shop_Screen/VynLorba_store_coin_" + std::to_string(size) + ".png", 180, 180,
+        at(-0.04, 0.125, 0.75, 0.75, medal(at(0.17, 0.17, 0.56, 0.56, size < 5 ? coins(kHeaps[size - 1]) : pot())))});
   }
 }
 

@@ -180,7 +180,7 @@ void Lobby::coupon(const Request& request) {
   if (invited) credit(**inviter, coins);
 }
 
-void Lobby::products(const Request& request) { request.reply(productList()); }
+void Lobby::products(const Request& request) { request.reply(productList(m_webAddress)); }
 
 void Lobby::payment(const Request& request) {
   const Coins coins = redeemReceipt(request.sender(), request.text("token"));

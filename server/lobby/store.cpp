@@ -13,13 +13,14 @@ struct Product {
   const char* id;
   const char* name;  // The store splits it at the blank.
   Coins coins;
+  const char* picture;
 };
 
 constexpr Product kProducts[] = {
-    {"coins_10000", "10,000 Coins", 10'000},
-    {"coins_25000", "25,000 Coins", 25'000},
-    {"coins_50000", "50,000 Coins", 50'000},
-    {"coins_100000", "1,00,000 Coins", 100'000},
+    {"coins_10000", "10,000 Coins", 10'000, "1.png"},
+    {"coins_25000", "25,000 Coins", 25'000, "2.png"},
+    {"coins_50000", "50,000 Coins", 50'000, "3.png"},
+    {"coins_100000", "1,00,000 Coins", 100'000, "5.png"},
 };
 
 std::string productIdOf(const std::string& receipt) {
@@ -31,10 +32,14 @@ std::string productIdOf(const std::string& receipt) {
 
 }  // namespace
 
-xmpp::Element productList() {
+xmpp::Element productList(const std::string& webAddress) {
   xmpp::Element query = makeQuery("game:iq:productlist");
-  for (const Product& product : kProducts)
-    query.addChild("productid").setAttr("name", product.name).setText(product.id);
+  for (const Product& product : kProducts) {
+    query.addChild("productid")
+        .setAttr("name", product.name)
+        .setAttr("url", webAddress + "/store/" + product.picture)
+        .setText(product.id);
+  }
   return query;
 }
 

@@ -69,6 +69,9 @@ void WebService::addRoutes() {
   m_http->Get(R"(/achievements/(\d{1,2}\.png))", [this](const Request& in, Response& out) {
     sendFile(out, m_assets / "web" / ("achievement_" + in.matches.str(1)));
   });
+  m_http->Get(R"(/store/(\d\.png))", [this](const Request& in, Response& out) {
+    sendFile(out, m_assets / "Shop_Screen" / ("VynLorba_store_coin_" + in.matches.str(1)));
+  });
   m_http->Get(R"(/tutorial/(\d\.png))", [this](const Request& in, Response& out) {
     sendFile(out, m_assets / "tutorial" / ("vynTutorial-0" + in.matches.str(1)));
   });

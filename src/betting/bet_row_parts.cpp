@@ -83,7 +83,7 @@ Label& addOdds(Node& plate, float odds, double height) {
 }
 
 MenuItem& addBetButton(Node& plate, std::int64_t unit, double height) {
-  constexpr Vec2 kInset{14, 0};
+  constexpr Vec2 kInset{11, 0};
   MenuItem& button = ui::addButton(plate, picture::kBetButton, {}, {.at = plate.point(0.8, height)});
   ui::addLabel(button, "BET", {.size = 25}, {.at = button.point(0, 0.5) + kInset, .anchor = anchor::kLeft});
   ui::addSprite(button, picture::kCoin, {.at = button.point(0.33, 0.5), .anchor = anchor::kLeft});

@@ -132,7 +132,7 @@ void BetRows::betPlacedCallback(const BettingStruct& row) {
 void BetRows::noteInShortcuts(int square) {
   const std::string text = std::to_string(square);
   for (const Weak<Label>& label : m_shortcuts) {
-    if (label->text() == text) return;
+    if (!label || label->text() == text) return;
     if (!label->text().empty()) continue;
     label->setString(text);
     return label->parent()->run(nudge(1.15f));

@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kTitle = "infinite_Result/VynLorba_sessionstats_title.png";
 constexpr const char* kReloadAmountBox = "infinite_Result/VynLorba_sessionstats_betbuttonamount_placeholder.png";
 
-constexpr int kVeilOpacity = 200;
+// Dark enough that the board's figures do not show through the countdown.
+constexpr int kVeilOpacity = 238;
 constexpr int kDisabledOpacity = 180;
 
 std::unique_ptr<NinePatch> reloadFace(const std::string& file, Size size, const ui::TextStyle& style,

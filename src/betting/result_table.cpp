@@ -35,7 +35,7 @@ NinePatch& addPlate(Node& cell, float extraHeight) {
 
 Sprite& addPortrait(Node& cell, const std::string& playerId, int rank, float y) {
   Sprite& holder = ui::addSprite(cell, ui::picture::kAvatarFrame);
-  holder.setPosition({1.05 * holder.width(), y});
+  holder.setPosition({ui::columnPoint(0, 0).x + 1.05 * holder.width(), y});
   Sprite& badge =
       ui::addSprite(holder, kRankBadge, {.at = {40, 0.45 * holder.height()}, .anchor = anchor::kRight, .z = -1});
   ui::addLabel(badge, std::to_string(rank), {.size = 28, .color = color::kBlack},

@@ -11,11 +11,10 @@
 #include "engine/particle_system.h"
 #include "game/look.h"
 #include "game/seat_colors.h"
-#include "services/game_helper.h"
 #include "services/game_sound_manager.h"
 #include "ui/motions.h"
 #include "ui/round_avatar.h"
-#include "ui/zelvo_label.h"
+#include "ui/widgets.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -52,15 +51,9 @@ const std::string& frameFor(std::string_view colorDigit) {
   return lookOf(SnakeLadder::colorOfSeat(colorDigit).value_or(kYellow)).profile;
 }
 
-// On the frame's upper and lower band.
-void addCaptions(Node& holder, const std::string& name, const std::string& money) {
-  constexpr int kNameLength = 9;
-  constexpr Vec2 kBandMiddle{0, 17};
-  const float room = holder.width() - 12;
-  ui::shrinkToWidth(ui::addZelvoLabel(holder, GameHelper::getTrimmedStringWithRange(name, kNameLength),
-                                      {.size = 21, .color = color::kBlack}, {.at = holder.point(0.5, 1) - kBandMiddle}),
-                    room);
-  ui::shrinkToWidth(ui::addLabel(holder, money, {.size = 27}, {.at = holder.point(0.5, 0) + kBandMiddle}), room);
+// On the frame's lower band.
+void addMoney(Node& holder, const std::string& money) {
+  ui::shrinkToWidth(ui::addLabel(holder, money, {.size = 27}, {.at = {holder.width() / 2, 17}}), holder.width() - 12);
 }
 
 void addCrown(Node& holder) {
@@ -133,7 +126,8 @@ void WinnerLayer::startSeatAct() {
 Vec2 WinnerLayer::getAxisForPlayerProfileHolders(int position) {
   constexpr std::array kFrameWidths{0.7, 1.7, 4.6, 5.6};
   const Size frame = pictureSize(lookOf(kYellow).profile);
-  return {frame.width * kFrameWidths[std::min<std::size_t>(position, kFrameWidths.size()) - 1], frame.height / 2 + 15};
+  const double widths = kFrameWidths[std::min<std::size_t>(position, kFrameWidths.size()) - 1];
+  return ui::columnPoint(0, 0) + Vec2{widths * frame.width, frame.height / 2 + 15};
 }
 
 void WinnerLayer::setPlayerProfile(int index, bool isLast) {
@@ -144,7 +138,7 @@ void WinnerLayer::setPlayerProfile(int index, bool isLast) {
   Sprite& plate = ui::addSprite(holder, SnakeLadder::picture::kAvatarHolder, {.at = holder.centre()});
   SnakeLadder::addAvatar(plate, seat.playerid);
   const bool wonPot = !m_result.pot_winner.empty() && m_result.pot_winner == seat.playerid;
-  addCaptions(holder, seat.name, wonPot ? grownPotAmount() : betting::shortChips(seat.money_left));
+  addMoney(holder, wonPot ? grownPotAmount() : betting::shortChips(seat.money_left));
   m_holders.emplace_back(holder);
 
   const auto throwConfetti = [this] { add(std::make_unique<ParticleSystem>(kConfetti), {.at = point(0.5, 1)}); };

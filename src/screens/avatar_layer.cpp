@@ -1,5 +1,7 @@
 #include "screens/avatar_layer.h"
 
+#include <algorithm>
+
 #include "app/settings_keys.h"
 #include "base/text.h"
 #include "engine/actions.h"
@@ -21,7 +23,7 @@ constexpr int kAvatarPairs = guest::kAvatarCount / 2;
 constexpr int kLongestName = 15;
 constexpr int kPulse = 1;  // An action's tag.
 
-Vec2 namePanelHome() { return visibleSize().point(0.35, 0.085) + Vec2{0, 10}; }
+Vec2 namePanelHome() { return ui::columnPoint(0.35, 0.085) + Vec2{0, 10}; }
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void AvatarLayer::createPlayerImageIcon() {
 }
 
 void AvatarLayer::showAvatarImages() {
-  const float radius = (width() - pictureSize(ui::picture::kAvatarFrame).width) / 2 - 10;
+  // On a wide screen the circle stays between the header and the name panel.
+  const float radius = std::min((width() - pictureSize(ui::picture::kAvatarFrame).width) / 2 - 10, 0.3f * height());
   for (int index = 0; index < guest::kAvatarCount; ++index) {
     const double angle = radians(360.0 * index / guest::kAvatarCount);
     MenuItem& item = ui::addButton(*this, ui::picture::kAvatarFrame, "", [this, index] { guestAvatarPressed(index); },

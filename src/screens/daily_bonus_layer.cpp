@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kRowsInView = 7;
 constexpr int kCoinPictures = 6;
+// Dark enough that the menu's captions do not show through the return time.
+constexpr int kShadeOpacity = 238;
 constexpr Color kDayColor{255, 239, 0};
 constexpr Color kDimColor{102, 85, 0};
 
@@ -30,7 +32,7 @@ float tableHeight(const Node& board) { return board.height() - 100; }
 }  // namespace
 
 void DailyBonusLayer::onEnter() {
-  Node& shade = add(std::make_unique<ColorLayer>(color::kBlack, 200));
+  Node& shade = add(std::make_unique<ColorLayer>(color::kBlack, kShadeOpacity));
   m_board = &ui::addSprite(shade, pictureNamed("placeholder"), {.at = point(0.5, 0.475)});
   createHeaderLorba();
   createGetCoinsButtons();

@@ -81,8 +81,8 @@ void SessionLayer::createSeats() {
 void SessionLayer::createOtherPlayersProfile(int seat) {
   const float bottom = kFooterShare * height();
   const float pitch = (m_namePlate->boundingBox().bottom() - bottom) / kSeats;
-  m_seats.push_back(
-      &add(std::make_unique<WaitingSeat>(), {.at = {0.25 * width(), bottom + seat * pitch}, .anchor = anchor::kTop}));
+  m_seats.push_back(&add(std::make_unique<WaitingSeat>(),
+                         {.at = ui::columnPoint(0.25, kFooterShare) + Vec2{0, seat * pitch}, .anchor = anchor::kTop}));
 }
 
 void SessionLayer::createGameStartSprite(int mode) {

@@ -89,8 +89,8 @@ void SettingLayer::initPlayerInfo() {
                {.at = coins.centre()});
   Node& level = ui::addSprite(coins, "main_menu/VynLorba_mainmenu_level_placeholder.png",
                               {.at = coins.point(1, 0.5) + Vec2{-10, 2}});
-  ui::addLabel(level, "Lv", kLevelStyle, {.at = level.centre() + Vec2{0, 8}});
-  ui::addLabel(level, shell().getMyLevel(), kLevelStyle, {.at = level.centre() - Vec2{0, 8}});
+  ui::addLabel(level, "Lv", kLevelStyle, {.at = level.centre() + Vec2{0, 11}});
+  ui::addLabel(level, shell().getMyLevel(), kLevelStyle, {.at = level.centre() - Vec2{0, 11}});
 
   MenuItem& profile =
       ui::addButton(*m_playerHeader, "main_menu/VynLorba_mainmenu_profile_placeholder.png", "", playerDetailSelector,

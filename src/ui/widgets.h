@@ -26,6 +26,10 @@ struct TextStyle {
 // The picture that a button shows while it is held: "a.png" has "a_presseffect.png".
 std::string pressedTwin(const std::string& file);
 
+// A point in fractions of the upright column in the middle of the screen. On a phone that is the whole screen; on a
+// wider one it keeps together what is not centred.
+engine::Vec2 columnPoint(double x, double y);
+
 engine::Node& addNode(engine::Node& parent, const engine::Placement& placement = {});
 engine::Sprite& addSprite(engine::Node& parent, const std::string& file, const engine::Placement& placement = {});
 engine::NinePatch& addNinePatch(engine::Node& parent, const std::string& file, engine::Size size,

@@ -33,6 +33,17 @@ TEST_F(LobbyTour, ASocialPlayerChallengesEveryFriendOnATallScreen) {
   player().see("GAME STARTS IN ");
 }
 
+TEST_F(LobbyTour, EveryAvatarCanBePickedOnAWideScreen) {
+  options.frameSize = {1280, 960};
+  waitForLoginButtons();
+  player().tap("LOGIN AS GUEST");
+  player().wait(2s);
+  for (int number = 1; number <= 10; ++number) {
+    const engine::Rect face = player().see(picture("avatar_" + std::to_string(number) + ".png"), 0s).bounds;
+    EXPECT_TRUE(face.bottom() > 120 && face.top() < 870) << number;
+  }
+}
+
 TEST_F(LobbyTour, WhatNoButtonLeadsToCanBeBuilt) {
   logInAsGuest();
   auto& menu = *engine::director().content<MainMenuScene>();
