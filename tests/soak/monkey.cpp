@@ -9,6 +9,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr const char* kQuitQuestion = "Do You really want to quit the Game?";
+
 void collectButtons(const engine::Node& node, std::vector<engine::Vec2>& places) {
   if (!node.isVisible()) return;
   const auto* const item = dynamic_cast<const engine::MenuItem*>(&node);
@@ -21,7 +23,7 @@ void collectButtons(const engine::Node& node, std::vector<engine::Vec2>& places)
 void Monkey::play(Mood mood, engine::Seconds time) {
   host::Driver& driver = m_game.driver();
   for (const auto start = base::Clock::now(); base::Clock::now() - start < time;) {
-    if (host::findShown("Do You really want to quit the Game?")) {
+    if (host::findShown(kQuitQuestion)) {
       driver.back();
     } else if (mood == Mood::kPlaying) {
       playTurn();
@@ -37,19 +39,27 @@ void Monkey::play(Mood mood, engine::Seconds time) {
   driver.foreground();
 }
 
-// The first of these that is on the screen leads towards a table, or plays at it.
+// Taps what leads towards a table or plays at it, and backs out of a place where nothing does.
 void Monkey::playTurn() {
-  const host::Target kWayToPlay[] = {
-      host::picture("ingame_tap_text"),
-      host::picture("ingame_dice" + std::to_string(1 + below(5)) + ".png"),
-      host::picture("mainmenu_playicon_button"),
+  constexpr int kPatienceAtTable = 40;
+  constexpr int kPatienceElsewhere = 5;
+  const auto tapIfShown = [&](const host::Target& target) {
+    const auto shown = host::findShown(target);
+    const bool matches = shown && (target.isPicture || shown->text == target.name);
+    if (matches) m_game.driver().tapAt(shown->bounds.centre());
+    return matches;
   };
-  for (const host::Target& target : kWayToPlay) {
-    if (const auto shown = host::findShown(target)) m_game.driver().tapAt(shown->bounds.centre());
-  }
-  for (const char* caption : {"PLAY", below(2) ? "CLASSIC" : "ENDLESS", "Reload Bets"}) {
-    const auto shown = host::findShown(caption);
-    if (shown && shown->text == caption) m_game.driver().tapAt(shown->bounds.centre());
+  for (const char* name : {"login_facebook_button", "avatar_continue_button"}) tapIfShown(host::picture(name));
+  for (const char* caption : {below(2) ? "CLASSIC" : "ENDLESS", "PLAY", "Reload Bets"}) tapIfShown(caption);
+  if (below(8) == 0) tapIfShown(host::picture("ingame_dice" + std::to_string(1 + below(5)) + ".png"));
+  if (below(30) == 0) tapIfShown(host::picture(below(2) ? "ladderbets" : "gotipitnabets"));
+  m_turnsWithoutRoll = tapIfShown(host::picture("tap_text")) ? 0 : m_turnsWithoutRoll + 1;
+
+  const bool isAtTable =
+      host::findShown(host::picture("ingame_grid")) || host::findShown(host::picture("sessionsscreen"));
+  if ((m_turnsWithoutRoll + 1) % (isAtTable ? kPatienceAtTable : kPatienceElsewhere) == 0) {
+    m_game.driver().back();
+    if (!host::findShown(kQuitQuestion)) tapIfShown(host::picture("popup_accept_button"));
   }
   m_game.driver().wait(1s);
 }

@@ -29,6 +29,7 @@ class Monkey {
 
   host::Game& m_game;
   std::mt19937 m_random;
+  int m_turnsWithoutRoll = 0;
 };
 
 }  // namespace soak

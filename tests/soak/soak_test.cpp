@@ -90,6 +90,16 @@ class Soak : public support::GameTest, public testing::WithParamInterface<unsign
     if (hasDialog()) throw host::DriverFailure("a dialog cannot be left");
   }
 
+  // A run that got stuck in the lobby would prove little.
+  static void expectToHaveSeenRolls(std::size_t times) {
+    const std::string wire = base::readFile(engine::files::writablePath() + "MsgLog.txt").value_or("");
+    constexpr std::string_view kPush = "vyn:iq:dicerollupdate";
+    std::size_t rolls = 0;
+    for (auto at = wire.find(kPush); at != wire.npos; at = wire.find(kPush, at + 1)) ++rolls;
+    std::cout << rolls << " rolls\n";
+    EXPECT_GE(rolls, times);
+  }
+
   // The stand-in store's receipts all have this field.
   void expectNoSecretIsWritten(const std::string& token) {
     const std::string password = engine::settings().getString("unique_identifier", "(none)");
@@ -117,6 +127,7 @@ TEST_P(Soak, TwoHoursOfRandomPlay) {
     monkey.play(Mood::kUnlucky, 3min);
     leaveEveryDialog();
   }
+  expectToHaveSeenRolls(20);
   expectNoSecretIsWritten(token);
 }
 
@@ -131,6 +142,7 @@ TEST_P(MangledSoak, GamesWithAServerThatGetsItsPushesWrong) {
     monkey.play(Mood::kPlaying, 5min);
     monkey.play(Mood::kRestless, 1min);
   }
+  expectToHaveSeenRolls(5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MangledSoak, testing::Range(1u, 9u));
