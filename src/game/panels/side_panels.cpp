@@ -10,10 +10,10 @@
 namespace SnakeLadder {
 
 void SidePanels::setChatButton() {
-  // The same on any screen, or it would slip down onto the strip's six.
+  // The same on any screen, or it would slip off its plate or down onto the strip's six.
   constexpr float kFromTop = 43;
   ui::addButton(m_layer, picture::kChatButton, [this] { chatButtonPressed(); },
-                {.at = m_layer.point(0.935, 1) - engine::Vec2{0, kFromTop}, .z = order::kChatButton});
+                {.at = ui::columnPoint(0.935, 1) - engine::Vec2{0, kFromTop}, .z = order::kChatButton});
 }
 
 void SidePanels::setKeyBoardEventListener() {

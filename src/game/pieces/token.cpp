@@ -13,7 +13,8 @@ using namespace engine::actions;
 
 namespace {
 
-constexpr Vec2 kOutOfSight{-200, -200};
+// On a screen of any shape.
+constexpr Vec2 kOutOfSight{-200, -2000};
 
 Action puff() {
   constexpr int kFrames = 4;
