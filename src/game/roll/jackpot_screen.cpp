@@ -31,6 +31,8 @@ constexpr Lights kSignLights{.timer = "jackpotScheduler",
                              .off = "ingame_assests/Jackpot_screen/VynLorba_Jackpot_light_off.png",
                              .period = 0.35s};
 
+constexpr float kSignHeight = 0.7f;  // As a fraction of the screen.
+
 // Each stage of the opening takes this long.
 constexpr Seconds kBeat = 0.2s;
 
@@ -76,10 +78,10 @@ void JackpotScreen::showSign() {
   }
 
   const Action settle = spawn(fadeIn(kBeat), scaleTo(kBeat, 1));
-  Sprite& sign = ui::addSprite(*this, kSign, {.at = point(0.5, 0.7), .scale = 0.2, .opacity = 0});
+  Sprite& sign = ui::addSprite(*this, kSign, {.at = point(0.5, kSignHeight), .scale = 0.2, .opacity = 0});
   addBlinkingLights(sign, kSignLights, signLights(sign.size()));
   sign.run(settle);
-  ui::addSprite(*this, kTitle, {.at = point(0.5, 0.7), .scale = 1.5, .opacity = 0}).run(settle);
+  ui::addSprite(*this, kTitle, {.at = point(0.5, kSignHeight), .scale = 1.5, .opacity = 0}).run(settle);
 }
 
 // A mirrored pair. Points are fractions of the screen.
@@ -116,8 +118,9 @@ void JackpotScreen::showWinners() {
 }
 
 void JackpotScreen::showWinner(Player& winner, float x, float scale) {
-  Sprite& frame =
-      ui::addSprite(*this, lookOf(winner.getColor()).profile, {.at = {x, height() / 2}, .scale = 0.2, .z = 5});
+  Sprite& frame = ui::addSprite(*this, lookOf(winner.getColor()).profile, {.scale = 0.2, .z = 5});
+  const float belowSign = height() * kSignHeight - (pictureSize(kSign).height + frame.height() * scale) / 2;
+  frame.setPosition({x, std::min(height() / 2, belowSign)});
   addAvatar(ui::addSprite(frame, picture::kAvatarHolder, {.at = frame.centre()}), winner.getPlayerInfo().id);
   Sprite& plate = ui::addSprite(frame, kMoneyPlate, {.at = {frame.width() / 2, 30}, .anchor = anchor::kTop});
   ui::shrinkToWidth(plate, frame.width());
