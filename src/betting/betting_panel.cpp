@@ -14,6 +14,7 @@
 #include "services/game_sound_manager.h"
 #include "ui/modal_layer.h"
 #include "ui/widgets.h"
+#include "game/look.h"
 
 using namespace betting;
 using namespace engine;
@@ -28,7 +29,7 @@ constexpr float kStripHeight = 200;
 constexpr int kAboveRowsZ = 10;
 
 std::unique_ptr<Sprite> closeArrow(float scale) {
-  auto arrow = std::make_unique<Sprite>(picture::kCloseArrow);
+  auto arrow = std::make_unique<Sprite>(SnakeLadder::picture::kCloseArrow);
   arrow->setFlippedX(true);
   arrow->setScale(scale);
   return arrow;

@@ -11,6 +11,7 @@
 #include "ui/countdown.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
+#include "game/look.h"
 
 namespace SnakeLadder {
 
@@ -20,8 +21,6 @@ using namespace engine::actions;
 namespace {
 
 constexpr const char* kStrip = "ingame_assests/VynLorba_ingame_betting_panel.png";
-constexpr const char* kBackButton = "ingame_assests/VynLorba_ingame_back_button.png";
-constexpr const char* kCoveringLine = "ingame_assests/VynLorba_ingame_blankSpace_covering_line.png";
 constexpr const char* kSixPlate = "ingame_assests/VynLorba_ingame_dice6_placeholder.png";
 constexpr const char* kSix = "ingame_assests/VynLorba_ingame_dice6.png";
 constexpr const char* kBanner = "ingame_assests/VynLorba_ingame_placeyourbets_text.png";
@@ -85,9 +84,9 @@ void BiddingPanel::initDisplay(GameMode mode) {
 }
 
 void BiddingPanel::addEndItems() {
-  m_back = ui::addButton(*this, kBackButton, relayTo(m_onBack), {.anchor = anchor::kLeft, .z = kItemZ});
+  m_back = ui::addButton(*this, SnakeLadder::picture::kMenuButton, relayTo(m_onBack), {.anchor = anchor::kLeft, .z = kItemZ});
   m_back->setPosition(backHome());
-  ui::addSprite(*m_back, kCoveringLine, {.anchor = anchor::kTopLeft, .globalZ = kCoveringLineGlobalZ});
+  ui::addSprite(*m_back, SnakeLadder::picture::kCoveringLine, {.anchor = anchor::kTopLeft, .globalZ = kCoveringLineGlobalZ});
 
   m_six = ui::addButton(*this, kSixPlate, "", {}, {.z = kItemZ});
   m_six->setPosition(sixHome());
@@ -95,7 +94,7 @@ void BiddingPanel::addEndItems() {
   // Low on its plate, below the chat button. The holder is what pulses, so the picture keeps its own scale.
   Node& holder = ui::addNode(*m_six, {.at = m_six->point(0.53, 0.26), .tag = kSixPictureTag});
   ui::addSprite(holder, kSix).fitInto({64, 64});
-  ui::addSprite(*m_six, kCoveringLine,
+  ui::addSprite(*m_six, SnakeLadder::picture::kCoveringLine,
                 {.at = m_six->point(1, 0), .anchor = anchor::kTopRight, .globalZ = kCoveringLineGlobalZ});
 }
 

@@ -13,6 +13,7 @@
 #include "services/game_sound_manager.h"
 #include "ui/modal_layer.h"
 #include "ui/widgets.h"
+#include "game/look.h"
 
 using namespace betting;
 using namespace engine;
@@ -91,7 +92,7 @@ void InfiniteNumberBets::onEnter() {
 void InfiniteNumberBets::createBackground() { m_background = addSheet(*this, visibleSize().width); }
 
 void InfiniteNumberBets::createCrossButton() {
-  ui::addButton(*m_background, picture::kCloseArrow, "", [this] { backButton(); },
+  ui::addButton(*m_background, SnakeLadder::picture::kCloseArrow, "", [this] { backButton(); },
                 {.at = point(0, 0.5), .anchor = anchor::kLeft, .z = 10});
 }
 

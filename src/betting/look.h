@@ -9,7 +9,6 @@ namespace betting {
 namespace picture {
 inline constexpr const char* kCoin = "bettingPanel/VynLorba_newbetting_coin.png";
 inline constexpr const char* kBetButton = "bettingPanel/VynLorba_newbetting_bet_button.png";
-inline constexpr const char* kCloseArrow = "bettingPanel/CloseArrow.png";
 inline constexpr const char* kHomeButton = "Results_Screen/VynLorba_resultscreen_home_button.png";
 inline constexpr const char* kWinnerText = "Results_Screen/VynLorba_result_winner_text.png";
 inline constexpr const char* kDefaultAvatar = "bettingPanel/defaultAvatar.png";

@@ -16,15 +16,10 @@ using SnakeLadder::picture::kStillDice;
 
 namespace {
 
-constexpr const char* kHolder = "Dice_Screen/VynLorba_ingame_dice_placeholder.png";
-constexpr const char* kBarBack = "Dice_Screen/VynLorba_ingame_dice_timer_placeholder.png";
-constexpr const char* kBarFill = "Dice_Screen/VynLorba_ingame_dice_timer_fill.png";
-constexpr const char* kTapText = "Dice_Screen/VynLorba_ingame_tap_text.png";
-constexpr const char* kWaitingText = "Dice_Screen/VynLorba_ingame_waitingforopponent_text.png";
 
 ProgressTimer& addTurnBar(Node& holder, double start, double end) {
-  Sprite& back = ui::addSprite(holder, kBarBack, {.at = holder.centre() - Vec2{0, 100}, .z = -1});
-  ProgressTimer& bar = back.add(std::make_unique<ProgressTimer>(kBarFill, ProgressTimer::Type::kBar),
+  Sprite& back = ui::addSprite(holder, SnakeLadder::picture::kTurnBarBack, {.at = holder.centre() - Vec2{0, 100}, .z = -1});
+  ProgressTimer& bar = back.add(std::make_unique<ProgressTimer>(SnakeLadder::picture::kTurnBarFill, ProgressTimer::Type::kBar),
                                 {.at = back.centre() + Vec2{-6, 10}});
   ui::runTimerBar(bar, SnakeLadder::timeUntil(end), Seconds(end - start));
   return bar;
@@ -41,7 +36,7 @@ void onMyTurnDiceClicked(MenuItem& dice, const Weak<>& hint, Node& bar) {
 
 Sprite& PanelDice::replaceHolder() {
   removeAllChildren();
-  return ui::addSprite(*this, kHolder, {.scale = 0.5f});
+  return ui::addSprite(*this, SnakeLadder::picture::kDiceHolder, {.scale = 0.5f});
 }
 
 Sprite& PanelDice::createEmptyDiceHolder() {
@@ -52,7 +47,7 @@ Sprite& PanelDice::createEmptyDiceHolder() {
 void PanelDice::showTurn(bool mine, double start, double end) {
   Sprite& holder = replaceHolder();
   ProgressTimer& bar = addTurnBar(holder, start, end);
-  const Weak<> hint = ui::addSprite(holder, mine ? kTapText : kWaitingText, {.at = holder.centre(), .z = 1});
+  const Weak<> hint = ui::addSprite(holder, mine ? SnakeLadder::picture::kTapText : SnakeLadder::picture::kWaitingText, {.at = holder.centre(), .z = 1});
   MenuItem& dice =
       ui::addButton(holder, kStillDice, "", [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
                     {.at = holder.centre(), .scale = kDiceScale});

@@ -17,6 +17,7 @@
 #include "ui/countdown.h"
 #include "ui/modal_layer.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -24,7 +25,6 @@ using namespace engine::actions;
 namespace {
 
 constexpr const char* kTitle = "Results_Screen/VynLorba_result_title.png";
-constexpr const char* kRejoinBox = "Leaderboard_screen/VynLorba_leaderboard_friendselected_placeholder.png";
 
 constexpr Seconds kCelebration = 10s;
 
@@ -81,7 +81,7 @@ void ResultLayer::createMenuButtons() {
   ui::addCornerButton(
       *this, [this] { onHomeButtonClicked(); }, {}, betting::picture::kHomeButton);
 
-  Sprite& box = ui::addSprite(*this, kRejoinBox, {.at = ui::columnPoint(0.35, 0.05)});
+  Sprite& box = ui::addSprite(*this, ui::picture::kFooterPanel, {.at = ui::columnPoint(0.35, 0.05)});
   const Label& caption =
       ui::addLabel(box, "REJOINING IN: ", {.size = 26}, {.at = {15, box.height() / 2}, .anchor = anchor::kLeft});
   m_countdown = ui::addLabel(box, "", {.size = 26, .font = "fonts/arial.ttf"},

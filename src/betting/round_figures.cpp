@@ -8,6 +8,7 @@
 #include "engine/table_view.h"
 #include "services/game_helper.h"
 #include "ui/zelvo_label.h"
+#include "game/look.h"
 
 namespace betting {
 
@@ -20,7 +21,6 @@ constexpr const char* kPanel = "infinite_Result/VynLorba_sessionstats_placeholde
 constexpr const char* kUpArrow = "infinite_Result/VynLorba_sessionstats_increase_amount_arrow.png";
 constexpr const char* kDownArrow = "infinite_Result/VynLorba_sessionstats_decrease_amount_arrow.png";
 constexpr const char* kNamePlate = "infinite_Result/VynLorba_sessionstats_name_placeholder.png";
-constexpr const char* kEmptyHolder = "ingame_assests/VynLorba_profile_pic_placeholder_inactive.png";
 
 constexpr int kPlaces = 4;
 constexpr int kColumns = kPlaces + 1;
@@ -37,9 +37,9 @@ struct WinRow {
 };
 
 constexpr WinRow kWinRows[] = {
-    {"Number Bet", "Table_Selection_Screen/VynLorba_newgameinfo_numberbets_icon.png", &Line::num_won},
-    {"Ladder Bet", "Table_Selection_Screen/VynLorba_newgameinfo_ladder_icon.png", &Line::ladder_won},
-    {"Goti Peetna Bet", "Table_Selection_Screen/VynLorba_newgameinfo_gotipitna_icon.png", &Line::goti_won},
+    {"Number Bet", SnakeLadder::picture::kNumberBetIcon, &Line::num_won},
+    {"Ladder Bet", SnakeLadder::picture::kLadderBetIcon, &Line::ladder_won},
+    {"Goti Peetna Bet", SnakeLadder::picture::kGotiBetIcon, &Line::goti_won},
     {"Dice Bet", "Table_Selection_Screen/VynLorba_newgameinfo_dice_icon.png", &Line::dice_won},
     {"Other Wins", nullptr, &Line::misc_won},
 };
@@ -82,11 +82,11 @@ void addTrendFigure(Node& parent, const std::string& text, float size, Trend tre
 
 const char* getImageHolderWithColor(std::string_view colorDigit) {
   const auto color = SnakeLadder::colorOfSeat(colorDigit);
-  return color ? panelLookOf(*color).holder : kEmptyHolder;
+  return color ? panelLookOf(*color).holder : SnakeLadder::picture::kEmptySeat;
 }
 
 void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
-  Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : kEmptyHolder, {.at = position});
+  Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : SnakeLadder::picture::kEmptySeat, {.at = position});
   holder.setSize(holderSize());  // The board's empty holder is taller.
   Sprite& portrait = ui::addSprite(holder, picture::kDefaultAvatar, {.at = holder.centre()});
   if (line) SnakeLadder::addAvatar(portrait, line->id);

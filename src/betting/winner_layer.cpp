@@ -15,6 +15,7 @@
 #include "ui/motions.h"
 #include "ui/round_avatar.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -24,15 +25,10 @@ namespace {
 constexpr const char* kOverlay = "Win_Screen/VynLorba_win_overlay.png";
 constexpr const char* kGlow = "Win_Screen/VynLorba_win_winglow.png";
 constexpr const char* kShine = "Win_Screen/VynLorba_win_winshine.png";
-constexpr const char* kPotWinnerFrame = "Win_Screen/VynLorba_win_profilepic_mainplaceholder.png";
-constexpr const char* kPotWinnerPlate = "Win_Screen/VynLorba_win_profilepic_picplaceholder.png";
 constexpr const char* kAmountPlate = "Win_Screen/VynLorba_win_moneyamount_placeholder.png";
-constexpr const char* kPot = "Win_Screen/VynLorba_win_lorba.png";
-constexpr const char* kCrown = "ingame_assests/crown.png";
-constexpr const char* kPotSparks = "ingame_assests/Animations/winner.plist";
 constexpr const char* kConfetti = "ingame_assests/Animations/confetti upper.plist";
 
-constexpr ui::TextStyle kAmountStyle{.size = 50, .color = {255, 255, 207}, .font = "fonts/GROBOLD.ttf"};
+constexpr ui::TextStyle kAmountStyle{.size = 50, .color = {255, 255, 207}, .font = ui::font::kHeavy};
 constexpr SnakeLadder::playerColor kYellow = SnakeLadder::playerColor::Yellow;
 constexpr Seconds kFlight = 0.3s;
 
@@ -57,7 +53,7 @@ void addMoney(Node& holder, const std::string& money) {
 }
 
 void addCrown(Node& holder) {
-  ui::addSprite(holder, kCrown, {.at = {-13, holder.height() + 20}, .anchor = anchor::kLeft, .z = 3})
+  ui::addSprite(holder, SnakeLadder::picture::kCrown, {.at = {-13, holder.height() + 20}, .anchor = anchor::kLeft, .z = 3})
       .run(sequence(rotateBy(0.1s, -10), rotateBy(0.1s, 20), rotateBy(0.1s, -3)));
 }
 
@@ -83,8 +79,8 @@ void WinnerLayer::createOverlay() { ui::addBackground(*this, kOverlay); }
 
 void WinnerLayer::createWinnerProfilePic() {
   m_potAct.emplace_back(addPoppingIn(*this, kGlow, point(0.5, 0.8), 2));
-  Sprite& frame = addPoppingIn(*this, kPotWinnerFrame, point(0.5, 0.8), 5);
-  Sprite& plate = ui::addSprite(frame, kPotWinnerPlate, {.at = frame.centre(), .z = 1});
+  Sprite& frame = addPoppingIn(*this, ui::picture::kPortraitPlate, point(0.5, 0.8), 5);
+  Sprite& plate = ui::addSprite(frame, ui::picture::kPortraitFrame, {.at = frame.centre(), .z = 1});
   ui::RoundAvatar::addTo(plate, 77, 170).show(AppShell::getDelegate()->getSpriteForId(m_result.pot_winner));
   m_potAct.emplace_back(frame);
 }
@@ -97,8 +93,8 @@ void WinnerLayer::createMoneyHolder() {
 }
 
 void WinnerLayer::createMoneyPot() {
-  Sprite& pot = ui::addSprite(*this, kPot, {.at = {width() / 2, 58}, .anchor = anchor::kBottom, .scale = 0.5f});
-  pot.add(std::make_unique<ParticleSystem>(kPotSparks), {.at = pot.point(0.5, 1)});
+  Sprite& pot = ui::addSprite(*this, SnakeLadder::picture::kWinnersPot, {.at = {width() / 2, 58}, .anchor = anchor::kBottom, .scale = 0.5f});
+  pot.add(std::make_unique<ParticleSystem>(SnakeLadder::picture::kWinnerParticles), {.at = pot.point(0.5, 1)});
   pot.run(spawn(moveTo(0.45s, point(0.5, 0.3)), overshoot()));
   const Action rattle = sequence(rotateBy(90ms, 8), rotateTo(90ms, 0), rotateBy(90ms, -8), rotateTo(90ms, 0));
   pot.run(sequence(delay(0.4s), repeat(rattle, 5), call([this] { m_amount->setString(grownPotAmount()); }), delay(1s),

@@ -15,6 +15,7 @@
 #include "services/game_sound_manager.h"
 #include "ui/first_visit.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace SnakeLadder;
@@ -35,7 +36,7 @@ void setUpFurniture(GameLayer& table, const VYNTableInfoStruct& snapshot) {
   stage.setGameBottomWithImage("ingame_assests/VynLorba_ingame_bottom_panel.png");
   table.diceBets().setBiddingLayer();
   stage.setGameBoardDimension({.rows = 10, .columns = 10});
-  stage.setPotWithImage("ingame_assests/VynLorba_ingame_lorba.png");
+  stage.setPotWithImage(ui::picture::kPot);
   stage.setLadders(kLadders, "Ladders/VynLorba_ingame_ladder_");
   stage.setSnakePoints(kSnakes);
   stage.createSnakes();

@@ -12,6 +12,7 @@
 #include "services/device_helper.h"
 #include "ui/first_visit.h"
 #include "ui/motions.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -50,7 +51,7 @@ void AvatarLayer::createAvatarHeader() {
 
 void AvatarLayer::createPlayerImageIcon() {
   m_pictureFrame =
-      &ui::addSprite(*this, "PopUps/VynLorba_profile_displaypic_bg.png", {.at = centre(), .scale = 0, .z = 1});
+      &ui::addSprite(*this, ui::picture::kLargeAvatarFrame, {.at = centre(), .scale = 0, .z = 1});
   m_preview = &ui::RoundAvatar::addTo(*m_pictureFrame, 97, 200);
   m_preview->show("avatar_screen/VynLorba_avatar_selectyouravatar.png");
 }

@@ -11,6 +11,7 @@
 #include "services/game_helper.h"
 #include "services/log.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace screens;
@@ -45,9 +46,9 @@ void DailyBonusLayer::onEnter() {
 
 void DailyBonusLayer::createHeaderLorba() {
   const Vec2 top = m_board->point(0.5, 1);
-  m_potHolder = &ui::addSprite(*m_board, "ingame_assests/VynLorba_ingame_lorba_placeholder.png",
+  m_potHolder = &ui::addSprite(*m_board, ui::picture::kPotStand,
                                {.at = top, .anchor = {0.5, 0.14}, .z = 2});
-  ui::addSprite(*m_potHolder, "ingame_assests/VynLorba_ingame_lorba.png", {.at = m_potHolder->centre() - Vec2{0, 10}});
+  ui::addSprite(*m_potHolder, ui::picture::kPot, {.at = m_potHolder->centre() - Vec2{0, 10}});
   ui::addSprite(*m_board, pictureNamed("shine"), {.at = top, .z = -2});
   Node& title = ui::addSprite(*m_board, pictureNamed("title"), {.z = 1});
   title.setPosition(top - Vec2{0, 0.8 * title.height()});

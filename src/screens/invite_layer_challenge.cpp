@@ -12,6 +12,7 @@
 #include "session/friend_store.h"
 #include "ui/round_avatar.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace screens;
@@ -41,7 +42,7 @@ void InviteLayer::createChallengePage() {
                                  {.at = {1, 0}});
 
   m_noResult = &ui::addNode(*m_challengePage, {.visible = false});
-  ui::addSprite(*m_noResult, "PopUps/VynLorba_popup_alert_icon.png", {.at = centre()});
+  ui::addSprite(*m_noResult, ui::picture::kAlertIcon, {.at = centre()});
   ui::addLabel(*m_noResult, "SORRY ! NO RESULT FOUND.", {.size = 30, .color = color::kYellow}, {.at = point(0.5, 0.4)});
 }
 

@@ -7,6 +7,7 @@
 #include "screens/common/tab_bar.h"
 #include "screens/parts/rank_row.h"
 #include "screens/web_view_layer.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace screens;
@@ -47,7 +48,7 @@ void LeaderBoardLayer::onEnter() {
 }
 
 void LeaderBoardLayer::createSelectionPanel() {
-  Node& panel = ui::addSprite(*this, "Leaderboard_screen/VynLorba_leaderboard_friendselected_placeholder.png",
+  Node& panel = ui::addSprite(*this, ui::picture::kFooterPanel,
                               {.at = ui::columnPoint(0.35, 0.05), .z = 1});
   m_selectionPanel = &panel;
   m_selectedTexts = &ui::addNode(panel);

@@ -8,6 +8,7 @@
 #include "services/game_sound_manager.h"
 #include "ui/first_visit.h"
 #include "ui/motions.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -38,7 +39,7 @@ void LoginScene::onEnter() {
 
 void LoginScene::createLoginBackground() {
   ui::addBackground(*this, ui::picture::kMenuBackground);
-  Node& title = addShiningTitle(*this, picture::kTitle1);
+  Node& title = addShiningTitle(*this, ui::picture::kTitle1);
   ui::alternate(*this, "titles", title, addShiningTitle(*this, picture::kTitle2));
 
   m_facebookButton = &ui::addButton(*this, "Login_Scene/VynLorba_login_facebook_button.png", facebookSelector,

@@ -17,6 +17,7 @@
 #include "services/game_sound_manager.h"
 #include "ui/first_visit.h"
 #include "ui/motions.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -60,7 +61,7 @@ void MainMenuScene::onEnter() {
 
 void MainMenuScene::createTitles() {
   const Placement top{.at = {width() / 2, height() - 5}, .anchor = anchor::kTop, .z = 1};
-  Node& title = ui::addSprite(*this, picture::kTitle1, top);
+  Node& title = ui::addSprite(*this, ui::picture::kTitle1, top);
   ui::alternate(*this, "titles", title, ui::addSprite(*this, picture::kTitle2, top));
 }
 

@@ -21,6 +21,7 @@
 #include "ui/first_visit.h"
 #include "ui/motions.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -57,7 +58,7 @@ void SessionLayer::onEnter() {
 void SessionLayer::createBackground() { ui::addBackground(*this, ui::picture::kMenuBackground, {.z = -1}); }
 
 void SessionLayer::createBackButton() {
-  ui::addButton(*this, "settings_screen/VynLorba_settings_back_button.png", backButton,
+  ui::addButton(*this, ui::picture::kBackButton, backButton,
                 {.at = {10, height() - 5}, .anchor = anchor::kTopLeft, .z = 1});
 }
 

@@ -9,6 +9,7 @@
 #include "screens/common/lobby_look.h"
 #include "screens/logic/guest_profile.h"
 #include "ui/round_avatar.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -84,8 +85,8 @@ void SettingLayer::initPlayerInfo() {
   m_playerHeader = ui::addNode(*this, {.z = 1});
   constexpr ui::TextStyle kLevelStyle{.size = 24, .font = Label::kSystemFont};
   Node& coins =
-      ui::addSprite(*m_playerHeader, "main_menu/VynLorba_mainmenu_coin_placeholder.png", {.at = point(0.5, 0.04)});
-  ui::addLabel(coins, shell().getMoney(), {.size = 20, .color = {255, 127, 0}, .font = "fonts/GROBOLD.ttf"},
+      ui::addSprite(*m_playerHeader, ui::picture::kCoinPlate, {.at = point(0.5, 0.04)});
+  ui::addLabel(coins, shell().getMoney(), {.size = 20, .color = {255, 127, 0}, .font = ui::font::kHeavy},
                {.at = coins.centre()});
   Node& level = ui::addSprite(coins, "main_menu/VynLorba_mainmenu_level_placeholder.png",
                               {.at = coins.point(1, 0.5) + Vec2{-10, 2}});

@@ -31,7 +31,7 @@ void addAmount(Node& row, const std::string& name) {
   const std::size_t blank = name.find(' ');
   ui::addSprite(row, "Shop_Screen/VynLorba_store_amount_srip.png", {.at = {80, 0.4 * row.height()}});
   Label& amount =
-      ui::addZelvoLabel(row, name.substr(0, blank), {.size = 30, .color = color::kYellow, .font = "fonts/GROBOLD.ttf"},
+      ui::addZelvoLabel(row, name.substr(0, blank), {.size = 30, .color = color::kYellow, .font = ui::font::kHeavy},
                         {.at = {80, row.height() / 2}, .rotation = -25});
   ui::addZelvoLabel(amount, blank == name.npos ? name : name.substr(blank + 1), kRowText,
                     {.at = {amount.width() / 2, -12}});

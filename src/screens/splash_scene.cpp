@@ -6,6 +6,7 @@
 #include "services/game_sound_manager.h"
 #include "services/log.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -22,7 +23,7 @@ void SplashScene::onEnter() {
   ui::addBackground(*this, ui::picture::kMenuBackground);
   Layer& holder = add(std::make_unique<Layer>(), {.at = centre(), .scale = 1.5});
   holder.setIgnoreAnchor(false);
-  Sprite& title = ui::addSprite(*this, picture::kTitle1, {.at = point(0.5, 0.125), .scale = 2, .opacity = 0});
+  Sprite& title = ui::addSprite(*this, ui::picture::kTitle1, {.at = point(0.5, 0.125), .scale = 2, .opacity = 0});
 
   frame_cache::addSheet(kLogoSheet);
   Sprite& logo = holder.add(std::make_unique<Sprite>(frame_cache::find("zelvo_logo_1.png")), {.at = centre(), .z = 1});

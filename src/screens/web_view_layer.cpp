@@ -10,6 +10,7 @@
 #include "services/log.h"
 #include "ui/motions.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -59,7 +60,7 @@ void WebViewLayer::acceptTouchesOnPopUp() {
 void WebViewLayer::showCloseButton(Node& bar) {
   if (m_source != kClassicTutorial && m_source != kEndlessTutorial && m_source != kPrivateTableTutorial) return;
   MenuItem& button =
-      ui::addButton(bar, "PopUps/VynLorba_profile_close_button.png", [this] { backButton(); }, {.scale = 0.8});
+      ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { backButton(); }, {.scale = 0.8});
   button.setPosition({width() - button.width() / 2, kBarHeight / 2});
 }
 

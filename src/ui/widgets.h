@@ -68,6 +68,6 @@ engine::MenuItem& addButton(engine::Node& parent, const CaptionedButton& look, e
 // The placement is the plate's.
 engine::MenuItem& addCornerButton(engine::Node& parent, engine::MenuItem::Handler handler,
                                   const engine::Placement& placement = {},
-                                  const std::string& file = "settings_screen/VynLorba_settings_back_button.png");
+                                  const std::string& file = ui::picture::kBackButton);
 
 }  // namespace ui

@@ -5,13 +5,13 @@
 #include "services/log.h"
 #include "session/jabber.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 namespace app::dialogs {
 namespace {
 
 using namespace engine;
 
-constexpr char kBackground[] = "invite_screen/VynLorba_virality_congrats_code_textbox.png";
 constexpr char kPlaceholder[] = "            ENTER CODE  ";
 constexpr std::size_t kMaxCodeLength = 20;
 constexpr int kTag = 78;
@@ -26,7 +26,7 @@ CodeBox& CodeBox::addTo(Node& panel) {
   return panel.add(std::make_unique<CodeBox>(), {.at = panel.point(0.5, 0.65), .tag = kTag});
 }
 
-CodeBox::CodeBox() : EditBox(pictureSize(kBackground), kBackground) {
+CodeBox::CodeBox() : EditBox(pictureSize(ui::picture::kCodeBox), ui::picture::kCodeBox) {
   setFont(ui::font::kPlain, 30, color::kBlack);
   setPlaceholderFont(ui::font::kPlain, 24, color::kBlack);
   setPlaceholder(kPlaceholder);

@@ -6,6 +6,7 @@
 #include "services/game_helper.h"
 #include "session/jabber.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 namespace app::dialogs {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 using namespace engine;
 
 constexpr char kRateUsHeader[] = "PopUps/VynLorba_rateus_ratenow_header.png";
-constexpr char kLogo[] = "main_menu/VynLorba_login_title_1.png";
 constexpr char kCompany[] = "Zelvo Games";
 
 // A long id is shown in two lines, without its middle.
@@ -34,7 +34,7 @@ void addAboutRow(Node& panel, double height, const std::string& title, const std
 }  // namespace
 
 Node& addLoadingRing(Node& screen) {
-  Sprite& ring = ui::addSprite(screen, "PopUps/VynLorba_loading_ring.png", {.at = screen.centre()});
+  Sprite& ring = ui::addSprite(screen, ui::picture::kLoadingRing, {.at = screen.centre()});
   ui::addSprite(screen, "PopUps/VynLorba_loading_yellowoverlay.png", {.at = screen.centre()});
   ui::addSprite(screen, "PopUps/VynLorba_loading_text.png",
                 {.at = screen.centre() + Vec2(10, -ring.height() / 2 - 30)});
@@ -50,13 +50,13 @@ void addRewardPictures(Node& panel) {
                 {.at = {panel.width() / 2, -10}, .anchor = anchor::kBottom});
 }
 
-void addLogo(Node& panel) { ui::addSprite(panel, kLogo, {.at = panel.point(0.5, 1), .scale = 0.8}); }
+void addLogo(Node& panel) { ui::addSprite(panel, ui::picture::kTitle1, {.at = panel.point(0.5, 1), .scale = 0.8}); }
 
 void addAboutBox(Node& panel) {
   Sprite& emblem = ui::addSprite(panel, kRateUsHeader, {.z = 2});
   panel.setSize({0.85 * visibleSize().width, 0.95 * emblem.height()});
   emblem.setPosition({0.35 * emblem.width(), 0.475 * panel.height()});
-  Sprite& logo = ui::addSprite(panel, kLogo, {.scale = 0.565, .z = 2});
+  Sprite& logo = ui::addSprite(panel, ui::picture::kTitle1, {.scale = 0.565, .z = 2});
   logo.setPosition(panel.point(0.64, 1) + logo.point(0, 0.1));
 
   ui::addZelvoLabel(panel, "by", {.size = 25, .color = ui::kGold, .font = ui::font::kPlain},
@@ -69,7 +69,7 @@ void addAboutBox(Node& panel) {
 
 void addChipsShortage(Node& panel, const std::string& money) {
   ui::addZelvoLabel(panel, "OOPS !", {.size = 40}, {.at = panel.point(0.5, 0.75)});
-  Sprite& coin = ui::addSprite(panel, "main_menu/VynLorba_mainmenu_coin_placeholder.png",
+  Sprite& coin = ui::addSprite(panel, ui::picture::kCoinPlate,
                                {.at = panel.point(0.5, 0.57), .scale = 1.3});
   ui::addLabel(coin, GameHelper::getChipsInShortFormat(base::toInt64(money)), {.size = 25, .color = color::kYellow},
                {.at = coin.point(0.515, 0.4)});

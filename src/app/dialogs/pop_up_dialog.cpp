@@ -12,17 +12,15 @@
 #include "ui/modal_layer.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 using namespace app::dialogs;
 using namespace engine;
 
 namespace {
 
-constexpr char kStandardPanel[] = "PopUps/VynLorba_popup_9patch_placeholder.png";
 constexpr char kLargePanel[] = "PopUps/VynLorba_rateus_ratenow_placeholder.png";
-constexpr char kAlertHeader[] = "PopUps/VynLorba_popup_alert_icon.png";
 constexpr char kNagmaniHeader[] = "PopUps/dazizozo_header.png";
-constexpr char kCloseButton[] = "DailyBonus/VynLorba_dailybonus_close_button.png";
 
 constexpr int kDimming = 200;
 constexpr int kHeaderZ = 5;
@@ -65,7 +63,7 @@ void PopUpDialog::addPanel(Panel style) {
     m_panel = &add(std::make_unique<NinePatch>(kLargePanel), {.at = point(0.5, 0.45)});
   } else if (style == Panel::Standard) {
     const Size size{kSmallestPanel.x * width(), kSmallestPanel.y * height()};
-    m_panel = &ui::addNinePatch(*this, kStandardPanel, size, {.at = centre()});
+    m_panel = &ui::addNinePatch(*this, ui::picture::kDialogPanel, size, {.at = centre()});
   }
 }
 
@@ -75,7 +73,7 @@ void PopUpDialog::addDecor(Decor decor) {
       return;
     case Decor::Alert:
     case Decor::Nagmani:
-      m_header = &ui::addSprite(*this, decor == Decor::Alert ? kAlertHeader : kNagmaniHeader, {.z = kHeaderZ});
+      m_header = &ui::addSprite(*this, decor == Decor::Alert ? ui::picture::kAlertIcon : kNagmaniHeader, {.z = kHeaderZ});
       return;
     case Decor::RateUs:
       return addRateUsHeader(*m_panel);
@@ -192,7 +190,7 @@ void PopUpDialog::showPositiveNegativeButtons(app::AnswerCallback callback) {
 
 void PopUpDialog::createCancelButton() {
   if (!m_panel) return;
-  MenuItem& button = ui::addButton(*m_panel, kCloseButton, [this] { cancelButtonCallback(); }, {.z = kButtonsZ});
+  MenuItem& button = ui::addButton(*m_panel, ui::picture::kCloseButton, [this] { cancelButtonCallback(); }, {.z = kButtonsZ});
   button.setPosition(m_panel->point(1, 1) - button.point(m_card ? 0.5 : 0, 0));
 }
 

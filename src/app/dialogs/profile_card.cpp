@@ -6,6 +6,7 @@
 #include "services/game_helper.h"
 #include "ui/round_avatar.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 namespace app::dialogs {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kChipsTitleTag = 120;
 }  // namespace
 
 ProfileCard::ProfileCard(bool isLocalPlayer) : Sprite(std::string("PopUps/VynLorba_profile_placeholder.png")) {
-  Sprite& frame = ui::addSprite(*this, "PopUps/VynLorba_profile_displaypic_bg.png",
+  Sprite& frame = ui::addSprite(*this, ui::picture::kLargeAvatarFrame,
                                 {.at = {width() / 2, height() - 10}, .scale = 1.2});
   m_avatar = &ui::RoundAvatar::addTo(frame, 100, 220);
 

@@ -8,6 +8,7 @@
 #include "engine/actions.h"
 #include "ui/round_avatar.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -15,7 +16,6 @@ using namespace engine::actions;
 namespace {
 
 constexpr char kPanel[] = "PopUps/VynLorba_9patch_notification.png";
-constexpr char kInviteButton[] = "PopUps/VynLorba_popup_9patch_placeholder.png";
 constexpr char kAnswerButton[] = "VynLorba_notification_button.png";
 
 constexpr Seconds kSlideTime = 0.3s;
@@ -140,7 +140,7 @@ void IncomingNotificationView::addInviteButton(TextColumn column, app::AnswerCal
   m_onAnswer = std::move(onInvite);
   const ui::CaptionedButton look{.caption = "INVITE",
                                  .size = {column.width * m_panel->width(), 0.75 * kLeastHeight * height()},
-                                 .picture = kInviteButton,
+                                 .picture = ui::picture::kDialogPanel,
                                  .style = {.size = 25, .font = ui::font::kBold}};
   ui::addButton(*m_panel, look, [this] { invitePressed(); }, {.at = m_panel->point(column.middle, 0.5)});
 }

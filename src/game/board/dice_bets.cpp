@@ -8,6 +8,7 @@
 #include "game/effects.h"
 #include "game/look.h"
 #include "game/table_access.h"
+#include "ui/style.h"
 
 namespace SnakeLadder {
 
@@ -39,7 +40,7 @@ void DiceBets::setBiddingLayer() {
       &layer.add(BiddingPanel::create("", "", m_stage.mode()), {.at = layer.point(0.5, 1), .anchor = anchor::kTop});
   m_strip->setCallBacks([](MenuItem& number) { onBidSelection(number); }, [this](MenuItem&) { m_onBackButton(); });
   addBlinkingLights(*m_strip,
-                    {.timer = "scheluder2", .on = picture::kLightOn, .off = picture::kLightOff, .anchor = anchor::kTop},
+                    {.timer = "scheluder2", .on = ui::picture::kLightOn, .off = ui::picture::kLightOff, .anchor = anchor::kTop},
                     stripLights(m_strip->size()));
 }
 

@@ -83,7 +83,7 @@ void Seats::createEmptyPlayerProfileHolders(playerColor color) {
 }
 
 Node& Seats::createEmptyPlayerProfileHolders(Vec2 point) {
-  return ui::addSprite(m_stage.bottom(), "ingame_assests/VynLorba_profile_pic_placeholder_inactive.png",
+  return ui::addSprite(m_stage.bottom(), picture::kEmptySeat,
                        {.at = point, .globalZ = depth::kBottomStrip});
 }
 

@@ -9,6 +9,7 @@
 #include "game/pieces/snake.h"
 #include "services/log.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 namespace SnakeLadder {
 
@@ -45,7 +46,7 @@ std::vector<Vec2> frameLights(Size grid) {
 void Stage::setGameBoardBorderWithFileName(const std::string& file) {
   m_frame = &ui::addSprite(m_layer, file, {.at = frameHome(), .globalZ = depth::kFrame});
   addBlinkingLights(
-      *m_frame, {.timer = "scheluder1", .on = picture::kLightOn, .off = picture::kLightOff, .depth = depth::kLights},
+      *m_frame, {.timer = "scheluder1", .on = ui::picture::kLightOn, .off = ui::picture::kLightOff, .depth = depth::kLights},
       frameLights(pictureSize(picture::kGrid)));
 }
 
@@ -56,13 +57,13 @@ void Stage::setGameBoardWithFileName(const std::string& file) {
 void Stage::setGameBottomWithImage(const std::string& file) {
   m_bottom = &m_layer.add(std::make_unique<GameBottom>(file), {.at = m_layer.point(0.5, 0), .anchor = anchor::kBottom});
   for (const int side : {0, 1}) {
-    ui::addSprite(*m_bottom, "ingame_assests/VynLorba_ingame_blankSpace_covering_line.png",
+    ui::addSprite(*m_bottom, picture::kCoveringLine,
                   {.at = m_bottom->point(side, 1), .anchor = {side, 0}, .globalZ = depth::kBottomStrip});
   }
 }
 
 void Stage::setPotWithImage(const std::string& file) {
-  Sprite& holder = ui::addSprite(*m_bottom, "ingame_assests/VynLorba_ingame_lorba_placeholder.png",
+  Sprite& holder = ui::addSprite(*m_bottom, ui::picture::kPotStand,
                                  {.anchor = anchor::kTop, .globalZ = depth::kBottomStrip});
   holder.setPosition({m_bottom->width() / 2, holder.height() + 15});
   m_pot = &holder.add(std::make_unique<Pot>(file, m_mode), {.at = {holder.width() / 2, 43}, .anchor = anchor::kBottom});

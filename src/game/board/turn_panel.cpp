@@ -33,7 +33,7 @@ TurnPanel::TurnPanel(Node& layer, const TurnReceivedStruct& turn, bool animate)
       m_layer(layer),
       m_playerId(turn.player),
       m_holder(
-          ui::addSprite(*this, "Dice_Screen/VynLorba_ingame_dice_placeholder.png", {.at = centre() + Vec2{10, 7}})) {
+          ui::addSprite(*this, picture::kDiceHolder, {.at = centre() + Vec2{10, 7}})) {
   addTimer(turn, animate);
   Sprite& frame = ui::addSprite(m_holder, "Dice_Screen/VynLorba_ingame_diceprofile_placeholder.png",
                                 {.at = m_holder.point(1, 1) - Vec2{20, 30}});
@@ -48,7 +48,7 @@ TurnPanel::TurnPanel(Node& layer, const TurnReceivedStruct& turn, bool animate)
   }
   m_hint = ui::addSprite(
       m_holder,
-      isMine ? "Dice_Screen/VynLorba_ingame_tap_text.png" : "Dice_Screen/VynLorba_ingame_waitingforopponent_text.png",
+      isMine ? picture::kTapText : picture::kWaitingText,
       {.at = m_holder.centre(), .z = 1});
 }
 
@@ -56,11 +56,11 @@ void TurnPanel::reloadAvatar() { m_avatar->show(avatarOf(m_playerId)); }
 
 // Nothing happens when the bar is empty: the server rolls for the player, or sends them away.
 void TurnPanel::addTimer(const TurnReceivedStruct& turn, bool animate) {
-  Sprite& holder = ui::addSprite(m_holder, "Dice_Screen/VynLorba_ingame_dice_timer_placeholder.png",
+  Sprite& holder = ui::addSprite(m_holder, picture::kTurnBarBack,
                                  {.at = m_holder.centre(), .z = -1});
   holder.run(moveBy(animate ? 0.2s : 0s, {0, -100}));
   m_timerBar = &holder.add(
-      std::make_unique<ProgressTimer>("Dice_Screen/VynLorba_ingame_dice_timer_fill.png", ProgressTimer::Type::kBar),
+      std::make_unique<ProgressTimer>(picture::kTurnBarFill, ProgressTimer::Type::kBar),
       {.at = holder.centre() + Vec2{-6, 10}});
   ui::runTimerBar(*m_timerBar, timeUntil(turn.turnEnd), Seconds(turn.turnEnd - turn.turnStart));
 }

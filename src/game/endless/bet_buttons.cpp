@@ -5,6 +5,7 @@
 #include "game/table_access.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
+#include "game/look.h"
 
 namespace SnakeLadder {
 
@@ -29,7 +30,7 @@ void showStake(Label& label, const std::string& text) {
 }  // namespace
 
 void BetButtons::build(const std::map<Kind, MenuItem::Handler>& onTap) {
-  m_arrow = &ui::addButton(m_layer, "bettingPanel/CloseArrow.png", "", &infiniteBettingLayerButtonPressed,
+  m_arrow = &ui::addButton(m_layer, picture::kCloseArrow, "", &infiniteBettingLayerButtonPressed,
                            {.at = m_layer.point(0, 0.5), .anchor = anchor::kLeft, .visible = false});
   for (const Kind kind : kBetKinds) {
     MenuItem& item = ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, onTap.at(kind),

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "game/game_play.h"
 #include "game/table_access.h"
+#include "game/look.h"
 
 namespace SnakeLadder {
 namespace {
@@ -19,7 +20,7 @@ constexpr std::array<BetLook, kBetKinds.size()> kLooks{{
      .tapEvent = "Number bet translucent layer open from Game Board Icon",
      .placedIcon = nullptr,
      .winBadge = "bettingPanel/VynLorba_numberbets_bets_placed_amount.png",
-     .tutorialIcon = "Table_Selection_Screen/VynLorba_newgameinfo_numberbets_icon.png",
+     .tutorialIcon = picture::kNumberBetIcon,
      .tutorialText = "YOU WILL GET MONEY EVERYTIME SOMEONE LANDS ON YOUR NUMBER TILL A SNAKE BITES.",
      .tutorialDue = &OneTimeAnimations::numberTutorial,
      .seatStatus = &PlayerInfoStruct::numberBetStatus,
@@ -32,7 +33,7 @@ constexpr std::array<BetLook, kBetKinds.size()> kLooks{{
      .tapEvent = "Goti Peetna bet placed from Game Board Icon",
      .placedIcon = "bettingPanel/VynLorba_gotipitna_bets_placed.png",
      .winBadge = "bettingPanel/VynLorba_gotipitna_bets_placed_amount.png",
-     .tutorialIcon = "Table_Selection_Screen/VynLorba_newgameinfo_gotipitna_icon.png",
+     .tutorialIcon = picture::kGotiBetIcon,
      .tutorialText = "YOU WILL GET MONEY EVERYTIME GOTI PITNA EVENT HAPPENS TILL A SNAKE BITES.",
      .tutorialDue = &OneTimeAnimations::gotiTutorial,
      .seatStatus = &PlayerInfoStruct::gotiBetStatus,
@@ -45,7 +46,7 @@ constexpr std::array<BetLook, kBetKinds.size()> kLooks{{
      .tapEvent = "Ladder bet placed from Game Board Icon",
      .placedIcon = "bettingPanel/VynLorba_ladder_bets_placed.png",
      .winBadge = "bettingPanel/VynLorba_ladderbets_bets_placed_amount.png",
-     .tutorialIcon = "Table_Selection_Screen/VynLorba_newgameinfo_ladder_icon.png",
+     .tutorialIcon = picture::kLadderBetIcon,
      .tutorialText = "YOU WILL GET MONEY EVERYTIME LADDER EVENT HAPPENS TILL A SNAKE BITES.",
      .tutorialDue = &OneTimeAnimations::ladderTutorial,
      .seatStatus = &PlayerInfoStruct::ladderBetStatus,

@@ -11,6 +11,7 @@
 #include "game/endless/number_bet_layer.h"
 #include "game/table_access.h"
 #include "ui/widgets.h"
+#include "game/look.h"
 
 namespace SnakeLadder {
 
@@ -52,7 +53,7 @@ void EndlessControls::setInfiniteBettingLayer() {
 }
 
 Size EndlessControls::getSizeOfInfiniteBettingLayer() const {
-  const float taken = pictureSize("ingame_assests/VynLorba_ingame_back_button.png").height;
+  const float taken = pictureSize(picture::kMenuButton).height;
   return {std::trunc(m_stage.layer().width()), std::trunc(m_stage.layer().height() - taken)};
 }
 

@@ -8,6 +8,7 @@
 #include "game/look.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 namespace SnakeLadder {
 
@@ -51,7 +52,7 @@ void Introduction::begin() {
 }
 
 void Introduction::showWelcome() {
-  Node& panel = addPanel(m_stage.layer(), "PopUps/VynLorba_popup_9patch_placeholder.png", 200);
+  Node& panel = addPanel(m_stage.layer(), ui::picture::kDialogPanel, 200);
   ui::addLabel(panel, "Welcome to Endless Mode", {.size = 35, .color = ui::kGold}, {.at = panel.point(0.5, 0.75)});
   ui::addLabel(panel, "The Game ends when any of the player get Bitten by Snake",
                {.size = 35, .align = HAlign::kCentre, .width = panel.width() - 80, .lineSpacing = 10},

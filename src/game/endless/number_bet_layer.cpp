@@ -8,6 +8,7 @@
 #include "game/look.h"
 #include "game/table_access.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 namespace SnakeLadder {
 
@@ -29,7 +30,7 @@ NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, L
       m_banner(BetBanner::addTo(*this, std::make_unique<Label>("BET PLACED", ui::font::kMain, 45), {1.25, 1.25})) {
   setOpacity(kOpacity);
   // Small and on the corner, to leave square 91 free for bets.
-  MenuItem& close = ui::addButton(*this, "PopUps/VynLorba_profile_close_button.png", std::move(listeners.onClose),
+  MenuItem& close = ui::addButton(*this, ui::picture::kRoundCloseButton, std::move(listeners.onClose),
                                   {.at = point(1, 1) + Vec2{-8, 11}, .scale = 0.7});
   ui::addSprite(close, picture::kGlow, {.at = close.centre(), .z = -1});
 

@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 namespace SnakeLadder {
 
@@ -38,7 +39,7 @@ void SidePanel::backButton() {
 }
 
 void SidePanel::createBackButton() {
-  ui::addButton(*this, "DailyBonus/VynLorba_dailybonus_close_button.png", [this] { backButton(); },
+  ui::addButton(*this, ui::picture::kCloseButton, [this] { backButton(); },
                 {.at = {width() - 40, height()}});
 }
 

@@ -116,7 +116,7 @@ void PlayerProfile::hideChatMessage() {
 void PlayerProfile::showCrown(bool animate) {
   removeCrown();
   const Vec2 rest{-18, height() + 25};
-  m_crown = ui::addSprite(*this, "ingame_assests/crown.png", {.at = rest, .anchor = anchor::kLeft});
+  m_crown = ui::addSprite(*this, picture::kCrown, {.at = rest, .anchor = anchor::kLeft});
   setUnderFrame(m_underFrame);
   if (!animate) return;
 

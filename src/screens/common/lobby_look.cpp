@@ -7,6 +7,7 @@
 #include "services/game_helper.h"
 #include "session/friend_store.h"
 #include "ui/motions.h"
+#include "ui/style.h"
 
 namespace screens {
 
@@ -18,7 +19,7 @@ std::string fullChips(std::string_view amount) { return GameHelper::getChipsInFo
 std::string shortChips(std::string_view amount) { return GameHelper::getChipsInShortFormat(base::toInt64(amount)); }
 
 Vec2 loginTitlePosition() {
-  return visibleSize().point(0.5, 0.75) - Vec2{0, 0.35 * pictureSize(picture::kTitle1).height};
+  return visibleSize().point(0.5, 0.75) - Vec2{0, 0.35 * pictureSize(ui::picture::kTitle1).height};
 }
 
 void addOnlineBadge(Node& frame, const std::string& jid) {

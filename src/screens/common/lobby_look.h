@@ -9,12 +9,10 @@ namespace screens {
 inline constexpr engine::Color kAmber{255, 188, 0};
 
 namespace picture {
-inline constexpr const char* kTitle1 = "main_menu/VynLorba_login_title_1.png";
 inline constexpr const char* kTitle2 = "main_menu/VynLorba_login_title_2.png";
 inline constexpr const char* kTextBox = "avatar_screen/VynLorba_avatar_selectyouravatar_name_placeholder_typebox.png";
 inline constexpr const char* kPickShade = "avatar_screen/Vyn_avatar_overlay.png";
 inline constexpr const char* kPickTick = "invite_screen/VynLorba_invitechallenge_tick.png";
-inline constexpr const char* kCoin = "Leaderboard_screen/VynLorba_leaderboard_coin.png";
 inline constexpr const char* kStoreRow = "Shop_Screen/VynLorba_store_content_placeholder.png";
 }  // namespace picture
 

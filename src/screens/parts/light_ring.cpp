@@ -1,6 +1,7 @@
 #include "screens/parts/light_ring.h"
 
 #include "ui/widgets.h"
+#include "ui/style.h"
 
 namespace screens {
 
@@ -12,8 +13,8 @@ void LightRing::tableBorderLights(Node& card) { card.add(std::make_unique<LightR
 LightRing::LightRing(Size card) {
   for (int index = 0; index < kLamps; ++index) {
     const Vec2 at = lampPosition(index + 1, card);
-    m_unlit[index] = &ui::addSprite(*this, "ingame_assests/VynLorba_ingame_lights_off.png", {.at = at});
-    m_lit[index] = &ui::addSprite(*this, "ingame_assests/VynLorba_ingame_lights_on.png", {.at = at, .z = 1});
+    m_unlit[index] = &ui::addSprite(*this, ui::picture::kLightOff, {.at = at});
+    m_lit[index] = &ui::addSprite(*this, ui::picture::kLightOn, {.at = at, .z = 1});
   }
   schedule("chase", 0.2s, [this] { blinkLights(); });
 }

@@ -6,6 +6,7 @@
 #include "services/game_helper.h"
 #include "ui/round_avatar.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 namespace screens {
 
@@ -19,7 +20,7 @@ RankRow::RankRow(bool isOwn)
                             isOwn ? "Leaderboard_screen/VynLorba_leaderboard_ownrank.png"
                                   : "Leaderboard_screen/VynLorba_leaderboard_rank.png",
                             {.at = {22, 0.45 * m_frame.height()}, .anchor = anchor::kRight, .z = -1})),
-      m_coin(ui::addSprite(*this, picture::kCoin,
+      m_coin(ui::addSprite(*this, ui::picture::kCoin,
                            {.at = {m_frame.x() + 0.8 * m_frame.width(), -6}, .anchor = anchor::kBottom})) {}
 
 void RankRow::show(const LeaderInfoStruct& player, int longestName, const std::string& money,

@@ -7,6 +7,7 @@
 #include "services/game_helper.h"
 #include "ui/motions.h"
 #include "ui/zelvo_label.h"
+#include "ui/style.h"
 
 namespace screens {
 
@@ -15,23 +16,22 @@ using namespace engine::actions;
 
 namespace {
 
-constexpr const char* kPictureFrame = "Win_Screen/VynLorba_win_profilepic_picplaceholder.png";
 const std::string kSearchPictures = "Session_Screen/VynLorba_sessionsscreen_findingfriends_";
 
 }  // namespace
 
 ProfileFrame::ProfileFrame()
-    : Sprite("Win_Screen/VynLorba_win_profilepic_mainplaceholder.png"),
-      m_pictureFrame(ui::addSprite(*this, kPictureFrame, {.at = centre(), .z = 1})),
+    : Sprite(ui::picture::kPortraitPlate),
+      m_pictureFrame(ui::addSprite(*this, ui::picture::kPortraitFrame, {.at = centre(), .z = 1})),
       m_avatar(ui::RoundAvatar::addTo(m_pictureFrame, 77, 170)) {
-  m_avatar.show(kPictureFrame);
+  m_avatar.show(ui::picture::kPortraitFrame);
 }
 
 void ProfileFrame::showPictureOf(const std::string& playerId) { m_avatar.show(shell().getSpriteForId(playerId)); }
 
 WaitingSeat::WaitingSeat() {
   m_ring =
-      ui::addSprite(m_pictureFrame, "PopUps/VynLorba_loading_ring.png", {.at = m_pictureFrame.centre(), .scale = 0.8});
+      ui::addSprite(m_pictureFrame, ui::picture::kLoadingRing, {.at = m_pictureFrame.centre(), .scale = 0.8});
   m_ring->run(ui::spin(30, 0.1s));
 
   const Vec2 beside{width() - 50, height() / 2};
