@@ -13,7 +13,7 @@ namespace {
 
 using Logging = JavaTable::Logging;
 
-/// By the product's place in the catalogue, which runs from small to large.
+// By the product's place in the catalogue, which runs from small to large.
 constexpr const char* kPrices[] = {"Rs. 10", "Rs. 49", "Rs. 99", "Rs. 249", "Rs. 499", "Rs. 999"};
 
 void reportDetails(const JavaRequest& request) {

@@ -7,7 +7,7 @@
 // Each of these adds a family of stand-ins to the table.
 namespace host {
 
-/// Random, and the same for as long as the writable folder lasts.
+// Random, and the same for as long as the writable folder lasts.
 std::string loadDeviceId();
 std::string randomHexDigits();
 

@@ -13,10 +13,10 @@
 
 namespace host {
 
-/// One call, as a stand-in sees it.
+// One call, as a stand-in sees it.
 struct JavaRequest {
   const java::Call& call;
-  /// Set when this method was told to fail: with the result code to report, or with kDefaultFailure.
+  // Set when this method was told to fail: with the result code to report, or with kDefaultFailure.
   std::optional<int> failure;
 
   static constexpr int kDefaultFailure = -1;
@@ -26,29 +26,29 @@ struct JavaRequest {
     return std::get<Type>(call.arguments.at(index));
   }
 
-  /// The result code to report.
+  // The result code to report.
   int code(int onSuccess, int onFailure) const {
     return !failure ? onSuccess : *failure == kDefaultFailure ? onFailure : *failure;
   }
 };
 
-/// Java classes made of C++ functions. A method goes by "Class.method", without the package.
+// Java classes made of C++ functions. A method goes by "Class.method", without the package.
 class JavaTable final : public java::Backend {
  public:
   using Arguments = std::vector<java::Value>;
   using Function = std::function<java::Value(const JavaRequest&)>;
   using Procedure = std::function<void(const JavaRequest&)>;
 
-  /// How much of a call the log shows. A silent call, being very frequent, is not recorded either.
+  // How much of a call the log shows. A silent call, being very frequent, is not recorded either.
   enum class Logging { WithArguments, NameOnly, Silent };
 
   void function(const std::string& name, Function body, Logging logging = Logging::WithArguments);
   void procedure(const std::string& name, Procedure body = {}, Logging logging = Logging::WithArguments);
   void constant(const std::string& name, java::Value result);
-  /// Methods that only take the call.
+  // Methods that only take the call.
   void accept(const std::string& className, const std::vector<std::string>& methods,
               Logging logging = Logging::WithArguments);
-  /// Makes the class loadable as a plug-in of that kind.
+  // Makes the class loadable as a plug-in of that kind.
   void plugin(const std::string& className, const std::string& kind);
 
   void setMissing(const std::string& classOrMethod, bool missing);

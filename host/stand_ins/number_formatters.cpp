@@ -15,14 +15,14 @@ constexpr struct {
 
 constexpr std::size_t kDecimals = 2;
 
-/// 12,34,567: the last three digits, and pairs before them.
+// 12,34,567: the last three digits, and pairs before them.
 std::string grouped(std::string number) {
   const std::ptrdiff_t firstDigit = number.starts_with('-') ? 1 : 0;
   for (std::ptrdiff_t at = std::ssize(number) - 3; at > firstDigit; at -= 2) number.insert(at, ",");
   return number;
 }
 
-/// 99,999, 1.5 L, 2.25 Cr. Cut rather than rounded, so that an amount never looks larger than it is.
+// 99,999, 1.5 L, 2.25 Cr. Cut rather than rounded, so that an amount never looks larger than it is.
 std::string inLakhsOrCrores(const std::string& number) {
   if (number.starts_with('-')) return '-' + inLakhsOrCrores(number.substr(1));
   for (const auto& [zeros, suffix] : kUnits) {

@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kPeriod = 1s;
-/// The memory of a small phone, so that the memory eater reaches its alarm long before a desktop suffers.
+// The memory of a small phone, so that the memory eater reaches its alarm long before a desktop suffers.
 constexpr std::int64_t kTotalMemory = 768 << 20;
 
 std::int64_t residentBytes() {

@@ -28,7 +28,7 @@ Session practiceAccount(const std::string& deviceId) {
   return {.userId = std::to_string(kFirstUserId + offset), .token = "practice" + zelvo::md5("token" + deviceId)};
 }
 
-/// A plug-in method that reports one of two action results, the first with a message.
+// A plug-in method that reports one of two action results, the first with a message.
 void addAction(JavaTable& table, const std::string& method, int success, int failure,
                std::function<std::string(const JavaRequest&)> message, const char* failureMessage = kRefusal) {
   table.procedure("UserFacebook." + method, [=](const JavaRequest& request) {

@@ -9,15 +9,15 @@
 
 namespace engine {
 
-/// A thread that makes one transfer at a time. Destroying it abandons the running transfer and the waiting ones.
+// A thread that makes one transfer at a time. Destroying it abandons the running transfer and the waiting ones.
 class HttpWorker {
  public:
   struct Job {
     std::string url;
     HttpPriority priority = HttpPriority::Normal;
-    std::function<void()> onStart{};  ///< On the worker's thread.
+    std::function<void()> onStart{};  // On the worker's thread.
     HttpWatch watch{};
-    std::function<void(HttpResponse)> onDone{};  ///< On the game thread.
+    std::function<void(HttpResponse)> onDone{};  // On the game thread.
   };
 
   explicit HttpWorker(std::string threadName, std::function<void(std::string_view)> onException = {});

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The user's language as a two-letter code, such as "en"; empty when the system names none.
+// The user's language as a two-letter code, such as "en"; empty when the system names none.
 std::string currentLanguage();
 
 }  // namespace engine

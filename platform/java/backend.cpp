@@ -7,7 +7,7 @@
 namespace java {
 namespace {
 
-/// In the order of Value's alternatives.
+// In the order of Value's alternatives.
 constexpr std::array<std::string_view, std::variant_size_v<Value>> kDescriptors = {
     "V",
     "Z",

@@ -49,7 +49,7 @@ std::string describe(JNIEnv* env, jobject object) {
   return toText(env, static_cast<jstring>(callObjectMethod(env, object, "toString", "()Ljava/lang/String;")));
 }
 
-/// Walks an iterator over keys. At its end `next` throws, which reads as null.
+// Walks an iterator over keys. At its end `next` throws, which reads as null.
 template <class ValueOf>
 TextMap collect(JNIEnv* env, jobject keys, ValueOf valueOf) {
   TextMap map;

@@ -12,7 +12,7 @@
 // and the only local reference left behind is the one returned.
 namespace java {
 
-/// Frees the local references made during its life.
+// Frees the local references made during its life.
 class LocalFrame {
  public:
   explicit LocalFrame(JNIEnv* env);
@@ -20,7 +20,7 @@ class LocalFrame {
   LocalFrame(const LocalFrame&) = delete;
   LocalFrame& operator=(const LocalFrame&) = delete;
 
-  /// Ends the frame early and carries one reference out of it.
+  // Ends the frame early and carries one reference out of it.
   jobject keep(jobject survivor);
 
  private:
@@ -28,10 +28,10 @@ class LocalFrame {
   bool m_open;
 };
 
-/// Tells whether there was an exception to clear.
+// Tells whether there was an exception to clear.
 bool clearException(JNIEnv* env);
 
-/// Calls an instance method that returns an object; null when the method is missing or throws.
+// Calls an instance method that returns an object; null when the method is missing or throws.
 jobject callObjectMethod(JNIEnv* env, jobject receiver, const char* method, const char* signature, ...);
 
 // Java's texts are UTF-16, and JNI's own "UTF" functions speak a dialect that breaks emoji and zero bytes.

@@ -9,7 +9,7 @@
 namespace java {
 namespace {
 
-/// The calling thread's environment. A native thread is attached at its first call and detached when it ends.
+// The calling thread's environment. A native thread is attached at its first call and detached when it ends.
 JNIEnv* environmentOf(JavaVM* machine) {
   struct Attachment {
     JavaVM* machine = nullptr;

@@ -10,18 +10,18 @@
 
 namespace plugin {
 
-/// A bridge's hold on the plug-in of one name, which may not be there.
+// A bridge's hold on the plug-in of one name, which may not be there.
 template <class Protocol = Plugin>
 class Handle {
  public:
-  /// `onMissing` runs in place of each call that finds no plug-in.
+  // `onMissing` runs in place of each call that finds no plug-in.
   explicit Handle(std::string name, std::function<void()> onMissing = {})
       : m_name(std::move(name)), m_onMissing(std::move(onMissing)) {}
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   ~Handle() { unload(); }
 
-  /// Tells whether a plug-in of the right kind is held afterwards.
+  // Tells whether a plug-in of the right kind is held afterwards.
   bool load() {
     if (!m_plugin) m_plugin = std::dynamic_pointer_cast<Protocol>(plugin::load(m_name));
     return m_plugin != nullptr;
@@ -43,7 +43,7 @@ class Handle {
     m_plugin.reset();
   }
 
-  /// Calls the method by name, and tells whether there was a plug-in to call.
+  // Calls the method by name, and tells whether there was a plug-in to call.
   template <class... Arguments>
   bool call(const std::string& method, const Arguments&... arguments) const {
     if (!require()) return false;
@@ -51,7 +51,7 @@ class Handle {
     return true;
   }
 
-  /// Tells whether a plug-in is held, and runs `onMissing` when not.
+  // Tells whether a plug-in is held, and runs `onMissing` when not.
   bool require() const {
     if (!m_plugin && m_onMissing) m_onMissing();
     return m_plugin != nullptr;

@@ -35,11 +35,11 @@ class Plugin {
   java::Object m_object;
 };
 
-/// The plug-in of this name as the protocol of its kind, or null when there is no such class. It stays loaded as long
-/// as somebody holds it.
+// The plug-in of this name as the protocol of its kind, or null when there is no such class. It stays loaded as long
+// as somebody holds it.
 std::shared_ptr<Plugin> load(const std::string& name);
 
-/// The loaded plug-in of a Java class, whose name may be written with dots or slashes; null when there is none.
+// The loaded plug-in of a Java class, whose name may be written with dots or slashes; null when there is none.
 std::shared_ptr<Plugin> findByClassName(std::string className);
 
 }  // namespace plugin

@@ -88,7 +88,7 @@ class ProtocolAds : public Listened<AdsListener> {
   void closeAds(const TextMap& params) const;
 };
 
-/// What the three texts of a message mean is between the listener and its plug-in.
+// What the three texts of a message mean is between the listener and its plug-in.
 class NearbyListener {
  public:
   virtual ~NearbyListener() = default;

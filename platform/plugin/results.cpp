@@ -13,9 +13,9 @@ constexpr const char* kPluginName = "Get plugin name : ";
 constexpr const char* kPluginNameWide = "Get plugin name :  ";
 constexpr const char* kNearbyMessage = "Message recieved via Nearby, Plugin =  ";
 
-/// What a result writes to the log as it looks for its plug-in.
+// What a result writes to the log as it looks for its plug-in.
 struct Trace {
-  const char* tag = nullptr;  ///< Null for a result that logs nothing.
+  const char* tag = nullptr;  // Null for a result that logs nothing.
   const char* entry = nullptr;
   const char* beforeName = kPluginName;
   bool withClassName = false;
@@ -33,7 +33,7 @@ struct Trace {
 
 constexpr Trace kConnectTrace{kNearbyTag, "nativeOnNearbyConnectSuccess", kPluginNameWide, true};
 
-/// In the order of NearbyEvent.
+// In the order of NearbyEvent.
 constexpr struct {
   Trace trace;
   void (NearbyListener::*operation)();
@@ -47,7 +47,7 @@ constexpr struct {
     {{kNearbyTag, "nativeOnStopConnectionSuccess"}, &NearbyListener::onStopConnectionSuccess},
 };
 
-/// In the order of NearbyMessage.
+// In the order of NearbyMessage.
 constexpr struct {
   Trace trace;
   void (NearbyListener::*operation)(const std::string&, const std::string&, const std::string&);

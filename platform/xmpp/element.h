@@ -9,7 +9,7 @@
 
 namespace xmpp {
 
-/// An element's name together with its namespace.
+// An element's name together with its namespace.
 struct QName {
   std::string ns;
   std::string local;
@@ -19,10 +19,10 @@ struct QName {
   bool operator==(const QName&) const = default;
 };
 
-/// An XML element as a value: a name, attributes in order, its direct text and its child elements.
-///
-/// Calls that take only a local name mean a child in this element's own namespace. A reference to a child stays valid
-/// while further children are added.
+// An XML element as a value: a name, attributes in order, its direct text and its child elements.
+//
+// Calls that take only a local name mean a child in this element's own namespace. A reference to a child stays valid
+// while further children are added.
 class Element {
  public:
   using Attribute = std::pair<std::string, std::string>;
@@ -36,39 +36,39 @@ class Element {
 
   const std::vector<Attribute>& attributes() const { return m_attributes; }
   bool hasAttr(std::string_view name) const;
-  /// Empty when the attribute is missing.
+  // Empty when the attribute is missing.
   const std::string& attr(std::string_view name) const;
-  /// Replaces the value, or appends the attribute. Returns this element.
+  // Replaces the value, or appends the attribute. Returns this element.
   Element& setAttr(std::string_view name, std::string_view value);
-  /// Appends an attribute that the caller knows to be new. Returns this element.
+  // Appends an attribute that the caller knows to be new. Returns this element.
   Element& addAttr(std::string_view name, std::string_view value);
 
-  /// The direct text, without that of any child.
+  // The direct text, without that of any child.
   const std::string& text() const { return m_text; }
   Element& setText(std::string_view text);
   Element& appendText(std::string_view text);
 
   const std::list<Element>& children() const { return m_children; }
-  /// The first child of that name, or null.
+  // The first child of that name, or null.
   const Element* child(std::string_view local) const { return child(m_name.ns, local); }
   const Element* child(std::string_view ns, std::string_view local) const;
   const Element* child(const QName& name) const { return child(name.ns, name.local); }
-  /// Every child of that name, in document order.
+  // Every child of that name, in document order.
   std::vector<const Element*> children(std::string_view local) const { return children(m_name.ns, local); }
   std::vector<const Element*> children(std::string_view ns, std::string_view local) const;
-  /// The text of the first child of that name; empty when there is none.
+  // The text of the first child of that name; empty when there is none.
   const std::string& childText(std::string_view local) const { return childText(m_name.ns, local); }
   const std::string& childText(std::string_view ns, std::string_view local) const;
 
-  /// Appends a child and returns the child.
+  // Appends a child and returns the child.
   Element& addChild(Element child);
   Element& addChild(std::string_view local) { return addChild(Element(m_name.ns, local)); }
   Element& addChild(std::string_view ns, std::string_view local) { return addChild(Element(ns, local)); }
-  /// Appends a child that holds only text and returns this element, so that calls chain.
+  // Appends a child that holds only text and returns this element, so that calls chain.
   Element& addTextChild(std::string_view local, std::string_view text);
 
-  /// The wire text. A namespace is declared wherever it differs from the enclosing one, which for this element is
-  /// `outerNs`; the default suits a stanza inside a client stream.
+  // The wire text. A namespace is declared wherever it differs from the enclosing one, which for this element is
+  // `outerNs`; the default suits a stanza inside a client stream.
   std::string toString(std::string_view outerNs = "jabber:client") const;
 
   bool operator==(const Element&) const = default;
@@ -82,11 +82,11 @@ class Element {
   std::list<Element> m_children;
 };
 
-/// Makes text safe inside a double-quoted attribute or between tags. Control characters that XML cannot carry are
-/// dropped.
+// Makes text safe inside a double-quoted attribute or between tags. Control characters that XML cannot carry are
+// dropped.
 std::string escape(std::string_view text);
 
-/// Reads one element as if it stood inside a client stream. Nothing when the text is not exactly one sound element.
+// Reads one element as if it stood inside a client stream. Nothing when the text is not exactly one sound element.
 std::optional<Element> parseElement(std::string_view xml);
 
 }  // namespace xmpp

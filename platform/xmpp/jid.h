@@ -6,8 +6,8 @@
 
 namespace xmpp {
 
-/// An address of the form node@domain/resource. Node and domain are kept in lower case; text that is no address gives
-/// the empty JID.
+// An address of the form node@domain/resource. Node and domain are kept in lower case; text that is no address gives
+// the empty JID.
 class Jid {
  public:
   Jid() = default;
@@ -21,7 +21,7 @@ class Jid {
   bool isValid() const { return !m_domain.empty(); }
   bool isEmpty() const { return m_domain.empty(); }
 
-  /// The address without its resource.
+  // The address without its resource.
   Jid bare() const;
   bool bareEquals(const Jid& other) const { return m_node == other.m_node && m_domain == other.m_domain; }
   std::string str() const;

@@ -16,8 +16,8 @@ constexpr std::size_t kMaxTreeBytes = std::size_t{64} << 20;
 // expat remembers every name that it has met; a fresh parser now and then keeps a long stream's memory bounded.
 constexpr std::size_t kRenewAfterBytes = std::size_t{1} << 20;
 
-/// The namespace declarations in force. They are resolved here because expat would hide the stream header's `xmlns` and
-/// copy a namespace without limit.
+// The namespace declarations in force. They are resolved here because expat would hide the stream header's `xmlns` and
+// copy a namespace without limit.
 class NamespaceScopes {
  public:
   void enter() { m_declared.emplace_back(); }
@@ -35,7 +35,7 @@ class NamespaceScopes {
     m_declared.pop_back();
   }
 
-  /// Nothing when the tag's prefix is not declared.
+  // Nothing when the tag's prefix is not declared.
   std::optional<QName> resolve(std::string_view tag) const {
     const auto colon = tag.find(':');
     const bool prefixed = colon != std::string_view::npos;
@@ -62,7 +62,7 @@ class StreamReader::Parser {
   }
 
  private:
-  /// Returns how many of the bytes were used.
+  // Returns how many of the bytes were used.
   std::size_t parse(std::string_view slice) {
     const std::size_t fedBefore = std::exchange(m_fed, m_fed + slice.size());
     const XML_Status status = XML_Parse(m_expat.get(), slice.data(), static_cast<int>(slice.size()), XML_FALSE);

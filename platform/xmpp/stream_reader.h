@@ -11,17 +11,17 @@ namespace xmpp {
 
 struct StreamEvent {
   enum class Kind {
-    Opened,  ///< `element` is the stream's start tag, which alone keeps its `xmlns` attribute.
-    Stanza,  ///< `element` is one whole child of the stream.
-    Closed,  ///< The stream's end tag.
-    Error,   ///< Malformed XML, a DOCTYPE, or a stanza beyond the limits.
+    Opened,  // `element` is the stream's start tag, which alone keeps its `xmlns` attribute.
+    Stanza,  // `element` is one whole child of the stream.
+    Closed,  // The stream's end tag.
+    Error,   // Malformed XML, a DOCTYPE, or a stanza beyond the limits.
   };
 
   Kind kind;
   Element element;
 };
 
-/// Reads an XML stream from bytes that may be split anywhere. After `Closed` or `Error` it reports nothing more.
+// Reads an XML stream from bytes that may be split anywhere. After `Closed` or `Error` it reports nothing more.
 class StreamReader {
  public:
   static constexpr std::size_t kMaxStanzaBytes = std::size_t{4} << 20;
@@ -30,9 +30,9 @@ class StreamReader {
   explicit StreamReader(std::size_t maxStanzaBytes = kMaxStanzaBytes);
   ~StreamReader();
 
-  /// What these bytes complete, in order.
+  // What these bytes complete, in order.
   std::vector<StreamEvent> feed(std::string_view bytes);
-  /// Forgets everything, to read a new stream.
+  // Forgets everything, to read a new stream.
   void reset();
 
  private:

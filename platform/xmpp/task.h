@@ -16,15 +16,15 @@ class TaskRunner;
 
 enum class Status { Ok = 0, BadArgument = 1, BadState = 2 };
 
-/// Incoming stanzas are offered level by level, and within a level in the order the tasks were started. A task at
-/// `Peek` sees every stanza and cannot claim one; a task at `None` sees nothing.
+// Incoming stanzas are offered level by level, and within a level in the order the tasks were started. A task at
+// `Peek` sees every stanza and cannot claim one; a task at `None` sees nothing.
 enum class HandlerLevel { None, Peek, Single, Sender, Type, All };
 
-/// One piece of work on the XMPP thread. It is built, filled, and handed to `TaskRunner::Start`, which owns it and runs
-/// its steps until one answers `Done` or `Error`.
+// One piece of work on the XMPP thread. It is built, filled, and handed to `TaskRunner::Start`, which owns it and runs
+// its steps until one answers `Done` or `Error`.
 class XmppTask {
  public:
-  /// A step answers with the next state, or with `Blocked` to stay where it is until a stanza is queued.
+  // A step answers with the next state, or with `Blocked` to stay where it is until a stanza is queued.
   enum class State { Blocked, Init, Start, Response, Done, Error };
 
   explicit XmppTask(HandlerLevel level = HandlerLevel::None) : m_level(level) {}
@@ -36,33 +36,33 @@ class XmppTask {
   bool IsStarted() const { return m_state != State::Init; }
   bool IsDone() const { return m_state == State::Done || m_state == State::Error; }
 
-  /// The time allowed in one state. It restarts now and at every change of state; zero means no limit.
+  // The time allowed in one state. It restarts now and at every change of state; zero means no limit.
   void SetTimeout(std::chrono::seconds timeout);
 
-  /// An `iq` with this id, of any type, from `expected`, or from anyone when that is empty.
+  // An `iq` with this id, of any type, from `expected`, or from anyone when that is empty.
   static bool MatchResponseIqFromArbitrary(const Element& stanza, const Jid& expected, std::string_view id);
 
-  /// Emitted by the default `OnTimeout`.
+  // Emitted by the default `OnTimeout`.
   sigc::signal<void()> SignalTimeout;
 
  protected:
   virtual State ProcessStart() = 0;
   virtual State ProcessResponse() { return State::Done; }
-  /// Emits `SignalTimeout` and ends the task.
+  // Emits `SignalTimeout` and ends the task.
   virtual State OnTimeout();
-  /// True claims the stanza, so that no later task is offered it.
+  // True claims the stanza, so that no later task is offered it.
   virtual bool HandleStanza(const Element& /*stanza*/) { return false; }
 
-  /// Keeps the stanza for `NextStanza` and wakes the task.
+  // Keeps the stanza for `NextStanza` and wakes the task.
   void QueueStanza(Element stanza);
   std::optional<Element> NextStanza();
 
   HandlerLevel Level() const { return m_level; }
   Status SendStanza(const Element& stanza);
-  /// The JID granted at login; empty before the task is started.
+  // The JID granted at login; empty before the task is started.
   Jid OwnJid() const;
-  /// An `iq` with this id, of any type, from `expected`. The empty JID stands for the own server, which answers with
-  /// no sender, its domain or the own bare JID.
+  // An `iq` with this id, of any type, from `expected`. The empty JID stands for the own server, which answers with
+  // no sender, its domain or the own bare JID.
   bool MatchResponseIq(const Element& stanza, const Jid& expected, std::string_view id) const;
 
  private:
@@ -82,23 +82,23 @@ class XmppTask {
   std::deque<Element> m_stanzas;
 };
 
-/// A task that is given one stanza and sends it when it starts. At level `None` it is then done; at any other it goes
-/// on to await a response.
+// A task that is given one stanza and sends it when it starts. At level `None` it is then done; at any other it goes
+// on to await a response.
 class SendingTask : public XmppTask {
  public:
   using XmppTask::XmppTask;
 
-  /// The stanza built so far, or null.
+  // The stanza built so far, or null.
   const Element* KeptStanza() const { return m_stanza ? &*m_stanza : nullptr; }
 
  protected:
-  /// Replaces the kept stanza; `BadState`, and no change, once the task has started.
+  // Replaces the kept stanza; `BadState`, and no change, once the task has started.
   Status Keep(Element stanza);
-  /// Replaces the kept stanza in any state and returns it, to be filled.
+  // Replaces the kept stanza in any state and returns it, to be filled.
   Element& Replace(Element stanza) { return m_stanza.emplace(std::move(stanza)); }
 
   State ProcessStart() override;
-  /// Done once a stanza has been queued.
+  // Done once a stanza has been queued.
   State ProcessResponse() override;
 
  private:
@@ -107,10 +107,10 @@ class SendingTask : public XmppTask {
 
 bool isIq(const Element& stanza);
 
-/// An empty `iq` with the attributes `type` and `to`, each unless empty, and `id`.
+// An empty `iq` with the attributes `type` and `to`, each unless empty, and `id`.
 Element makeIq(std::string_view type, const Jid& to, std::string_view id);
 
-/// The empty result that acknowledges an `iq`.
+// The empty result that acknowledges an `iq`.
 Element makeIqResult(const Element& request);
 
 }  // namespace xmpp

@@ -4,7 +4,7 @@
 
 namespace xmpp {
 
-/// False when the work threw.
+// False when the work threw.
 template <class Work>
 bool TaskRunner::Guarded(const Work& work) {
   try {

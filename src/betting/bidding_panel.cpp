@@ -7,11 +7,11 @@
 #include "betting/custom_menu_item_sprite.h"
 #include "betting/look.h"
 #include "engine/actions.h"
+#include "game/look.h"
 #include "services/game_sound_manager.h"
 #include "ui/countdown.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
-#include "game/look.h"
 
 namespace SnakeLadder {
 
@@ -84,9 +84,11 @@ void BiddingPanel::initDisplay(GameMode mode) {
 }
 
 void BiddingPanel::addEndItems() {
-  m_back = ui::addButton(*this, SnakeLadder::picture::kMenuButton, relayTo(m_onBack), {.anchor = anchor::kLeft, .z = kItemZ});
+  m_back = ui::addButton(*this, SnakeLadder::picture::kMenuButton, relayTo(m_onBack),
+                         {.anchor = anchor::kLeft, .z = kItemZ});
   m_back->setPosition(backHome());
-  ui::addSprite(*m_back, SnakeLadder::picture::kCoveringLine, {.anchor = anchor::kTopLeft, .globalZ = kCoveringLineGlobalZ});
+  ui::addSprite(*m_back, SnakeLadder::picture::kCoveringLine,
+                {.anchor = anchor::kTopLeft, .globalZ = kCoveringLineGlobalZ});
 
   m_six = ui::addButton(*this, kSixPlate, "", {}, {.z = kItemZ});
   m_six->setPosition(sixHome());

@@ -10,10 +10,10 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/table_view.h"
+#include "game/look.h"
 #include "services/game_sound_manager.h"
 #include "ui/modal_layer.h"
 #include "ui/widgets.h"
-#include "game/look.h"
 
 using namespace betting;
 using namespace engine;

@@ -16,11 +16,12 @@ using SnakeLadder::picture::kStillDice;
 
 namespace {
 
-
 ProgressTimer& addTurnBar(Node& holder, double start, double end) {
-  Sprite& back = ui::addSprite(holder, SnakeLadder::picture::kTurnBarBack, {.at = holder.centre() - Vec2{0, 100}, .z = -1});
-  ProgressTimer& bar = back.add(std::make_unique<ProgressTimer>(SnakeLadder::picture::kTurnBarFill, ProgressTimer::Type::kBar),
-                                {.at = back.centre() + Vec2{-6, 10}});
+  Sprite& back =
+      ui::addSprite(holder, SnakeLadder::picture::kTurnBarBack, {.at = holder.centre() - Vec2{0, 100}, .z = -1});
+  ProgressTimer& bar =
+      back.add(std::make_unique<ProgressTimer>(SnakeLadder::picture::kTurnBarFill, ProgressTimer::Type::kBar),
+               {.at = back.centre() + Vec2{-6, 10}});
   ui::runTimerBar(bar, SnakeLadder::timeUntil(end), Seconds(end - start));
   return bar;
 }
@@ -47,7 +48,8 @@ Sprite& PanelDice::createEmptyDiceHolder() {
 void PanelDice::showTurn(bool mine, double start, double end) {
   Sprite& holder = replaceHolder();
   ProgressTimer& bar = addTurnBar(holder, start, end);
-  const Weak<> hint = ui::addSprite(holder, mine ? SnakeLadder::picture::kTapText : SnakeLadder::picture::kWaitingText, {.at = holder.centre(), .z = 1});
+  const Weak<> hint = ui::addSprite(holder, mine ? SnakeLadder::picture::kTapText : SnakeLadder::picture::kWaitingText,
+                                    {.at = holder.centre(), .z = 1});
   MenuItem& dice =
       ui::addButton(holder, kStillDice, "", [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
                     {.at = holder.centre(), .scale = kDiceScale});

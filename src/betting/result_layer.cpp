@@ -16,8 +16,8 @@
 #include "services/game_sound_manager.h"
 #include "ui/countdown.h"
 #include "ui/modal_layer.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 using namespace engine;
 using namespace engine::actions;

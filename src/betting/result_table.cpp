@@ -6,8 +6,8 @@
 #include "betting/look.h"
 #include "services/game_helper.h"
 #include "ui/round_avatar.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 namespace betting {
 
@@ -52,7 +52,8 @@ void addNameAndMoney(Node& cell, const Node& portrait, const PlayerResultInfoStr
       cell, GameHelper::getTrimmedStringWithRange(line.name, kNameLength), {.size = 30},
       {.at = portrait.position() + Vec2{portrait.width() / 2 + 18, 5}, .anchor = anchor::kBottomLeft});
   ui::shrinkToWidth(name, kNameWidth);
-  const Sprite& coin = ui::addSprite(cell, ui::picture::kCoin, {.at = {portrait.x() + 0.8 * portrait.width(), name.y() - 30}});
+  const Sprite& coin =
+      ui::addSprite(cell, ui::picture::kCoin, {.at = {portrait.x() + 0.8 * portrait.width(), name.y() - 30}});
   ui::addLabel(cell, shortChips(line.moneywon), {.size = 40},
                {.at = coin.position() + Vec2{coin.width() / 2, -5}, .anchor = anchor::kLeft});
 }

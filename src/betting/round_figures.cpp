@@ -6,9 +6,9 @@
 #include "betting/look.h"
 #include "engine/draw_node.h"
 #include "engine/table_view.h"
+#include "game/look.h"
 #include "services/game_helper.h"
 #include "ui/zelvo_label.h"
-#include "game/look.h"
 
 namespace betting {
 
@@ -86,7 +86,8 @@ const char* getImageHolderWithColor(std::string_view colorDigit) {
 }
 
 void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
-  Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : SnakeLadder::picture::kEmptySeat, {.at = position});
+  Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : SnakeLadder::picture::kEmptySeat,
+                                 {.at = position});
   holder.setSize(holderSize());  // The board's empty holder is taller.
   Sprite& portrait = ui::addSprite(holder, picture::kDefaultAvatar, {.at = holder.centre()});
   if (line) SnakeLadder::addAvatar(portrait, line->id);

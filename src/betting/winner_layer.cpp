@@ -14,8 +14,8 @@
 #include "services/game_sound_manager.h"
 #include "ui/motions.h"
 #include "ui/round_avatar.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -53,7 +53,8 @@ void addMoney(Node& holder, const std::string& money) {
 }
 
 void addCrown(Node& holder) {
-  ui::addSprite(holder, SnakeLadder::picture::kCrown, {.at = {-13, holder.height() + 20}, .anchor = anchor::kLeft, .z = 3})
+  ui::addSprite(holder, SnakeLadder::picture::kCrown,
+                {.at = {-13, holder.height() + 20}, .anchor = anchor::kLeft, .z = 3})
       .run(sequence(rotateBy(0.1s, -10), rotateBy(0.1s, 20), rotateBy(0.1s, -3)));
 }
 
@@ -93,7 +94,8 @@ void WinnerLayer::createMoneyHolder() {
 }
 
 void WinnerLayer::createMoneyPot() {
-  Sprite& pot = ui::addSprite(*this, SnakeLadder::picture::kWinnersPot, {.at = {width() / 2, 58}, .anchor = anchor::kBottom, .scale = 0.5f});
+  Sprite& pot = ui::addSprite(*this, SnakeLadder::picture::kWinnersPot,
+                              {.at = {width() / 2, 58}, .anchor = anchor::kBottom, .scale = 0.5f});
   pot.add(std::make_unique<ParticleSystem>(SnakeLadder::picture::kWinnerParticles), {.at = pot.point(0.5, 1)});
   pot.run(spawn(moveTo(0.45s, point(0.5, 0.3)), overshoot()));
   const Action rattle = sequence(rotateBy(90ms, 8), rotateTo(90ms, 0), rotateBy(90ms, -8), rotateTo(90ms, 0));

@@ -14,8 +14,8 @@
 #include "services/device_helper.h"
 #include "services/game_sound_manager.h"
 #include "ui/first_visit.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 using namespace engine;
 using namespace SnakeLadder;

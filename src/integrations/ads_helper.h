@@ -8,7 +8,7 @@
 
 namespace zelvo {
 
-/// The ad type is the plug-in's own code.
+// The ad type is the plug-in's own code.
 class ZelvoAdsListener {
  public:
   virtual void onAdsReceived(int adType, const std::string& unitId, const std::string& message) = 0;
@@ -20,7 +20,7 @@ class ZelvoAdsListener {
   ~ZelvoAdsListener() = default;
 };
 
-/// Hands each kind of ad result to the subscribers.
+// Hands each kind of ad result to the subscribers.
 class SignalAdsReceiver {
  public:
   using Text = const std::string&;
@@ -45,13 +45,13 @@ class SignalAdsReceiver {
   ListenerList<ZelvoAdsListener> m_listeners;
 };
 
-/// The bridge to an ads plug-in; without it every operation does nothing. The odd method names are the plug-in's. Game
-/// thread only.
+// The bridge to an ads plug-in; without it every operation does nothing. The odd method names are the plug-in's. Game
+// thread only.
 class AdsHelper : public plugin::AdsListener, public SignalAdsReceiver {
  public:
   using Params = plugin::TextMap;
 
-  /// Where an ad goes: the plug-in's position code, and an offset from there.
+  // Where an ad goes: the plug-in's position code, and an offset from there.
   struct Placement {
     int position = 0;
     int x = 0;

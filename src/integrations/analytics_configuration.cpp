@@ -19,7 +19,7 @@ using analytics::ConfigurationFile;
 constexpr std::chrono::days kDownloadLifetime{365};
 constexpr const char* kSeparator = "=";
 
-/// The download when there is one, otherwise the asset.
+// The download when there is one, otherwise the asset.
 std::string pathOf(const ConfigurationFile& file) {
   const std::string cached = WebManager::getInstance().getCompleteFileName(file.name);
   return cached.empty() ? file.name : cached;

@@ -4,8 +4,8 @@
 namespace zelvo::analytics {
 
 struct ConfigurationFile {
-  const char* name;        ///< Of the asset, and in the web cache.
-  const char* addressKey;  ///< In the settings store: where the cached copy came from.
+  const char* name;        // Of the asset, and in the web cache.
+  const char* addressKey;  // In the settings store: where the cached copy came from.
 };
 
 inline constexpr ConfigurationFile kKeysFile{"keys.ini", "keysUrl"};

@@ -16,9 +16,9 @@ struct AnalyticsParameter;
 
 namespace zelvo {
 
-/// The one place through which analytics are reported. "events.ini" says which trackers get an event and which fixed
-/// parameters they add; "keys.ini" holds their keys. Both are read once, so a download counts from the next start.
-/// Game thread only, but for onInitListeners. Never throws at its callers, with or without a session controller.
+// The one place through which analytics are reported. "events.ini" says which trackers get an event and which fixed
+// parameters they add; "keys.ini" holds their keys. Both are read once, so a download counts from the next start.
+// Game thread only, but for onInitListeners. Never throws at its callers, with or without a session controller.
 class AnalyticsHandler {
  public:
   using Params = std::map<std::string, std::string>;
@@ -27,7 +27,7 @@ class AnalyticsHandler {
 
   static AnalyticsHandler& getInstance();
 
-  /// Starts the trackers, and listens for the server's parameters at every login of the current session controller.
+  // Starts the trackers, and listens for the server's parameters at every login of the current session controller.
   void initialize();
   void stop();
   void stopFlurry();
@@ -43,7 +43,7 @@ class AnalyticsHandler {
   void onPushTokenReceived(const std::string& token);
   void setCaptureUncaughtException(bool capture);
 
-  /// Runs on the XMPP thread during the login handshake.
+  // Runs on the XMPP thread during the login handshake.
   void onInitListeners();
   void setParamsFromServer(const AnalyticsParameter& params);
 

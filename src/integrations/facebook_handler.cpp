@@ -33,13 +33,13 @@ enum class ActionResult {
   PermissionRefused = 18,
 };
 
-/// Takes the callback by value, because it may replace the stored one while it runs.
+// Takes the callback by value, because it may replace the stored one while it runs.
 template <class Callback, class Result>
 void answer(Callback callback, const Result& result) {
   if (callback) callback(result);
 }
 
-/// The message is the request id followed by the invited ids.
+// The message is the request id followed by the invited ids.
 Invite sentInvite(const std::string& message) {
   const std::vector<std::string> fields = getVectorFromCommaSeperatedString(message);
   if (fields.empty()) return {.failed = true, .error = "Invite success but request id is null"};

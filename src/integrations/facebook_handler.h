@@ -10,7 +10,7 @@
 
 class CFriend;
 
-/// The result of an app invitation.
+// The result of an app invitation.
 struct Invite {
   bool failed = false;
   std::string error{};
@@ -18,8 +18,8 @@ struct Invite {
   std::vector<std::string> userIds{};
 };
 
-/// The bridge to the social network. Each operation replaces the stored callback of its kind, and a result calls the
-/// newest. Game thread only.
+// The bridge to the social network. Each operation replaces the stored callback of its kind, and a result calls the
+// newest. Game thread only.
 class FacebookHandler : public plugin::UserActionListener {
  public:
   using ResultCallback = std::function<void(bool success)>;
@@ -29,7 +29,7 @@ class FacebookHandler : public plugin::UserActionListener {
 
   static FacebookHandler& getInstance();
 
-  /// `permissions` are comma-separated. Answers inside the call when the session has them all already.
+  // `permissions` are comma-separated. Answers inside the call when the session has them all already.
   void login(const std::string& permissions, ResultCallback callback);
   void loginWithThirdPartyId(const std::string& permissions, ResultCallback callback);
   void logout();
@@ -39,9 +39,9 @@ class FacebookHandler : public plugin::UserActionListener {
   std::string getUserId() const;
 
   void fetchThirdPartyId();
-  /// Escaped to lower case, in such a way that different ids stay different.
+  // Escaped to lower case, in such a way that different ids stay different.
   std::string getThirdPartyId() const;
-  /// Empty until the plug-in, which the first call asks, has answered.
+  // Empty until the plug-in, which the first call asks, has answered.
   std::string getGender();
   void getRefferalCode(ReferralCallback callback);
 
@@ -80,5 +80,5 @@ class FacebookHandler : public plugin::UserActionListener {
   ReferralCallback m_onReferralCode;
 };
 
-/// Empty fields count, but a trailing comma adds none.
+// Empty fields count, but a trailing comma adds none.
 std::vector<std::string> getVectorFromCommaSeperatedString(std::string_view text);

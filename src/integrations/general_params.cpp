@@ -10,7 +10,7 @@
 namespace zelvo {
 namespace {
 
-/// Templates name these by their place, counted from 1.
+// Templates name these by their place, counted from 1.
 constexpr struct {
   const char* name;
   std::string GeneralParams::*value;
@@ -35,7 +35,7 @@ constexpr struct {
     {"locale_language", &GeneralParams::localeLanguage},
 };
 
-/// The analytics service receives this unit, although the figure is followed by "s".
+// The analytics service receives this unit, although the figure is followed by "s".
 constexpr std::chrono::seconds kRelativeTimeUnit{10000};
 
 }  // namespace

@@ -7,11 +7,11 @@
 
 namespace zelvo {
 
-/// The device and player parameters that the trackers' templates draw on.
+// The device and player parameters that the trackers' templates draw on.
 struct GeneralParams {
   using Map = std::map<std::string, std::string>;
 
-  /// Replaces each template, such as "1:12", by what it names: "platform-android:level-7".
+  // Replaces each template, such as "1:12", by what it names: "platform-android:level-7".
   Map fillMap(const Map& templates);
   std::string getRelativeTimeFromLaunch();
 

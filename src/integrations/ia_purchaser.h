@@ -11,7 +11,7 @@ struct ProductInfoStruct;
 
 namespace zelvo {
 
-/// Hears the store's results, on the game thread.
+// Hears the store's results, on the game thread.
 class InAppPurchaseListener {
  public:
   virtual void OnGetProductsSuccess(const std::vector<ProductInfoStruct>& products) = 0;
@@ -25,7 +25,7 @@ class InAppPurchaseListener {
   ~InAppPurchaseListener() = default;
 };
 
-/// The bridge to the platform's in-app billing. Without the plug-in its requests get no answer. Game thread only.
+// The bridge to the platform's in-app billing. Without the plug-in its requests get no answer. Game thread only.
 class IAPurchaser : public plugin::PayResultListener {
  public:
   static IAPurchaser& GetInstance();
@@ -33,11 +33,11 @@ class IAPurchaser : public plugin::PayResultListener {
 
   IAPurchaser();
 
-  /// Loads and configures the plug-in, unless that was done before.
+  // Loads and configures the plug-in, unless that was done before.
   void Load(const std::string& storePublicKey);
   void RequestForProducts(const std::vector<std::string>& productIds);
   void PurchaseProduct(const std::string& productId, const std::string& payload);
-  /// The plug-in does not report how this ends.
+  // The plug-in does not report how this ends.
   void ConsumeProduct(const std::string& token, const std::string& signature);
 
   void AddInAppListener(InAppPurchaseListener* listener) { m_listeners.add(listener); }

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kTag = "InstallTracking";
 constexpr const char* kEndpointPath = "/it.php";
 
-/// All empty in an install report.
+// All empty in an install report.
 struct Credentials {
   std::string user{};
   std::string socialToken{};

@@ -5,7 +5,7 @@
 
 namespace zelvo {
 
-/// Subscribers in the order of subscription, each at most once. They are not owned.
+// Subscribers in the order of subscription, each at most once. They are not owned.
 template <class Listener>
 class ListenerList {
  public:
@@ -15,7 +15,7 @@ class ListenerList {
 
   void remove(Listener* listener) { std::erase(m_listeners, listener); }
 
-  /// A listener may subscribe or unsubscribe from inside its call; one that has left is not called.
+  // A listener may subscribe or unsubscribe from inside its call; one that has left is not called.
   template <class Operation, class... Arguments>
   void notify(Operation operation, const Arguments&... arguments) const {
     for (Listener* listener : std::vector(m_listeners)) {

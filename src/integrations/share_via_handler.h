@@ -8,10 +8,10 @@
 #include "plugin/handle.h"
 #include "plugin/protocols.h"
 
-/// Why a share failed. The first three are the plug-in's ways of saying that no app could take it.
+// Why a share failed. The first three are the plug-in's ways of saying that no app could take it.
 enum class ErrorCode { AppNotInstalled = 0, AppUnavailable = 1, NoAppFound = 2, PermissionDenied = 3 };
 
-/// Hears how a share ended, on the game thread. A success is reported only as the share sheet closing.
+// Hears how a share ended, on the game thread. A success is reported only as the share sheet closing.
 class ShareViaListener {
  public:
   virtual void onShareCancel() = 0;
@@ -22,7 +22,7 @@ class ShareViaListener {
   ~ShareViaListener() = default;
 };
 
-/// The bridge to the device's share facilities. A picture path may be empty. Game thread only.
+// The bridge to the device's share facilities. A picture path may be empty. Game thread only.
 class ShareViaHandler : public plugin::ShareResultListener {
  public:
   using PictureCallback = std::function<void(bool success, const std::string& path)>;
@@ -44,7 +44,7 @@ class ShareViaHandler : public plugin::ShareResultListener {
   void shareViaMail(const std::string& recipient, const std::string& subject, const std::string& body);
   void shareViaTwitter(const std::string& text);
 
-  /// Has a picture copied to where other apps can read it. An empty path is answered inside the call.
+  // Has a picture copied to where other apps can read it. An empty path is answered inside the call.
   static void getExternalStorageImagePath(const std::string& picturePath, PictureCallback callback);
 
   void addListener(ShareViaListener* listener) { m_listeners.add(listener); }
@@ -59,7 +59,7 @@ class ShareViaHandler : public plugin::ShareResultListener {
 
  private:
   bool initShare() { return m_protocol.load(*this); }
-  /// Logs the call and loads the plug-in; without one it logs `missingText` and returns false.
+  // Logs the call and loads the plug-in; without one it logs `missingText` and returns false.
   bool beginShare(const char* operation, const char* missingText = " Error in loading plugin");
   template <class... Texts>
   static void shareWithPicture(const char* method, const std::string& picturePath, const Texts&... texts);

@@ -8,7 +8,7 @@
 
 namespace zelvo {
 
-/// The core of the developer profiler: the message log, and the readings of the app's Java profiling service.
+// The core of the developer profiler: the message log, and the readings of the app's Java profiling service.
 class ZProfiler {
  public:
   static constexpr const char* kMessageLogName = "MsgLog.txt";
@@ -16,7 +16,7 @@ class ZProfiler {
   using SizesCallback = std::function<void(const std::string&, const std::string&)>;
   using BreachedCallback = std::function<void(double percent)>;
 
-  /// These run on the game thread.
+  // These run on the game thread.
   struct ReadingCallbacks {
     std::function<void(float percent)> cpu{};
     SizesCallback memory{};
@@ -26,15 +26,15 @@ class ZProfiler {
 
   static ZProfiler& getInstance();
 
-  /// Appends the text and a line feed to the message log. Any thread.
+  // Appends the text and a line feed to the message log. Any thread.
   void appendMsgs(const std::string& text);
   void createMsgsReport();
 
   void setReadingCallbacks(ReadingCallbacks callbacks);
-  /// Runs once in a process, on the thread of the reading that passes the threshold.
+  // Runs once in a process, on the thread of the reading that passes the threshold.
   void setMemBreachedCB(BreachedCallback callback);
   void startProfiler();
-  /// Also drops the reading callbacks.
+  // Also drops the reading callbacks.
   void stopProfiler();
   bool isProfiling() const { return m_profiling; }
   void setInitNw() const;
@@ -47,7 +47,7 @@ class ZProfiler {
 
   void performMemOper(std::uint32_t used, std::uint32_t total);
   bool isOverThreshold() const { return m_overThreshold; }
-  /// A byte count as a short text, such as "1.5 KB".
+  // A byte count as a short text, such as "1.5 KB".
   static std::string normalizeMem(std::uint32_t bytes);
 
   void takeScreenshot(const std::string& imagePath, const std::string& recipient) const;

@@ -12,8 +12,8 @@
 #include "services/configuration.h"
 #include "services/game_helper.h"
 #include "ui/round_avatar.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 using namespace engine;
 using namespace screens;
@@ -49,7 +49,8 @@ constexpr RewardButton kShareButton{"fbshare_button", "SHARE", {16, 14}, {-16, -
 void addRewardButton(Node& row, const RewardButton& look, const std::string& reward, MenuItem::Handler handler) {
   MenuItem& button = ui::addButton(row, pictureNamed(look.picture), std::move(handler), {.at = row.point(1, 0.5)});
   ui::addZelvoLabel(button, look.caption, {.size = 20}, {.at = button.centre() + look.captionAt});
-  Node& coin = ui::addSprite(button, ui::picture::kCoin, {.at = button.centre() + look.coinAt, .scale = look.coinScale});
+  Node& coin =
+      ui::addSprite(button, ui::picture::kCoin, {.at = button.centre() + look.coinAt, .scale = look.coinScale});
   // The amount runs on from the coin, so that a long one cannot cover it.
   const float left = coin.boundingBox().right() + 2;
   Label& amount = ui::addLabel(button, shortChips(reward), {.size = 25, .color = color::kYellow},

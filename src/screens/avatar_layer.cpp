@@ -50,8 +50,7 @@ void AvatarLayer::createAvatarHeader() {
 }
 
 void AvatarLayer::createPlayerImageIcon() {
-  m_pictureFrame =
-      &ui::addSprite(*this, ui::picture::kLargeAvatarFrame, {.at = centre(), .scale = 0, .z = 1});
+  m_pictureFrame = &ui::addSprite(*this, ui::picture::kLargeAvatarFrame, {.at = centre(), .scale = 0, .z = 1});
   m_preview = &ui::RoundAvatar::addTo(*m_pictureFrame, 97, 200);
   m_preview->show("avatar_screen/VynLorba_avatar_selectyouravatar.png");
 }

@@ -73,8 +73,7 @@ void InviteLayer::createInviteCode(const std::string& incentive, const std::stri
 
   Node& glow = ui::addSprite(*m_invitePage, "invite_screen/VynLorba_virality_codeglow.png", {.at = point(0.5, 0.46)});
   ui::addLabel(glow, "SHARE CODE:", {.size = 30}, {.at = glow.point(0.5, 0.75)});
-  Node& box = ui::addSprite(glow, ui::picture::kCodeBox,
-                            {.at = glow.point(0.5, 1 / 2.3)});
+  Node& box = ui::addSprite(glow, ui::picture::kCodeBox, {.at = glow.point(0.5, 1 / 2.3)});
   m_code = &ui::addLabel(box, code, {.size = 40, .color = color::kBlack}, {.at = box.centre()});
 }
 

@@ -11,8 +11,8 @@
 #include "services/game_helper.h"
 #include "session/friend_store.h"
 #include "ui/round_avatar.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 using namespace engine;
 using namespace screens;

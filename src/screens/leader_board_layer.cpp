@@ -48,8 +48,7 @@ void LeaderBoardLayer::onEnter() {
 }
 
 void LeaderBoardLayer::createSelectionPanel() {
-  Node& panel = ui::addSprite(*this, ui::picture::kFooterPanel,
-                              {.at = ui::columnPoint(0.35, 0.05), .z = 1});
+  Node& panel = ui::addSprite(*this, ui::picture::kFooterPanel, {.at = ui::columnPoint(0.35, 0.05), .z = 1});
   m_selectionPanel = &panel;
   m_selectedTexts = &ui::addNode(panel);
   ui::addLabel(*m_selectedTexts, "FRIENDS \nSELECTED:", {.size = 20}, {.at = panel.point(0.35, 0.5)});

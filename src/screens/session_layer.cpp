@@ -20,8 +20,8 @@
 #include "ui/countdown.h"
 #include "ui/first_visit.h"
 #include "ui/motions.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -84,8 +84,7 @@ void SettingLayer::initPlayerInfo() {
   m_playerHeader.remove();
   m_playerHeader = ui::addNode(*this, {.z = 1});
   constexpr ui::TextStyle kLevelStyle{.size = 24, .font = Label::kSystemFont};
-  Node& coins =
-      ui::addSprite(*m_playerHeader, ui::picture::kCoinPlate, {.at = point(0.5, 0.04)});
+  Node& coins = ui::addSprite(*m_playerHeader, ui::picture::kCoinPlate, {.at = point(0.5, 0.04)});
   ui::addLabel(coins, shell().getMoney(), {.size = 20, .color = {255, 127, 0}, .font = ui::font::kHeavy},
                {.at = coins.centre()});
   Node& level = ui::addSprite(coins, "main_menu/VynLorba_mainmenu_level_placeholder.png",

@@ -5,8 +5,8 @@
 #include "screens/common/lobby_look.h"
 #include "services/game_sound_manager.h"
 #include "services/log.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 using namespace engine;
 using namespace engine::actions;

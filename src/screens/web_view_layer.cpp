@@ -9,8 +9,8 @@
 #include "services/configuration.h"
 #include "services/log.h"
 #include "ui/motions.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -59,8 +59,7 @@ void WebViewLayer::acceptTouchesOnPopUp() {
 
 void WebViewLayer::showCloseButton(Node& bar) {
   if (m_source != kClassicTutorial && m_source != kEndlessTutorial && m_source != kPrivateTableTutorial) return;
-  MenuItem& button =
-      ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { backButton(); }, {.scale = 0.8});
+  MenuItem& button = ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { backButton(); }, {.scale = 0.8});
   button.setPosition({width() - button.width() / 2, kBarHeight / 2});
 }
 

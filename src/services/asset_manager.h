@@ -6,7 +6,7 @@
 
 #include "engine/sprite.h"
 
-/// Makes sprites from the sheets loaded through it, with a fallback picture for a frame that none of them has.
+// Makes sprites from the sheets loaded through it, with a fallback picture for a frame that none of them has.
 class AssetManager {
  public:
   static AssetManager& getInstance();

@@ -33,7 +33,7 @@ struct Record {
   std::string line() const { return key + ' ' + expiryText + '\n'; }
 };
 
-/// A line that is not two words is left out.
+// A line that is not two words is left out.
 std::vector<Record> parseRecords(std::string_view text) {
   std::vector<Record> records;
   for (const std::string& line : base::split(text, '\n')) {

@@ -8,13 +8,13 @@
 
 namespace zelvo {
 
-/// Downloaded bodies by key, in memory and in the writable folder, each until its expiry. The records file holds one
-/// line "<key> <expiry>" for every body on disk. Game thread only.
+// Downloaded bodies by key, in memory and in the writable folder, each until its expiry. The records file holds one
+// line "<key> <expiry>" for every body on disk. Game thread only.
 class CacheStore {
  public:
   using Expiry = std::chrono::sys_seconds;
 
-  /// What tells one cache from another, in the folder and in the log.
+  // What tells one cache from another, in the folder and in the log.
   struct Identity {
     const char* logTag;
     const char* recordsFileName;
@@ -28,24 +28,24 @@ class CacheStore {
     bool fromDisk = false;
   };
 
-  /// Sweeps away what has expired since the last run and reads the remaining records.
+  // Sweeps away what has expired since the last run and reads the remaining records.
   explicit CacheStore(const Identity& identity);
 
   static std::string keyOf(const std::string& url, const std::string& query);
   static Expiry expiryAfter(std::chrono::seconds lifetime);
 
-  /// The fresh body of `key`, if there is one. A stale or unreadable disk entry is dropped on the way.
+  // The fresh body of `key`, if there is one. A stale or unreadable disk entry is dropped on the way.
   std::optional<Hit> find(const std::string& key);
-  /// Returns the path of the body's file, which is empty when the body is in memory only.
+  // Returns the path of the body's file, which is empty when the body is in memory only.
   std::string store(const std::string& key, Expiry expiry, const std::string& bytes);
   void storeInMemoryCache(const std::string& key, Expiry expiry, const std::string& bytes);
-  /// Writes a file that has no record, and so never expires. Returns its path, which is empty after a failure.
+  // Writes a file that has no record, and so never expires. Returns its path, which is empty after a failure.
   std::string storeUnderName(const std::string& name, const std::string& bytes) const;
   void erase(const std::string& key);
 
   static std::string getBaseFilePath();
   static std::string encodeFilename(const std::string& keyOrName);
-  /// The path of the file stored under a key or name; empty when there is none.
+  // The path of the file stored under a key or name; empty when there is none.
   static std::string existingPath(const std::string& keyOrName);
 
  private:

@@ -12,8 +12,8 @@
 
 namespace zelvo {
 
-/// The bridge to the app's Java device helper. A question that Java cannot answer gives an empty result. Game thread
-/// only, but for the reachability flag and the operations that Java calls back.
+// The bridge to the app's Java device helper. A question that Java cannot answer gives an empty result. Game thread
+// only, but for the reachability flag and the operations that Java calls back.
 class DeviceHelper {
  public:
   using TextMap = std::map<std::string, std::string>;
@@ -39,11 +39,11 @@ class DeviceHelper {
   std::string getNetworkType() const;
   std::string getCurrencyCode() const;
   std::string getCurrencySymbol() const;
-  /// The engine's current language, as an English name in capitals.
+  // The engine's current language, as an English name in capitals.
   std::string getLocaleLanguage() const;
 
-  /// The identifier of this installation, which never changes once known; empty until then. The callback is answered
-  /// later, as soon as there is one. `flag` is for the Java side.
+  // The identifier of this installation, which never changes once known; empty until then. The callback is answered
+  // later, as soon as there is one. `flag` is for the Java side.
   std::string getUniqueIdentifier(bool flag = false, TextCallback callback = {});
   std::string getNormalizedDeviceId() { return getUniqueIdentifier(); }
   std::string getAndroidId();
@@ -51,14 +51,14 @@ class DeviceHelper {
   std::string getAdvertisingId() const { return {}; }
 
   bool IsNetworkAvailable() const { return m_reachable; }
-  /// The listener hears of every later report, changed or not, on the game thread. It cannot be removed.
+  // The listener hears of every later report, changed or not, on the game thread. It cannot be removed.
   void SetNetworkChangeListener(NetworkListener listener);
 
-  /// Asks for a fix, which goes to the LocationManager.
+  // Asks for a fix, which goes to the LocationManager.
   void getLocation() const;
   void saveAndGetImagePathInExternalStorage(const std::string& path, TextCallback callback);
   void setIntentMessageHandler(IntentHandler handler) { m_intentHandler = std::move(handler); }
-  /// Nothing is backed up to a cloud on this platform.
+  // Nothing is backed up to a cloud on this platform.
   void preventFileFromiCloudStorage() const {}
 
   // The session's user name and password. Both throw JabberException while there is no session controller.

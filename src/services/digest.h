@@ -8,7 +8,7 @@ struct evp_md_ctx_st;
 
 namespace zelvo {
 
-/// One running OpenSSL digest.
+// One running OpenSSL digest.
 class Digest {
  public:
   enum class Algorithm { Md5, Sha1 };
@@ -16,7 +16,7 @@ class Digest {
   explicit Digest(Algorithm algorithm);
 
   void update(std::string_view bytes);
-  /// The digest of the input so far, in lower-case hexadecimal digits.
+  // The digest of the input so far, in lower-case hexadecimal digits.
   std::string hex() const;
 
  private:

@@ -21,8 +21,8 @@ constexpr float kFullVolume = 1.0f;
 
 struct Effect {
   const char* file;
-  std::optional<float> volume{};                 ///< Without one it plays at whatever the last sound left.
-  const char* switchKey = Manager::kEffectsKey;  ///< Needed besides the effects switch.
+  std::optional<float> volume{};                 // Without one it plays at whatever the last sound left.
+  const char* switchKey = Manager::kEffectsKey;  // Needed besides the effects switch.
 };
 
 constexpr Effect kLogo{"sounds/zelvo_logo_music_short_ver.mp3", kFullVolume};

@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// The game's music and effects, each gated by a switch in the settings store. A volume that one sound sets stays in
-/// force for the next. Game thread only.
+// The game's music and effects, each gated by a switch in the settings store. A volume that one sound sets stays in
+// force for the next. Game thread only.
 class GameSoundManager {
  public:
   // The switches' keys. A switch that was never written is off.
@@ -20,7 +20,7 @@ class GameSoundManager {
   GameSoundManager();
 
   void preloadAllSounds() const;
-  /// Turns every switch on.
+  // Turns every switch on.
   void updateApplicationSounds() const;
   void setDefaultValuesIfItIsFirstTimeInstallation() const;
 
@@ -37,15 +37,15 @@ class GameSoundManager {
   bool getTimeOverNoftification() const { return isOn(kTimeOverKey); }
   void setVibrate(bool on) const { setSwitch(kVibrationKey, on); }
   bool getVibrate() const { return isOn(kVibrationKey); }
-  /// Music and effects together. Switching them on starts the table's music.
+  // Music and effects together. Switching them on starts the table's music.
   void setDisableAll(bool disable) const;
   bool getDisableAll() const { return !getBgSound() && !getEffectsSound(); }
 
-  /// Plays whatever the switches say.
+  // Plays whatever the switches say.
   void playEffect(const std::string& path, bool loop) const;
-  /// Plays when effects are on.
+  // Plays when effects are on.
   void playVynEffect(const std::string& path, bool loop) const;
-  /// Loops whatever the switches say.
+  // Loops whatever the switches say.
   void playBackgroundSound(const std::string& path) const;
   void stopBackgroundMusic() const;
   void stopCurrentSound() const;
@@ -59,7 +59,7 @@ class GameSoundManager {
   void playIngameLadderClimbSound() const;
   void playIngameSnakeBiteSound() const;
   void playIngameJackpotSound() const;
-  /// The betting timer has no sound.
+  // The betting timer has no sound.
   void playIngameBettingTimerSound(float) const {}
   void playPlayerTurnSound() const;
   void playGameRequestSound() const;

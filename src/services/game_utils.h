@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-/// Fixed answers in place of services that this platform does not need. None touches the device.
+// Fixed answers in place of services that this platform does not need. None touches the device.
 class GameUtils {
  public:
   static GameUtils& getInstance() {
@@ -18,7 +18,7 @@ class GameUtils {
   std::string getCurrencyCode() const { return {}; }
   bool saveAsPNG(const std::string&) const { return false; }
   bool saveAsJPG(const std::string&) const { return false; }
-  /// Leaves the file where it is: callers pass names that come from the server.
+  // Leaves the file where it is: callers pass names that come from the server.
   void removeFileAt(const std::string&) const {}
   void playVibration() const {}
   float GetSystemVersion() const { return 0; }

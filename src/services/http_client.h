@@ -9,16 +9,16 @@
 
 namespace zelvo {
 
-/// One transfer of the download queue. Game thread only.
+// One transfer of the download queue. Game thread only.
 class ZCurlDownloader {
  public:
   explicit ZCurlDownloader(ZRequest request) : m_request(std::move(request)) {}
 
-  /// Stops a transfer that has left the queue, which then ends as a failure; one still waiting is not affected.
+  // Stops a transfer that has left the queue, which then ends as a failure; one still waiting is not affected.
   void cancelDownload();
   bool shouldCancelDownload() const { return m_cancelled; }
 
-  /// In percent; 0 while the total is unknown.
+  // In percent; 0 while the total is unknown.
   float progress() const;
   std::int64_t totalDownloadSize() const { return m_totalSize; }
 
@@ -35,16 +35,16 @@ class ZCurlDownloader {
   std::int64_t m_totalSize = 0;
 };
 
-/// The download queue: GET requests served one at a time by the HTTP thread, with no time-out and no retry. Each
-/// request is called back once, on the game thread.
+// The download queue: GET requests served one at a time by the HTTP thread, with no time-out and no retry. Each
+// request is called back once, on the game thread.
 class ZHttpClient {
  public:
   static ZHttpClient& getInstance();
-  /// Abandons the running transfer and the waiting ones, as the end of the process does.
+  // Abandons the running transfer and the waiting ones, as the end of the process does.
   static void destroyInstance() { getInstance().m_thread.reset(); }
 
   std::shared_ptr<ZCurlDownloader> send(ZRequest request);
-  /// Goes ahead of every waiting request.
+  // Goes ahead of every waiting request.
   std::shared_ptr<ZCurlDownloader> sendImmediate(ZRequest request);
 
  private:

@@ -9,10 +9,10 @@
 
 namespace zelvo {
 
-/// One picture transfer through the engine's HTTP client. Destroying it cancels it. Game thread only.
+// One picture transfer through the engine's HTTP client. Destroying it cancels it. Game thread only.
 class ImageDownloader {
  public:
-  /// The bytes, or nothing when the status was not 200.
+  // The bytes, or nothing when the status was not 200.
   using Callback = std::function<void(const std::optional<std::string>& bytes)>;
 
   ImageDownloader(std::string url, Callback callback);

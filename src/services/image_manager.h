@@ -10,10 +10,10 @@
 
 namespace zelvo {
 
-/// A URL cache for pictures, which checks that each decodes before handing it over. Game thread only.
+// A URL cache for pictures, which checks that each decodes before handing it over. Game thread only.
 class ImageManager {
  public:
-  /// Nothing when the download failed; empty bytes when they were no picture.
+  // Nothing when the download failed; empty bytes when they were no picture.
   using Callback = ImageDownloader::Callback;
 
   static constexpr int kRefused = -1;
@@ -21,11 +21,11 @@ class ImageManager {
 
   static ImageManager& getInstance();
 
-  /// Returns the request's id, or one of the two values above.
+  // Returns the request's id, or one of the two values above.
   int getImage(const std::string& url, Callback callback, std::chrono::seconds ttl, const std::string& query = {},
                bool priority = false);
 
-  /// A transfer that other requests share goes on for them.
+  // A transfer that other requests share goes on for them.
   void cancelRequest(int requestId);
   void cancelAll() { m_transfers.clear(); }
 

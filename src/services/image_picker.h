@@ -6,7 +6,7 @@
 
 enum class IMAGE_TYPE { Gallery = 0, Camera = 1 };
 
-/// Lets the player take or pick a picture through the app's activity. Game thread only, but for ImageDone.
+// Lets the player take or pick a picture through the app's activity. Game thread only, but for ImageDone.
 class ImagePicker {
  public:
   using Callback = std::function<void(const std::string& path)>;
@@ -15,7 +15,7 @@ class ImagePicker {
 
   void setCallBack(Callback callback) { m_callback = std::move(callback); }
   void showImagePicker(IMAGE_TYPE type) const;
-  /// Java's callback. It may come on any thread; the picture callback runs on the game thread.
+  // Java's callback. It may come on any thread; the picture callback runs on the game thread.
   void ImageDone(const std::string& path);
 
   static void cameraButtonPressedJNI();

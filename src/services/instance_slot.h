@@ -4,8 +4,8 @@
 
 namespace zelvo {
 
-/// Holds the one instance of a game-thread service that can be destroyed and is then made anew on its next use. The end
-/// of the process does not destroy it, because Java may be gone by then.
+// Holds the one instance of a game-thread service that can be destroyed and is then made anew on its next use. The end
+// of the process does not destroy it, because Java may be gone by then.
 template <class Service>
 class InstanceSlot {
  public:

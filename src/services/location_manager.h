@@ -14,16 +14,16 @@ struct LocationStruct {
 
 namespace zelvo {
 
-/// Keeps the device's last fix and asks for one while there is none. Game thread only.
+// Keeps the device's last fix and asks for one while there is none. Game thread only.
 class LocationManager {
  public:
   using Callback = std::function<void(bool success, const std::string& latitude, const std::string& longitude)>;
 
   static LocationManager& getInstance();
 
-  /// Answers inside the call when a fix is known, otherwise when the device reports.
+  // Answers inside the call when a fix is known, otherwise when the device reports.
   void getLocation(Callback callback);
-  /// The same, and returns the fix as it is known right now.
+  // The same, and returns the fix as it is known right now.
   LocationStruct getLocationSync(Callback callback);
   bool needToUpdateLocation() const;
   void updateLocation(bool success, std::string latitude, std::string longitude);

@@ -7,7 +7,7 @@ namespace zelvo {
 
 class MailSenderAndr {
  public:
-  /// Has the Java side zip the files and open a mail with the archive attached.
+  // Has the Java side zip the files and open a mail with the archive attached.
   void WriteEmailTo(const std::string& recipient, const std::string& subject, const std::string& body,
                     const std::vector<std::string>& files) const;
 };

@@ -2,7 +2,7 @@
 
 namespace zelvo {
 
-/// The platform as the game server, the trackers and "keys.ini" know it.
+// The platform as the game server, the trackers and "keys.ini" know it.
 inline constexpr const char* PLATFORM = "android";
 inline constexpr const char* platform_ = PLATFORM;
 

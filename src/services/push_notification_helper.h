@@ -4,23 +4,23 @@
 
 namespace zelvo {
 
-/// Keeps the push-messaging token and hands it to the session, which registers it with the game server.
+// Keeps the push-messaging token and hands it to the session, which registers it with the game server.
 class PushNotificationHelper {
  public:
   static PushNotificationHelper& getInstance();
 
-  /// Registers the known token, or asks Java for one.
+  // Registers the known token, or asks Java for one.
   void EnablePushNotification();
-  /// Registers an empty token; the known one is kept.
+  // Registers an empty token; the known one is kept.
   void DisablePushNotification();
   void GetPushToken() const;
-  /// Java's callback. It may come on any thread and does its work on the game thread.
+  // Java's callback. It may come on any thread and does its work on the game thread.
   void OnPushTokenReceived(const std::string& token);
 
  private:
   PushNotificationHelper() = default;
 
-  /// Does nothing while there is no session controller.
+  // Does nothing while there is no session controller.
   static void handToSession(const std::string& token);
 
   std::string m_token;

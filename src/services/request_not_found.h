@@ -4,7 +4,7 @@
 
 namespace zelvo {
 
-/// What both caches say when asked to cancel a request that they do not hold.
+// What both caches say when asked to cancel a request that they do not hold.
 inline void logRequestNotFound(const char* tag, int requestId) {
   logError(tag, "Cancel Request Id (%d) not found in running request cache.\n%s", requestId,
            "Either request has already been completed, or it was never recieved");

@@ -16,7 +16,7 @@ struct SHA1Context {
 };
 
 int SHA1Reset(SHA1Context* context);
-/// Input after the result was taken corrupts the context.
+// Input after the result was taken corrupts the context.
 int SHA1Input(SHA1Context* context, const void* bytes, std::size_t length);
-/// Appends the 40 digits to `text`.
+// Appends the 40 digits to `text`.
 int SHA1Result(SHA1Context* context, std::string& text);

@@ -6,7 +6,7 @@
 
 namespace zelvo {
 
-/// Values in the settings store, each under a name joined with a suffix. Nothing here flushes the store.
+// Values in the settings store, each under a name joined with a suffix. Nothing here flushes the store.
 class SharedPreference {
  public:
   static SharedPreference& getInstance() {

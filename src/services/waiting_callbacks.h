@@ -6,7 +6,7 @@
 
 namespace zelvo {
 
-/// Callbacks that wait for the same answer. One that asks again while it is being answered waits for the next.
+// Callbacks that wait for the same answer. One that asks again while it is being answered waits for the next.
 template <class... Answer>
 class WaitingCallbacks {
  public:

@@ -24,7 +24,7 @@ constexpr CacheStore::Identity kStoreIdentity{
 }  // namespace
 
 struct WebManager::Transfer {
-  ZRequest first;  ///< Without its callbacks. It says where the body is stored, even after it was cancelled.
+  ZRequest first;  // Without its callbacks. It says where the body is stored, even after it was cancelled.
   CacheStore::Expiry firstExpiry;
   std::vector<int> waitingIds{};
   std::weak_ptr<ZCurlDownloader> downloader{};

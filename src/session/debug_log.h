@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-/// Lays one direction of an XML stream out for reading, a tag or a text to a line, and leaves secrets out.
+// Lays one direction of an XML stream out for reading, a tag or a text to a line, and leaves secrets out.
 class TrafficFormatter {
  public:
-  /// The lines that these bytes complete. An unfinished tag or text waits for the next call.
+  // The lines that these bytes complete. An unfinished tag or text waits for the next call.
   std::string format(std::string_view bytes);
 
  private:
@@ -14,7 +14,7 @@ class TrafficFormatter {
   bool m_inSecret = false;
 };
 
-/// Writes all XMPP traffic to the debug log and the profiler's message log. XMPP thread only.
+// Writes all XMPP traffic to the debug log and the profiler's message log. XMPP thread only.
 class DebugLog {
  public:
   static DebugLog& getInstance();

@@ -8,7 +8,7 @@
 
 #include "xmpp/jid.h"
 
-/// A friend of the player: one who plays the game, or one known only from the social network. Game thread only.
+// A friend of the player: one who plays the game, or one known only from the social network. Game thread only.
 class CFriend {
  public:
   CFriend(std::string name, std::string id, const std::string& jid, std::string status)
@@ -21,7 +21,7 @@ class CFriend {
   bool isLocalFriend() const { return !isGameFriend(); }
 
   const std::string& GetFriendName() const { return m_name; }
-  /// The social-network id; may be empty.
+  // The social-network id; may be empty.
   const std::string& GetFriendId() const { return m_id; }
   const xmpp::Jid& GetJid() const { return m_jid; }
   const std::string& status() const { return m_status; }
@@ -32,13 +32,13 @@ class CFriend {
   const std::vector<std::uint8_t>& GetAvatarImage() const { return m_avatarImage; }
   const std::string& GetAvatarImagePath() const { return m_avatarImagePath; }
 
-  /// An empty name is ignored.
+  // An empty name is ignored.
   void SetFriendName(std::string name) {
     if (!name.empty()) m_name = std::move(name);
   }
   void SetFriendId(std::string id) { m_id = std::move(id); }
   void SetJid(xmpp::Jid jid) { m_jid = std::move(jid); }
-  /// True when the status was this one already.
+  // True when the status was this one already.
   bool setStatus(std::string status) {
     m_status.swap(status);
     return m_status == status;
@@ -63,13 +63,13 @@ class CFriend {
   std::string m_avatarImagePath;
 };
 
-/// The player's own row in a leaderboard.
+// The player's own row in a leaderboard.
 class CurrentUser : public CFriend {
  public:
   using CFriend::CFriend;
   bool isMe() const override { return true; }
 };
 
-/// Shared, so that a screen may keep showing a friend whose store has been emptied.
+// Shared, so that a screen may keep showing a friend whose store has been emptied.
 using FriendPtr = std::shared_ptr<CFriend>;
 using FriendList = std::vector<FriendPtr>;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-/// One entry of a contacts push.
+// One entry of a contacts push.
 struct FriendInfo {
   std::string name;
   std::string fb_id;
@@ -14,9 +14,9 @@ struct FriendInfo {
   bool noVcard = true;
 };
 
-/// One batch of the friend list.
+// One batch of the friend list.
 struct FriendInfoStrct {
   std::vector<FriendInfo> friends;
-  /// Whether this is the last batch.
+  // Whether this is the last batch.
   bool end = false;
 };

@@ -21,26 +21,26 @@ class JabberException : public std::exception {
   const char* what() const noexcept override { return "Jabber not initialised. Call init() first"; }
 };
 
-/// The session controller: the game thread's handle on the connection to the game server. A session lasts from a login
-/// to `Clear`, which the receiver of `SignalLoggedOut` calls. Operations are for the game thread unless they say
-/// otherwise. The signals are in `SessionSignals`, the shop in `PurchaseFlow`.
+// The session controller: the game thread's handle on the connection to the game server. A session lasts from a login
+// to `Clear`, which the receiver of `SignalLoggedOut` calls. Operations are for the game thread unless they say
+// otherwise. The signals are in `SessionSignals`, the shop in `PurchaseFlow`.
 class CJabber final : public PurchaseFlow {
  public:
   // The log tags of the controller's own lines, and of the connection's states.
   static constexpr const char* kTag = "JABBER";
   static constexpr const char* kStateTag = "Jabber";
 
-  /// Replaces the controller, if any, by a new one; null settings change nothing.
+  // Replaces the controller, if any, by a new one; null settings change nothing.
   static void init(std::unique_ptr<XmppClientSettings> settings);
   static void destruct();
-  /// Any thread. Throws `JabberException` before `init`.
+  // Any thread. Throws `JabberException` before `init`.
   static CJabber& getInstance();
   static bool exists();
 
   ~CJabber();
 
   XmppClientSettings& GetSettings() { return *m_settings; }
-  /// Any thread.
+  // Any thread.
   xmpp::Jid getGameServer() const { return xmpp::Jid(m_settings->gameService); }
   xmpp::Jid getBaseServer() const { return xmpp::Jid(m_settings->domain); }
   void SetNotifyUrlDovoZevu(Text url) { m_settings->notifyUrl = url; }
@@ -50,10 +50,10 @@ class CJabber final : public PurchaseFlow {
   bool IsLoggedIn() const { return GetJabberState() == JabberState::LoggedIn; }
   bool IsLoggedOut() const;
   bool IsLoggingIn() const { return !IsLoggedIn() && !IsLoggedOut(); }
-  /// Whether an XMPP thread exists and is not being torn down.
+  // Whether an XMPP thread exists and is not being torn down.
   bool isMainThreadActive() const { return m_status.active; }
 
-  /// The own full JID; empty unless logged in.
+  // The own full JID; empty unless logged in.
   xmpp::Jid GetMyJid() const;
   LoginType getLoginType() const { return m_loginType; }
   std::string getLoginTypeValue() const;
@@ -63,18 +63,18 @@ class CJabber final : public PurchaseFlow {
   void LoginGuest(Text user, Text password);
   void LoginFacebook(Text user, Text accessToken);
   void LoginGoogle(Text userKey, Text password);
-  /// Starts a session with the settings as they stand.
+  // Starts a session with the settings as they stand.
   void DoLogin();
-  /// Asks the session to close; the flag comes back with `SignalLoggedOut`.
+  // Asks the session to close; the flag comes back with `SignalLoggedOut`.
   void DoLogout(bool manual);
-  /// Ends the XMPP thread with all its tasks, and waits for it.
+  // Ends the XMPP thread with all its tasks, and waits for it.
   void Clear(bool reconnect);
 
   // Requests. Each is dropped silently unless logged in.
-  /// Runs the closure on the XMPP thread, where it builds a task and hands it to `StartTask`.
+  // Runs the closure on the XMPP thread, where it builds a task and hands it to `StartTask`.
   void StartNotifierTask(std::function<void()> closure);
-  /// Makes a `Task` and has `build` fill it on the XMPP thread; `callback`, if any, gets the reply on the game thread,
-  /// unless the controller is gone by then.
+  // Makes a `Task` and has `build` fill it on the XMPP thread; `callback`, if any, gets the reply on the game thread,
+  // unless the controller is gone by then.
   template <class Task, class Build>
   void StartRequest(Build build, typename Task::Callback callback = {}) {
     if (callback) callback = WhileAlive(std::move(callback));
@@ -107,16 +107,16 @@ class CJabber final : public PurchaseFlow {
   void OnFriendsList(const FriendInfoStrct& batch);
   void OnLeaderBoardReceived(bool success, const LeaderBoardInfo& board);
 
-  /// Another network may reach other servers, so the cached addresses are forgotten.
+  // Another network may reach other servers, so the cached addresses are forgotten.
   static void OnNetworkChanged(bool reachable);
 
   // For the XMPP thread.
-  /// The current session's client; null outside a session.
+  // The current session's client; null outside a session.
   static XmppClient* getXmppClient() { return iXmppClient; }
-  /// Closes the session, because the server has stopped answering.
+  // Closes the session, because the server has stopped answering.
   void OnPingmeBackFailed();
   void OnStateChange(JabberState state);
-  /// For a stream error the server's own words, if it gave any.
+  // For a stream error the server's own words, if it gave any.
   static std::string GetErrorStr(XmppError error);
 
  private:

@@ -5,14 +5,14 @@
 #include "session/session_types.h"
 #include "xmpp/task.h"
 
-/// Sends one chat message.
+// Sends one chat message.
 class MessageOutTask : public xmpp::SendingTask {
  public:
   xmpp::Status Send(const xmpp::Jid& recipient, const std::string& text);
   xmpp::Status SendGroup(const xmpp::Jid& room, const std::string& text);
 };
 
-/// Takes every incoming message and emits at most one signal for it, on the XMPP thread.
+// Takes every incoming message and emits at most one signal for it, on the XMPP thread.
 class MessagePushTask : public xmpp::XmppTask {
  public:
   using Text = const std::string&;
@@ -21,7 +21,7 @@ class MessagePushTask : public xmpp::XmppTask {
 
   sigc::signal<void(const xmpp::Jid& sender, Text text, MessageReceivedType kind, bool delayed)> SignalMessage;
   sigc::signal<void(const xmpp::Jid& sender, Text body, Text subject)> SignalNormalMessage;
-  /// A message of no known type that says when it was sent.
+  // A message of no known type that says when it was sent.
   sigc::signal<void(const xmpp::Jid& sender, Text body, MessageReceivedType kind, bool delayed, Text stamp)>
       SignalStampedMessage;
 

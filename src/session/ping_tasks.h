@@ -4,13 +4,13 @@
 
 #include "xmpp/task.h"
 
-/// Asks the server for any sign of life: an error answer counts too.
+// Asks the server for any sign of life: an error answer counts too.
 class PingTask : public xmpp::SendingTask {
  public:
-  /// Builds the ping, which goes out when the task starts.
+  // Builds the ping, which goes out when the task starts.
   xmpp::Status Send();
 
-  /// No answer came in time; the task has ended.
+  // No answer came in time; the task has ended.
   sigc::signal<void()> SignalFailed;
 
  protected:
@@ -23,14 +23,14 @@ class PingTask : public xmpp::SendingTask {
   std::string_view m_id;
 };
 
-/// One check, with a short deadline.
+// One check, with a short deadline.
 class PingOutTask : public PingTask {
  public:
   PingOutTask();
 };
 
-/// Checks the server for as long as the session lasts. Every answer is followed at once by a ping that is not awaited,
-/// whose time-out is the pause before the next check.
+// Checks the server for as long as the session lasts. Every answer is followed at once by a ping that is not awaited,
+// whose time-out is the pause before the next check.
 class PeriodicPingOutTask : public PingTask {
  public:
   PeriodicPingOutTask();

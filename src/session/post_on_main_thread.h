@@ -4,11 +4,11 @@
 
 #include "engine/game_thread.h"
 
-/// The one way from the XMPP thread to the game thread.
+// The one way from the XMPP thread to the game thread.
 class PostOnMainThread {
  public:
-  /// Calls the function with copies of the arguments on the game thread, in the order posted. An empty function posts
-  /// nothing.
+  // Calls the function with copies of the arguments on the game thread, in the order posted. An empty function posts
+  // nothing.
   template <class Function, class... Arguments>
   static void PostToMain(Function function, Arguments... arguments) {
     if constexpr (requires { function = nullptr; }) {

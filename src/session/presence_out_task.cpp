@@ -18,7 +18,7 @@ xmpp::Element presenceTo(const xmpp::Jid& to, std::string_view type = {}) {
   return presence;
 }
 
-/// Empty for the modes that need no `show`.
+// Empty for the modes that need no `show`.
 std::string_view showText(PresenceStatus::Show show) {
   using enum PresenceStatus::Show;
   switch (show) {

@@ -26,7 +26,7 @@ struct PresenceStatus {
   Capabilities capabilities;
 };
 
-/// Sends one presence stanza.
+// Sends one presence stanza.
 class PresenceOutTask : public xmpp::SendingTask {
  public:
   // These three may still change the stanza after the task has been started, until it has run.
@@ -34,12 +34,12 @@ class PresenceOutTask : public xmpp::SendingTask {
   xmpp::Status SendDirected(const xmpp::Jid& to, const PresenceStatus& status);
   xmpp::Status SendProbe(const xmpp::Jid& to);
 
-  /// Announces the hash of the own picture to everyone.
+  // Announces the hash of the own picture to everyone.
   xmpp::Status SendHash(const xmpp::Jid& unused, const std::string& hash, const PresenceStatus& status);
   xmpp::Status SendSubscribe(const xmpp::Jid& to, bool subscribe);
   xmpp::Status SendSubscribed(const xmpp::Jid& to, bool subscribed);
   xmpp::Status SendJoinRoom(const xmpp::Jid& room);
-  /// Joins and asks for the last seconds of the room's history.
+  // Joins and asks for the last seconds of the room's history.
   xmpp::Status SendRejoinRoom(const xmpp::Jid& room, const std::string& seconds);
   xmpp::Status SendLeaveRoom(const xmpp::Jid& room);
 

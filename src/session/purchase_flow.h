@@ -6,12 +6,12 @@
 
 #include "session/session_signals.h"
 
-/// The controller's part in the coin shop: it completes the server's catalogue with the store's details, and sees every
-/// paid receipt through to the server. Game thread only.
+// The controller's part in the coin shop: it completes the server's catalogue with the store's details, and sees every
+// paid receipt through to the server. Game thread only.
 class PurchaseFlow : public SessionSignals {
  public:
   void PurchaseProduct(Text productId);
-  /// Keeps the server's catalogue and asks the store for the details of its products.
+  // Keeps the server's catalogue and asks the store for the details of its products.
   void GetProductsDetails(const ProductAndOfferInfoStruct& catalogue);
 
   // The store's results.
@@ -30,9 +30,9 @@ class PurchaseFlow : public SessionSignals {
   PurchaseFlow();
   ~PurchaseFlow();
 
-  /// Loads the store and listens to it from now on, logged in or not: a payment may complete at any time.
+  // Loads the store and listens to it from now on, logged in or not: a payment may complete at any time.
   void ConnectToStore(Text publicKey);
-  /// After a login: fetches the catalogue, and uploads this account's unanswered receipts again.
+  // After a login: fetches the catalogue, and uploads this account's unanswered receipts again.
   void OpenShop(const xmpp::Jid& account);
   void CloseShop();
 
@@ -40,7 +40,7 @@ class PurchaseFlow : public SessionSignals {
   class StoreListener;
 
   struct Receipt {
-    /// Empty when nobody had logged in yet; the receipt then goes to the first who does.
+    // Empty when nobody had logged in yet; the receipt then goes to the first who does.
     xmpp::Jid buyer;
     std::string token;
     std::string signature;

@@ -25,8 +25,8 @@ struct VirtualGiftStore;
 struct VirtualTheme;
 struct VirtualThemeStore;
 
-/// Everything that the session controller tells the rest of the program. Signals are connected on the game thread
-/// before the first login and, but for `SignalInitListeners`, emitted there. Receivers copy what they want to keep.
+// Everything that the session controller tells the rest of the program. Signals are connected on the game thread
+// before the first login and, but for `SignalInitListeners`, emitted there. Receivers copy what they want to keep.
 class SessionSignals : public PostOnMainThread {
  public:
   using Text = const std::string&;
@@ -34,12 +34,12 @@ class SessionSignals : public PostOnMainThread {
   using Signal = sigc::signal<void(Arguments...)>;
 
   // The connection.
-  /// The state that was entered; by the time the game thread hears of it, the connection may be further on.
+  // The state that was entered; by the time the game thread hears of it, the connection may be further on.
   Signal<JabberState> SignalStateChanged;
-  /// On the XMPP thread, while logging in: the moment to start listener tasks.
+  // On the XMPP thread, while logging in: the moment to start listener tasks.
   Signal<> SignalInitListeners;
   Signal<> SignalLoggedIn;
-  /// Once per session. The flag is the argument of `DoLogout`; else false when the server's address was given up.
+  // Once per session. The flag is the argument of `DoLogout`; else false when the server's address was given up.
   Signal<XmppError, int /*subCode*/, bool /*logoutFlag*/> SignalLoggedOut;
   Signal<> SignalServerListExhausted;
 
@@ -66,7 +66,7 @@ class SessionSignals : public PostOnMainThread {
   // The shop.
   Signal<const ProductAndOfferInfoStruct&> SignalProductList;
   Signal<Text> SignalProductListError;
-  /// When the store has been paid, before the server has seen the receipt.
+  // When the store has been paid, before the server has seen the receipt.
   Signal<const ProductInfoStruct&> SignalPurchaseSuccess;
   Signal<Text> SignalPurchaseError;
   Signal<Text /*receipt*/> SignalReceiptAccepted;
@@ -129,7 +129,7 @@ class SessionSignals : public PostOnMainThread {
   void OnPurchaseThemeSuccess(const VirtualTheme& theme);
   void OnPurchaseThemeError(const VirtualTheme& theme);
   void OnFeaturedThemeReceived(const VirtualTheme& theme);
-  /// Has no signal: posts reach `SignalFacebookPost` straight from their listener.
+  // Has no signal: posts reach `SignalFacebookPost` straight from their listener.
   void OnFBPostReceived(Text /*post*/) {}
 
  protected:
@@ -138,7 +138,7 @@ class SessionSignals : public PostOnMainThread {
   SessionSignals(const SessionSignals&) = delete;
   SessionSignals& operator=(const SessionSignals&) = delete;
 
-  /// Wraps a function meant for the game thread so that it does nothing once the controller is gone.
+  // Wraps a function meant for the game thread so that it does nothing once the controller is gone.
   template <class Function>
   auto WhileAlive(Function function) const {
     return [lifetime = std::weak_ptr(m_lifetime), function = std::move(function)](auto&&... arguments) {

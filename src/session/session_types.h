@@ -4,7 +4,7 @@ enum class JabberState { None = 0, Connecting = 1, LoggingIn = 2, LoggedIn = 3, 
 
 enum class LoginType { None = 0, Guest = 1, Facebook = 2, Google = 3 };
 
-/// Why a session closed. A time-out or a logout closes it with `None`.
+// Why a session closed. A time-out or a logout closes it with `None`.
 enum class XmppError {
   None = 0,
   Xml = 1,
@@ -21,7 +21,7 @@ enum class XmppError {
   MissingUsername = 12,
 };
 
-/// The sub-codes of `XmppError::Stream`; every other error has sub-code 0.
+// The sub-codes of `XmppError::Stream`; every other error has sub-code 0.
 inline constexpr int kStreamErrorConflict = 0;
 inline constexpr int kStreamErrorOther = 1;
 

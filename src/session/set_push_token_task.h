@@ -4,7 +4,7 @@
 
 #include "session/task_templates.h"
 
-/// Tells the server the device's push-messaging token; an empty one switches push messages off.
+// Tells the server the device's push-messaging token; an empty one switches push messages off.
 class SetPushTokenTask : public XmppRequestTask {
  public:
   SetPushTokenTask() : XmppRequestTask(xmpp::HandlerLevel::Single) {}

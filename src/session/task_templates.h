@@ -9,15 +9,15 @@
 #include "session/post_on_main_thread.h"
 #include "xmpp/task.h"
 
-/// Hands a built task to the current session, which owns and runs it. XMPP thread only: inside a closure given to
-/// `CJabber::StartNotifierTask`, or a receiver of `SignalInitListeners`.
+// Hands a built task to the current session, which owns and runs it. XMPP thread only: inside a closure given to
+// `CJabber::StartNotifierTask`, or a receiver of `SignalInitListeners`.
 void StartTask(std::unique_ptr<xmpp::XmppTask> task);
 
-/// Whether the stanza comes from another player's account, which could forge a reply or a push: a node on the live or
-/// the guest domain that is neither `own` nor `addressee`.
+// Whether the stanza comes from another player's account, which could forge a reply or a push: a node on the live or
+// the guest domain that is neither `own` nor `addressee`.
 bool isFromOtherPlayer(const xmpp::Element& stanza, const xmpp::Jid& own, const xmpp::Jid& addressee = {});
 
-/// Sends the kept `iq` and takes the first one that comes back with its id, whatever its type.
+// Sends the kept `iq` and takes the first one that comes back with its id, whatever its type.
 class XmppRequestTask : public xmpp::SendingTask {
  public:
   static constexpr std::chrono::seconds kTimeout{30};
@@ -25,13 +25,13 @@ class XmppRequestTask : public xmpp::SendingTask {
   explicit XmppRequestTask(xmpp::HandlerLevel level = xmpp::HandlerLevel::Type);
 
  protected:
-  /// Called once, as the reply arrives; `success` is whether its type is "result". The task then ends.
+  // Called once, as the reply arrives; `success` is whether its type is "result". The task then ends.
   virtual void OnReply(bool success, const xmpp::Element& reply) = 0;
 
-  /// The run-time type name of the concrete task, such as "N9VYN_Tasks18JoinPublicGameTaskE". The server knows these
-  /// texts, so a task must stay in its namespace.
+  // The run-time type name of the concrete task, such as "N9VYN_Tasks18JoinPublicGameTaskE". The server knows these
+  // texts, so a task must stay in its namespace.
   std::string ClassName() const;
-  /// The session cannot go on without its server: a request that times out ends it.
+  // The session cannot go on without its server: a request that times out ends it.
   static State CloseSession();
 
   bool HandleStanza(const xmpp::Element& stanza) override;
@@ -40,7 +40,7 @@ class XmppRequestTask : public xmpp::SendingTask {
   bool m_answered = false;
 };
 
-/// Claims every `iq` that has a child of one name, and acknowledges those of type "set". It never ends by itself.
+// Claims every `iq` that has a child of one name, and acknowledges those of type "set". It never ends by itself.
 class XmppPushTask : public xmpp::XmppTask {
  public:
   explicit XmppPushTask(xmpp::QName childName);
@@ -48,7 +48,7 @@ class XmppPushTask : public xmpp::XmppTask {
   const xmpp::QName& ChildName() const { return m_childName; }
 
  protected:
-  /// Called as the push arrives. If it throws, the push is still acknowledged.
+  // Called as the push arrives. If it throws, the push is still acknowledged.
   virtual void OnPush(const xmpp::Element& iq) = 0;
 
   bool HandleStanza(const xmpp::Element& stanza) override;
@@ -60,7 +60,7 @@ class XmppPushTask : public xmpp::XmppTask {
   xmpp::QName m_childName;
 };
 
-/// Numbers the requests of one result type. A result that may be absent counts with those that may not.
+// Numbers the requests of one result type. A result that may be absent counts with those that may not.
 template <class T>
 struct RequestCounter {
   static inline unsigned next = 0;
@@ -68,8 +68,8 @@ struct RequestCounter {
 template <class T>
 struct RequestCounter<std::optional<T>> : RequestCounter<T> {};
 
-/// A request whose reply is read into a `T` on the XMPP thread and handed to a callback on the game thread. Without a
-/// reply in 30 seconds the session closes and the callback is never called.
+// A request whose reply is read into a `T` on the XMPP thread and handed to a callback on the game thread. Without a
+// reply in 30 seconds the session closes and the callback is never called.
 template <class T>
 class XmppNotifierTask : public XmppRequestTask, public PostOnMainThread {
  public:
@@ -78,17 +78,17 @@ class XmppNotifierTask : public XmppRequestTask, public PostOnMainThread {
 
   void SetCallback(Callback callback) { m_callback = std::move(callback); }
 
-  /// May throw: that is logged, and nothing is delivered.
+  // May throw: that is logged, and nothing is delivered.
   virtual T ExtractFromPacket(bool success, const xmpp::Element& reply) = 0;
 
  protected:
-  /// Keeps a new, empty `iq` as the request and returns it, to be filled. Not for use in a constructor, where the
-  /// task's type is not yet its own.
+  // Keeps a new, empty `iq` as the request and returns it, to be filled. Not for use in a constructor, where the
+  // task's type is not yet its own.
   xmpp::Element& MakePacket(std::string_view type, const xmpp::Jid& to) {
     return Replace(xmpp::makeIq(type, to, NextId()));
   }
 
-  /// Every task with the same `T` draws on one counter.
+  // Every task with the same `T` draws on one counter.
   std::string NextId() { return ClassName() + std::to_string(RequestCounter<T>::next++); }
 
   State OnTimeout() override { return CloseSession(); }
@@ -101,7 +101,7 @@ class XmppNotifierTask : public XmppRequestTask, public PostOnMainThread {
   Callback m_callback;
 };
 
-/// A listener whose pushes are read into a `T` on the XMPP thread and handed to a callback on the game thread.
+// A listener whose pushes are read into a `T` on the XMPP thread and handed to a callback on the game thread.
 template <class T>
 class XmppListenerTask : public XmppPushTask, public PostOnMainThread {
  public:
@@ -112,11 +112,11 @@ class XmppListenerTask : public XmppPushTask, public PostOnMainThread {
 
   void SetCallback(Callback callback) { m_callback = std::move(callback); }
 
-  /// May throw: that is logged, and nothing is delivered.
+  // May throw: that is logged, and nothing is delivered.
   virtual T ExtractFromPacket(const xmpp::Element& iq) = 0;
 
  protected:
-  /// False claims the push without reading or delivering it.
+  // False claims the push without reading or delivering it.
   virtual bool ShouldDeliver(const xmpp::Element& /*iq*/) const { return true; }
 
  private:
@@ -127,7 +127,7 @@ class XmppListenerTask : public XmppPushTask, public PostOnMainThread {
   Callback m_callback;
 };
 
-/// Starts a listener of that class in the current session. XMPP thread only.
+// Starts a listener of that class in the current session. XMPP thread only.
 template <class Listener>
 void StartListener(typename Listener::Callback callback) {
   auto listener = std::make_unique<Listener>();

@@ -10,24 +10,24 @@
 #include "session/xmpp_socket.h"
 #include "xmpp/task_runner.h"
 
-/// One XMPP stream, from the connect through the login to its close. It offers incoming stanzas to the runner's tasks.
-/// XMPP thread only.
+// One XMPP stream, from the connect through the login to its close. It offers incoming stanzas to the runner's tasks.
+// XMPP thread only.
 class XmppClient : private XmppLoginTask::Transport {
  public:
   explicit XmppClient(xmpp::TaskRunner& runner) : m_runner(runner) {}
 
-  /// Takes the socket over and reports `Connecting`. `language` is the stream's; empty means any.
+  // Takes the socket over and reports `Connecting`. `language` is the stream's; empty means any.
   xmpp::Status Connect(const XmppClientSettings& settings, const std::string& language,
                        std::unique_ptr<XmppSocket> socket);
-  /// Has the socket connect; the login follows by itself.
+  // Has the socket connect; the login follows by itself.
   void Start();
   void Disconnect() { Close(XmppError::None); }
 
   void StartTask(std::unique_ptr<xmpp::XmppTask> task) { m_runner.Start(std::move(task)); }
-  /// While the login runs the stanza is held, and sent once that has succeeded.
+  // While the login runs the stanza is held, and sent once that has succeeded.
   xmpp::Status SendStanza(const xmpp::Element& stanza);
 
-  /// The full JID granted at login.
+  // The full JID granted at login.
   const xmpp::Jid& jid() const { return m_jid; }
   const std::string& appName() const { return m_settings.appName; }
   const std::string& appVersion() const { return m_settings.appVersion; }
@@ -35,7 +35,7 @@ class XmppClient : private XmppLoginTask::Transport {
 
   XmppError GetError() const { return m_error; }
   int GetErrorSubCode() const;
-  /// The element behind `XmppError::Stream`, or null.
+  // The element behind `XmppError::Stream`, or null.
   const xmpp::Element* GetStreamError() const { return m_streamError ? &*m_streamError : nullptr; }
 
   sigc::signal<void(JabberState)> SignalStateChange;

@@ -7,10 +7,10 @@
 #include "session/xmpp_client.h"
 #include "xmpp/task_runner.h"
 
-/// Owns a session's client and tasks, and runs them on the XMPP thread, where it must also be destroyed.
+// Owns a session's client and tasks, and runs them on the XMPP thread, where it must also be destroyed.
 class XmppPump final : public xmpp::TaskRunner {
  public:
-  /// Hears each state once, even if it is reported twice in a row.
+  // Hears each state once, even if it is reported twice in a row.
   using Notify = std::function<void(JabberState)>;
 
   explicit XmppPump(base::MessageLoop& loop, Notify notify = {});

@@ -15,7 +15,7 @@ constexpr auto kPollPeriod = 5s;
 constexpr auto kConnectTimeout = 15s;
 constexpr auto kLoginTimeout = 30s;
 
-/// Whether another of the server's addresses might do better. Not when this one answered and refused the login.
+// Whether another of the server's addresses might do better. Not when this one answered and refused the login.
 bool isAddressToBlame(XmppError error, bool wasLoggedIn) {
   switch (error) {
     case XmppError::Unauthorized:

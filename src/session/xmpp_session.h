@@ -8,15 +8,15 @@
 #include "session/session_status.h"
 #include "session/xmpp_pump.h"
 
-/// One session: its XMPP thread, the connection on it, and the state machine with its time-outs.
+// One session: its XMPP thread, the connection on it, and the state machine with its time-outs.
 class XmppSession {
  public:
-  /// All are called on the XMPP thread.
+  // All are called on the XMPP thread.
   struct Reports {
     std::function<void()> startListeners;
     std::function<void(JabberState)> stateChanged;
     std::function<void()> serverListExhausted;
-    /// Once at most; nothing is reported after it.
+    // Once at most; nothing is reported after it.
     std::function<void(XmppError, int subCode)> closed;
   };
 
@@ -25,13 +25,13 @@ class XmppSession {
 
   // For the game thread.
   void Start();
-  /// Runs the work on the XMPP thread, in order, unless the session closes first.
+  // Runs the work on the XMPP thread, in order, unless the session closes first.
   void Post(std::function<void()> work);
   void Logout();
-  /// Drops what is waiting, deletes the connection and its tasks, and ends the thread.
+  // Drops what is waiting, deletes the connection and its tasks, and ends the thread.
   void Stop();
   XmppClient& client() { return m_pump->client(); }
-  /// Fixed from the moment the state reads `LoggedIn`.
+  // Fixed from the moment the state reads `LoggedIn`.
   const xmpp::Jid& ownJid() const { return m_presence.jid; }
 
   // For the XMPP thread.

@@ -4,8 +4,8 @@
 #include "services/device_helper.h"
 #include "services/log.h"
 #include "session/jabber.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace app::dialogs {
 namespace {

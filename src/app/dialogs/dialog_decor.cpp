@@ -5,8 +5,8 @@
 #include "services/device_helper.h"
 #include "services/game_helper.h"
 #include "session/jabber.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 namespace app::dialogs {
 namespace {
@@ -69,8 +69,7 @@ void addAboutBox(Node& panel) {
 
 void addChipsShortage(Node& panel, const std::string& money) {
   ui::addZelvoLabel(panel, "OOPS !", {.size = 40}, {.at = panel.point(0.5, 0.75)});
-  Sprite& coin = ui::addSprite(panel, ui::picture::kCoinPlate,
-                               {.at = panel.point(0.5, 0.57), .scale = 1.3});
+  Sprite& coin = ui::addSprite(panel, ui::picture::kCoinPlate, {.at = panel.point(0.5, 0.57), .scale = 1.3});
   ui::addLabel(coin, GameHelper::getChipsInShortFormat(base::toInt64(money)), {.size = 25, .color = color::kYellow},
                {.at = coin.point(0.515, 0.4)});
 }

@@ -11,8 +11,8 @@
 #include "services/log.h"
 #include "ui/modal_layer.h"
 #include "ui/motions.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 using namespace app::dialogs;
 using namespace engine;
@@ -73,7 +73,8 @@ void PopUpDialog::addDecor(Decor decor) {
       return;
     case Decor::Alert:
     case Decor::Nagmani:
-      m_header = &ui::addSprite(*this, decor == Decor::Alert ? ui::picture::kAlertIcon : kNagmaniHeader, {.z = kHeaderZ});
+      m_header =
+          &ui::addSprite(*this, decor == Decor::Alert ? ui::picture::kAlertIcon : kNagmaniHeader, {.z = kHeaderZ});
       return;
     case Decor::RateUs:
       return addRateUsHeader(*m_panel);
@@ -190,7 +191,8 @@ void PopUpDialog::showPositiveNegativeButtons(app::AnswerCallback callback) {
 
 void PopUpDialog::createCancelButton() {
   if (!m_panel) return;
-  MenuItem& button = ui::addButton(*m_panel, ui::picture::kCloseButton, [this] { cancelButtonCallback(); }, {.z = kButtonsZ});
+  MenuItem& button =
+      ui::addButton(*m_panel, ui::picture::kCloseButton, [this] { cancelButtonCallback(); }, {.z = kButtonsZ});
   button.setPosition(m_panel->point(1, 1) - button.point(m_card ? 0.5 : 0, 0));
 }
 

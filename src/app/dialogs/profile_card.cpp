@@ -5,8 +5,8 @@
 #include "base/text.h"
 #include "services/game_helper.h"
 #include "ui/round_avatar.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 namespace app::dialogs {
 namespace {
@@ -21,8 +21,8 @@ constexpr int kChipsTitleTag = 120;
 }  // namespace
 
 ProfileCard::ProfileCard(bool isLocalPlayer) : Sprite(std::string("PopUps/VynLorba_profile_placeholder.png")) {
-  Sprite& frame = ui::addSprite(*this, ui::picture::kLargeAvatarFrame,
-                                {.at = {width() / 2, height() - 10}, .scale = 1.2});
+  Sprite& frame =
+      ui::addSprite(*this, ui::picture::kLargeAvatarFrame, {.at = {width() / 2, height() - 10}, .scale = 1.2});
   m_avatar = &ui::RoundAvatar::addTo(frame, 100, 220);
 
   m_name = &ui::addZelvoLabel(*this, "", kHeading, {.at = point(0.5, 0.7), .z = 1});

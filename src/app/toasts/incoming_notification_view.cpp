@@ -7,8 +7,8 @@
 #include "base/clock.h"
 #include "engine/actions.h"
 #include "ui/round_avatar.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 using namespace engine;
 using namespace engine::actions;

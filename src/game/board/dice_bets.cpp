@@ -39,9 +39,10 @@ void DiceBets::setBiddingLayer() {
   m_strip =
       &layer.add(BiddingPanel::create("", "", m_stage.mode()), {.at = layer.point(0.5, 1), .anchor = anchor::kTop});
   m_strip->setCallBacks([](MenuItem& number) { onBidSelection(number); }, [this](MenuItem&) { m_onBackButton(); });
-  addBlinkingLights(*m_strip,
-                    {.timer = "scheluder2", .on = ui::picture::kLightOn, .off = ui::picture::kLightOff, .anchor = anchor::kTop},
-                    stripLights(m_strip->size()));
+  addBlinkingLights(
+      *m_strip,
+      {.timer = "scheluder2", .on = ui::picture::kLightOn, .off = ui::picture::kLightOff, .anchor = anchor::kTop},
+      stripLights(m_strip->size()));
 }
 
 void DiceBets::onBidSelection(const MenuItem& number) {

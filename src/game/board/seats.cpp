@@ -83,8 +83,7 @@ void Seats::createEmptyPlayerProfileHolders(playerColor color) {
 }
 
 Node& Seats::createEmptyPlayerProfileHolders(Vec2 point) {
-  return ui::addSprite(m_stage.bottom(), picture::kEmptySeat,
-                       {.at = point, .globalZ = depth::kBottomStrip});
+  return ui::addSprite(m_stage.bottom(), picture::kEmptySeat, {.at = point, .globalZ = depth::kBottomStrip});
 }
 
 void Seats::removeEmptyHolder(playerColor color) { m_stage.bottom().removeChildByTag(emptyHolderTag(color)); }

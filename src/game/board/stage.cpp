@@ -8,8 +8,8 @@
 #include "game/look.h"
 #include "game/pieces/snake.h"
 #include "services/log.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace SnakeLadder {
 
@@ -46,7 +46,8 @@ std::vector<Vec2> frameLights(Size grid) {
 void Stage::setGameBoardBorderWithFileName(const std::string& file) {
   m_frame = &ui::addSprite(m_layer, file, {.at = frameHome(), .globalZ = depth::kFrame});
   addBlinkingLights(
-      *m_frame, {.timer = "scheluder1", .on = ui::picture::kLightOn, .off = ui::picture::kLightOff, .depth = depth::kLights},
+      *m_frame,
+      {.timer = "scheluder1", .on = ui::picture::kLightOn, .off = ui::picture::kLightOff, .depth = depth::kLights},
       frameLights(pictureSize(picture::kGrid)));
 }
 
@@ -63,8 +64,8 @@ void Stage::setGameBottomWithImage(const std::string& file) {
 }
 
 void Stage::setPotWithImage(const std::string& file) {
-  Sprite& holder = ui::addSprite(*m_bottom, ui::picture::kPotStand,
-                                 {.anchor = anchor::kTop, .globalZ = depth::kBottomStrip});
+  Sprite& holder =
+      ui::addSprite(*m_bottom, ui::picture::kPotStand, {.anchor = anchor::kTop, .globalZ = depth::kBottomStrip});
   holder.setPosition({m_bottom->width() / 2, holder.height() + 15});
   m_pot = &holder.add(std::make_unique<Pot>(file, m_mode), {.at = {holder.width() / 2, 43}, .anchor = anchor::kBottom});
 }

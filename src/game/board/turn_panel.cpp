@@ -32,8 +32,7 @@ TurnPanel::TurnPanel(Node& layer, const TurnReceivedStruct& turn, bool animate)
     : Sprite(picture::kOverlay),
       m_layer(layer),
       m_playerId(turn.player),
-      m_holder(
-          ui::addSprite(*this, picture::kDiceHolder, {.at = centre() + Vec2{10, 7}})) {
+      m_holder(ui::addSprite(*this, picture::kDiceHolder, {.at = centre() + Vec2{10, 7}})) {
   addTimer(turn, animate);
   Sprite& frame = ui::addSprite(m_holder, "Dice_Screen/VynLorba_ingame_diceprofile_placeholder.png",
                                 {.at = m_holder.point(1, 1) - Vec2{20, 30}});
@@ -46,22 +45,18 @@ TurnPanel::TurnPanel(Node& layer, const TurnReceivedStruct& turn, bool animate)
   } else {
     addDice();
   }
-  m_hint = ui::addSprite(
-      m_holder,
-      isMine ? picture::kTapText : picture::kWaitingText,
-      {.at = m_holder.centre(), .z = 1});
+  m_hint =
+      ui::addSprite(m_holder, isMine ? picture::kTapText : picture::kWaitingText, {.at = m_holder.centre(), .z = 1});
 }
 
 void TurnPanel::reloadAvatar() { m_avatar->show(avatarOf(m_playerId)); }
 
 // Nothing happens when the bar is empty: the server rolls for the player, or sends them away.
 void TurnPanel::addTimer(const TurnReceivedStruct& turn, bool animate) {
-  Sprite& holder = ui::addSprite(m_holder, picture::kTurnBarBack,
-                                 {.at = m_holder.centre(), .z = -1});
+  Sprite& holder = ui::addSprite(m_holder, picture::kTurnBarBack, {.at = m_holder.centre(), .z = -1});
   holder.run(moveBy(animate ? 0.2s : 0s, {0, -100}));
-  m_timerBar = &holder.add(
-      std::make_unique<ProgressTimer>(picture::kTurnBarFill, ProgressTimer::Type::kBar),
-      {.at = holder.centre() + Vec2{-6, 10}});
+  m_timerBar = &holder.add(std::make_unique<ProgressTimer>(picture::kTurnBarFill, ProgressTimer::Type::kBar),
+                           {.at = holder.centre() + Vec2{-6, 10}});
   ui::runTimerBar(*m_timerBar, timeUntil(turn.turnEnd), Seconds(turn.turnEnd - turn.turnStart));
 }
 

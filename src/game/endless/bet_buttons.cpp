@@ -2,10 +2,10 @@
 
 #include "engine/actions.h"
 #include "game/endless/bet_kinds.h"
+#include "game/look.h"
 #include "game/table_access.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
-#include "game/look.h"
 
 namespace SnakeLadder {
 

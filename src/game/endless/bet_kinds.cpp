@@ -2,8 +2,8 @@
 
 #include "base/numbers.h"
 #include "game/game_play.h"
-#include "game/table_access.h"
 #include "game/look.h"
+#include "game/table_access.h"
 
 namespace SnakeLadder {
 namespace {

@@ -9,9 +9,9 @@
 #include "game/endless/bet_banner.h"
 #include "game/endless/bet_kinds.h"
 #include "game/endless/number_bet_layer.h"
+#include "game/look.h"
 #include "game/table_access.h"
 #include "ui/widgets.h"
-#include "game/look.h"
 
 namespace SnakeLadder {
 

@@ -7,8 +7,8 @@
 #include "game/game_play.h"
 #include "game/look.h"
 #include "ui/motions.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace SnakeLadder {
 

@@ -7,8 +7,8 @@
 #include "game/endless/bet_kinds.h"
 #include "game/look.h"
 #include "game/table_access.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace SnakeLadder {
 

@@ -1,8 +1,8 @@
 #include "game/panels/side_panel.h"
 
 #include "engine/actions.h"
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace SnakeLadder {
 
@@ -39,8 +39,7 @@ void SidePanel::backButton() {
 }
 
 void SidePanel::createBackButton() {
-  ui::addButton(*this, ui::picture::kCloseButton, [this] { backButton(); },
-                {.at = {width() - 40, height()}});
+  ui::addButton(*this, ui::picture::kCloseButton, [this] { backButton(); }, {.at = {width() - 40, height()}});
 }
 
 }  // namespace SnakeLadder

@@ -136,8 +136,8 @@ void JackpotScreen::showWinner(Player& winner, float x, float scale) {
 }
 
 void JackpotScreen::showPot() {
-  Sprite& pot = ui::addSprite(*this, picture::kWinnersPot,
-                              {.at = {width() / 2, 58}, .anchor = anchor::kBottom, .scale = 0.5});
+  Sprite& pot =
+      ui::addSprite(*this, picture::kWinnersPot, {.at = {width() / 2, 58}, .anchor = anchor::kBottom, .scale = 0.5});
   ParticleSystem& shower = addBurst(pot, picture::kWinnerParticles, {.at = pot.point(0.5, 1)});
 
   const Action rock = sequence(rotateBy(0.09s, 8), rotateTo(0.09s, 0), rotateBy(0.09s, -8), rotateTo(0.09s, 0));

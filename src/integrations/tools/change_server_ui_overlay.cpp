@@ -24,7 +24,7 @@ struct Entries {
   std::string port;
 };
 
-/// Those of the last switch, else the session's own.
+// Those of the last switch, else the session's own.
 Entries entriesToOffer() {
   const Entries stored{engine::settings().getString(kHostKey), engine::settings().getString(kPortKey)};
   if ((!stored.host.empty() && !stored.port.empty()) || !CJabber::exists()) return stored;

@@ -10,7 +10,7 @@
 
 namespace zelvo {
 
-/// The developer's two boxes, host and port, that point the session at another game server.
+// The developer's two boxes, host and port, that point the session at another game server.
 class ChangeServerUIOverlay : public engine::Layer, public engine::EditBoxDelegate {
  public:
   static constexpr int kHostBoxTag = 9876;
@@ -18,18 +18,18 @@ class ChangeServerUIOverlay : public engine::Layer, public engine::EditBoxDelega
   static constexpr int kSwitchMenuTag = 9878;
   static constexpr int kOverlayTag = 9879;
 
-  /// Puts the overlay's opener on the running scene. `connectionHost` is the XMPP domain to use after a switch; without
-  /// a relogin callback a switch logs the session out.
+  // Puts the overlay's opener on the running scene. `connectionHost` is the XMPP domain to use after a switch; without
+  // a relogin callback a switch logs the session out.
   static void attachServerChanger(const std::string& connectionHost, engine::Vec2 buttonPosition, float editBoxY,
                                   std::function<void()> relogin, bool showMode);
   static std::unique_ptr<ChangeServerUIOverlay> create() { return std::make_unique<ChangeServerUIOverlay>(); }
   static std::unique_ptr<ChangeServerUIOverlay> createChangeServerLayer() { return create(); }
 
-  /// With show mode off an overlay enters the stage empty.
+  // With show mode off an overlay enters the stage empty.
   static void setShowMode(bool on) { m_isShowModeOn = on; }
   static void setConnectionHost(const std::string& host) { m_connectionHost = host; }
 
-  /// Changes nothing unless there is a host and the port is one.
+  // Changes nothing unless there is a host and the port is one.
   static void switchServer(const std::string& host, const std::string& port);
   static bool isInteger(std::string_view text);
 

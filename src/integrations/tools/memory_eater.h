@@ -6,7 +6,7 @@
 
 namespace zelvo {
 
-/// One block of eaten memory. It is filled, so that the system really has to provide it.
+// One block of eaten memory. It is filled, so that the system really has to provide it.
 class BreakMemory {
  public:
   BreakMemory();
@@ -18,7 +18,7 @@ class BreakMemory {
   std::array<std::int32_t, 1000> m_numbers;
 };
 
-/// Starts a thread that takes memory, for good, as long as `stillHungry` says so on that thread.
+// Starts a thread that takes memory, for good, as long as `stillHungry` says so on that thread.
 void startEatingMemory(std::function<bool()> stillHungry);
 bool isEatingMemory();
 

@@ -9,7 +9,7 @@
 namespace zelvo {
 namespace {
 
-/// In the order of Box. The readings' names are also the start of their texts.
+// In the order of Box. The readings' names are also the start of their texts.
 constexpr const char* kBoxNames[] = {
     "CPU Usage: ", "Memory Usage: ", "N/W (Sent Data): ", "N/W (Recieved Data): ", "Print Logger "};
 constexpr int kBoxZ = 500;

@@ -10,19 +10,19 @@
 
 namespace zelvo {
 
-/// The five boxed labels that show the profiler's readings and its last log line. Game thread only.
+// The five boxed labels that show the profiler's readings and its last log line. Game thread only.
 class ProfilerOverlay {
  public:
-  /// Cleared for good by the memory alarm, on whichever thread that is raised.
+  // Cleared for good by the memory alarm, on whichever thread that is raised.
   static inline std::atomic<bool> shouldEatMemory = true;
 
   static ProfilerOverlay& getInstance();
 
-  /// Puts the boxes on the layer and starts profiling, unless that was done before.
+  // Puts the boxes on the layer and starts profiling, unless that was done before.
   void addProfiler(engine::Node& layer, bool show);
   void removeProfiler(engine::Node& layer);
   void displayProfiler(bool show);
-  /// The first box is centred on half of this x, and on this y.
+  // The first box is centred on half of this x, and on this y.
   void setLabPos(engine::Vec2 position) { m_labelPosition = position; }
   void setMemBreachedCB(ZProfiler::BreachedCallback callback) {
     ZProfiler::getInstance().setMemBreachedCB(std::move(callback));
@@ -30,7 +30,7 @@ class ProfilerOverlay {
 
   void printLog(const std::string& line);
   void takeScreenshot(const std::string& recipient) const;
-  /// Until the memory alarm comes or profiling stops.
+  // Until the memory alarm comes or profiling stops.
   void eatMemory() const;
 
  private:

@@ -12,7 +12,7 @@
 // What the developer tools' screens have in common.
 namespace zelvo {
 
-/// Gives a button two faces of the same kind, the pressed one dimmed.
+// Gives a button two faces of the same kind, the pressed one dimmed.
 template <class Face = engine::Sprite, class... Arguments>
 void setDimmingFaces(engine::MenuItem& button, const Arguments&... face) {
   constexpr int kPressedOpacity = 100;
@@ -29,20 +29,20 @@ std::unique_ptr<engine::MenuItem> makeDimmingButton(engine::MenuItem::Handler ha
   return button;
 }
 
-/// Lines the children up from left to right, centred on the menu's position.
+// Lines the children up from left to right, centred on the menu's position.
 void alignInRow(engine::Menu& menu, float gap);
 
-/// The small button on the running scene's content layer through which a tool is reached. It owns the tool until the
-/// first press puts that on the content layer too.
+// The small button on the running scene's content layer through which a tool is reached. It owns the tool until the
+// first press puts that on the content layer too.
 class ToolOpener : public engine::Menu {
  public:
   struct Tool {
     std::unique_ptr<engine::Node> layer;
     int tag;
-    std::function<void()> open;  ///< Runs at every press, once the opener is hidden and the layer is on stage.
+    std::function<void()> open;  // Runs at every press, once the opener is hidden and the layer is on stage.
   };
 
-  /// Null when no scene is running.
+  // Null when no scene is running.
   static ToolOpener* attach(const std::string& picture, engine::Vec2 position, Tool tool);
 
   ToolOpener(const std::string& picture, Tool tool);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-/// One tutorial picture, which it asks the web cache for. A copy has the bytes that the original had at that moment.
+// One tutorial picture, which it asks the web cache for. A copy has the bytes that the original had at that moment.
 class TutorialPage {
  public:
   explicit TutorialPage(std::string url);
@@ -13,15 +13,15 @@ class TutorialPage {
   TutorialPage& operator=(TutorialPage&&) = default;
 
   const std::string& url() const { return m_url; }
-  /// Empty until the picture has come.
+  // Empty until the picture has come.
   const std::string& bytes() const { return *m_bytes; }
 
  private:
   std::string m_url;
-  std::shared_ptr<std::string> m_bytes;  ///< The download holds it weakly.
+  std::shared_ptr<std::string> m_bytes;  // The download holds it weakly.
 };
 
-/// The pages of a tutorial, and pictures for its buttons if it brings its own.
+// The pages of a tutorial, and pictures for its buttons if it brings its own.
 struct TutorialHelper {
   explicit TutorialHelper(const std::vector<std::string>& urls) : pages(urls.begin(), urls.end()) {}
 

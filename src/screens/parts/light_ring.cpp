@@ -1,7 +1,7 @@
 #include "screens/parts/light_ring.h"
 
-#include "ui/widgets.h"
 #include "ui/style.h"
+#include "ui/widgets.h"
 
 namespace screens {
 

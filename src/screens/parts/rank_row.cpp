@@ -5,8 +5,8 @@
 #include "screens/common/lobby_look.h"
 #include "services/game_helper.h"
 #include "ui/round_avatar.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 namespace screens {
 

@@ -6,8 +6,8 @@
 #include "screens/common/lobby_look.h"
 #include "services/game_helper.h"
 #include "ui/motions.h"
-#include "ui/zelvo_label.h"
 #include "ui/style.h"
+#include "ui/zelvo_label.h"
 
 namespace screens {
 
@@ -30,8 +30,7 @@ ProfileFrame::ProfileFrame()
 void ProfileFrame::showPictureOf(const std::string& playerId) { m_avatar.show(shell().getSpriteForId(playerId)); }
 
 WaitingSeat::WaitingSeat() {
-  m_ring =
-      ui::addSprite(m_pictureFrame, ui::picture::kLoadingRing, {.at = m_pictureFrame.centre(), .scale = 0.8});
+  m_ring = ui::addSprite(m_pictureFrame, ui::picture::kLoadingRing, {.at = m_pictureFrame.centre(), .scale = 0.8});
   m_ring->run(ui::spin(30, 0.1s));
 
   const Vec2 beside{width() - 50, height() / 2};
