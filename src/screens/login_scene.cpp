@@ -40,7 +40,7 @@ void LoginScene::onEnter() {
 void LoginScene::createLoginBackground() {
   ui::addBackground(*this, ui::picture::kMenuBackground);
   Node& title = addShiningTitle(*this, ui::picture::kTitle1);
-  ui::alternate(*this, "titles", title, addShiningTitle(*this, picture::kTitle2));
+  ui::alternate(*this, "titles", title, addShiningTitle(*this, ui::picture::kTitle2));
 
   m_facebookButton = &ui::addButton(*this, "Login_Scene/VynLorba_login_facebook_button.png", facebookSelector,
                                     {.at = centre() - Vec2{kSlideDistance, 0}, .z = 1});

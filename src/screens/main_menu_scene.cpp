@@ -62,7 +62,7 @@ void MainMenuScene::onEnter() {
 void MainMenuScene::createTitles() {
   const Placement top{.at = {width() / 2, height() - 5}, .anchor = anchor::kTop, .z = 1};
   Node& title = ui::addSprite(*this, ui::picture::kTitle1, top);
-  ui::alternate(*this, "titles", title, ui::addSprite(*this, picture::kTitle2, top));
+  ui::alternate(*this, "titles", title, ui::addSprite(*this, ui::picture::kTitle2, top));
 }
 
 void MainMenuScene::createBottomButtons() {

@@ -41,6 +41,7 @@ inline constexpr const char* kPot = "ingame_assests/VynLorba_ingame_lorba.png";
 inline constexpr const char* kPotStand = "ingame_assests/VynLorba_ingame_lorba_placeholder.png";
 inline constexpr const char* kCodeBox = "invite_screen/VynLorba_virality_congrats_code_textbox.png";
 inline constexpr const char* kTitle1 = "main_menu/VynLorba_login_title_1.png";
+inline constexpr const char* kTitle2 = "main_menu/VynLorba_login_title_2.png";
 inline constexpr const char* kCoinPlate = "main_menu/VynLorba_mainmenu_coin_placeholder.png";
 inline constexpr const char* kBackButton = "settings_screen/VynLorba_settings_back_button.png";
 }  // namespace picture

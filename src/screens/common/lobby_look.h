@@ -9,7 +9,6 @@ namespace screens {
 inline constexpr engine::Color kAmber{255, 188, 0};
 
 namespace picture {
-inline constexpr const char* kTitle2 = "main_menu/VynLorba_login_title_2.png";
 inline constexpr const char* kTextBox = "avatar_screen/VynLorba_avatar_selectyouravatar_name_placeholder_typebox.png";
 inline constexpr const char* kPickShade = "avatar_screen/Vyn_avatar_overlay.png";
 inline constexpr const char* kPickTick = "invite_screen/VynLorba_invitechallenge_tick.png";
