@@ -7,3 +7,9 @@ pkg_check_modules(Network REQUIRED IMPORTED_TARGET expat openssl libcurl sigc++-
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
 pkg_check_modules(Web REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo)
+
+# Expat 2.6 holds a split token back until more input comes, and has a switch to stop that; older ones never hold it.
+include(CheckCXXSymbolExists)
+set(CMAKE_REQUIRED_INCLUDES ${Network_INCLUDE_DIRS})
+check_cxx_symbol_exists(XML_SetReparseDeferralEnabled expat.h LORBA_EXPAT_DEFERS_REPARSE)
+unset(CMAKE_REQUIRED_INCLUDES)

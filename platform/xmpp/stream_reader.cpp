@@ -78,8 +78,10 @@ class StreamReader::Parser {
   void createExpat() {
     m_expat.reset(XML_ParserCreate("UTF-8"));
     XML_Parser expat = m_expat.get();
+#ifdef LORBA_EXPAT_DEFERS_REPARSE
     // Otherwise expat holds a split token back until much more has come, which would stall a live stream.
     XML_SetReparseDeferralEnabled(expat, XML_FALSE);
+#endif
 
     // A renewed parser is led back inside the stream before it gets its handlers.
     const std::string reopening = m_streamTag.empty() ? "" : '<' + m_streamTag + '>';
