@@ -29,10 +29,38 @@ std::string read(std::string_view stream, std::size_t pieceSize = 4096) {
 }
 
 TEST(StreamReader, ReportsAStanzaWithItsLastByteWhereverTheBytesAreSplit) {
-  const std::string stanzas =
-      "<iq id=\"\xE2\x82\xAC\"><q xmlns=\"n\">a&amp;\xC3\xA9</q></iq><presence to=\"someone\"/>";
-  const std::string stream = "<?xml version='1.0'?>" + kHeader + "\r\n " + stanzas;
-  for (std::size_t size = 1; size <= stream.size(); ++size) ASSERT_EQ(read(stream, size), "[" + stanzas) << size;
+  const std::string first = "<iq id=\"\xE2\x82\xAC\"><q xmlns=\"n\">a&amp;\xC3\xA9</q></iq>";
+  const std::string second = "<presence to=\"someone\"/>";
+  const std::string stream = "<?xml version='1.0'?>" + kHeader + "\r\n " + first + second;
+  for (std::size_t size = 1; size <= stream.size(); ++size) {
+    ASSERT_EQ(read(stream, size), "[" + first + second) << size;
+
+    // Nothing may wait for bytes that come after the stanza.
+    StreamReader reader;
+    std::size_t stanzas = 0;
+    for (std::size_t at = 0; at < stream.size(); at += size) {
+      for (const StreamEvent& event : reader.feed(stream.substr(at, size)))
+        stanzas += event.kind == StreamEvent::Kind::Stanza;
+      const std::size_t fed = std::min(stream.size(), at + size);
+      const std::size_t complete = (fed >= stream.size() - second.size()) + (fed == stream.size());
+      ASSERT_EQ(stanzas, complete) << size << " at " << fed;
+    }
+  }
+}
+
+TEST(StreamReader, HoldsNoLongTokenBackUntilMoreComes) {
+  // A parser that defers reparsing a split token waits until the token's bytes have doubled or its buffer grows, which
+  // this size keeps clear of.
+  constexpr std::size_t kValueBytes = std::size_t{48} << 10;
+  const std::string stanza = "<a v='" + std::string(kValueBytes, 'x') + "'/>";
+  StreamReader reader;
+  ASSERT_EQ(reader.feed(kHeader).size(), 1u);
+  constexpr std::size_t kPiece = 1024;
+  for (std::size_t at = 0; at + kPiece < stanza.size(); at += kPiece)
+    ASSERT_TRUE(reader.feed(stanza.substr(at, kPiece)).empty());
+  const std::vector<StreamEvent> events = reader.feed(stanza.substr((stanza.size() - 1) / kPiece * kPiece));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].element.attr("v").size(), kValueBytes);
 }
 
 TEST(StreamReader, EndsAtTheFirstFault) {
