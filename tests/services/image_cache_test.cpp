@@ -43,6 +43,17 @@ TEST_F(ImageCache, ASharedTransferOutlivesOneCancelAndFillsTheCache) {
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
+TEST_F(ImageCache, AskingAgainAfterACancelIsAnsweredOnceByANewTransfer) {
+  const std::string picture = pictureBytes(2, 2);
+  server.serve("/face", picture);
+  cache.cancelRequest(ask("/face"));
+  ask("/face");
+  ASSERT_TRUE(awaitAnswers(1));
+  ASSERT_TRUE(server.awaitRequests(2));
+  settle();
+  EXPECT_THAT(answers, ElementsAre(picture));
+}
+
 TEST_F(ImageCache, WhatIsNoPictureComesBackEmptyAndAFailureAsNothing) {
   cache.cancelRequest(ask("/cancelled"));
   ask("/text");
