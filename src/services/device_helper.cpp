@@ -79,7 +79,8 @@ std::string DeviceHelper::getUniqueIdentifier(bool flag, TextCallback callback) 
 void DeviceHelper::onDeviceIdRcvd(bool success, const std::string& id) {
   engine::postToGameThread([=, this] {
     if (success && !id.empty() && knownIdentifier().empty()) adoptIdentifier(id);
-    m_waitingForIdentifier.answer(success, id);
+    // Whoever waits must log in with the identifier in force, not with another one that came late.
+    m_waitingForIdentifier.answer(success, success && !m_identifier.empty() ? m_identifier : id);
   });
 }
 

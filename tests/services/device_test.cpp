@@ -62,9 +62,11 @@ TEST_F(Device, TheFirstLookupSavesTheIdentifierAndAnswersLater) {
 TEST_F(Device, AKnownIdentifierIsNeitherAskedForNorReplaced) {
   engine::settings().setString("unique_identifier", "known");
   device.onDeviceIdRcvd(true, "other");
+  device.getUniqueIdentifier(false, listener());
   device.onDeviceIdRcvd(true, "");
   device.onDeviceIdRcvd(false, "error");
   settle();
+  EXPECT_THAT(heard, ElementsAre("ok known"));
   EXPECT_EQ(device.getUniqueIdentifier(), "known");
   EXPECT_EQ(storedId(), "known");
   EXPECT_THAT(java.calls("Helper.getDeviceId"), IsEmpty());
