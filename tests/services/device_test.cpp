@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/game_thread.h"
 #include "engine/settings.h"
 #include "host/stand_ins/stand_ins.h"
+#include "java/call.h"
 #include "services/device_helper.h"
 #include "services/image_picker.h"
+#include "services/java_classes.h"
 #include "services/location_manager.h"
 #include "services/mail_sender.h"
 #include "services/push_notification_helper.h"
@@ -48,6 +51,34 @@ TEST(DeviceWithoutJava, AnswersWithEmptyValues) {
   EXPECT_EQ(device.getAppVersion(), "");
   EXPECT_EQ(device.getUniqueIdentifier(), "");
   EXPECT_THAT(device.getKeyValueFromUrl("http://a/?b=c"), IsEmpty());
+}
+
+TEST(StandIns, KeepOneRandomDeviceIdInTheDataFolderAndHandOutAPushToken) {
+  const auto deviceId = [] {
+    return java::callStatic<std::string>(zelvo::java_class::kDeviceHelper, "getDeviceId", false);
+  };
+  std::optional<std::string> first;
+  {
+    const host::StandIns phone;
+    first = deviceId();
+  }
+  ASSERT_THAT(first, testing::Optional(testing::MatchesRegex("[0-9a-f]{32}")));
+  {
+    const host::StandIns phone;
+    EXPECT_EQ(deviceId(), first);
+  }
+  std::filesystem::remove(support::dataPath("device_id.txt"));
+  const host::StandIns phone;
+  EXPECT_NE(deviceId(), first);
+
+  support::FakeXmppServer server;
+  CJabber::init(server.clientSettings());
+  CJabber::getInstance().LoginGuest("abc");
+  settle();
+  PushNotificationHelper::getInstance().EnablePushNotification();
+  settle();
+  EXPECT_THAT(server.wire(), testing::ContainsRegex("<token>[0-9a-f]{32}</token>"));
+  CJabber::destruct();
 }
 
 TEST_F(Device, TheFirstLookupSavesTheIdentifierAndAnswersLater) {
