@@ -4,6 +4,7 @@
 #include "base/message_loop.h"
 #include "engine/files.h"
 #include "tests/session/session_fixture.h"
+#include "xmpp/stream_reader.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(Login, EachRefusalHasItsErrorAndOnlySomeCostTheServersAddress) {
   };
   const std::string open = "<stream:stream xmlns:stream='http://etherx.jabber.org/streams' ";
   const std::string refused = "User is not authorized (Check your username and password)";
+  std::string deep;
+  for (int depth = 0; depth < 64; ++depth) deep = "<a>" + deep + "</a>";
   using enum XmppError;
   const Case cases[] = {
       {kHeader + "<failure" + kSasl + "/>", {Unauthorized, 0, true}, refused},
@@ -84,6 +87,11 @@ TEST_F(Login, EachRefusalHasItsErrorAndOnlySomeCostTheServersAddress) {
        "Unknown error"},
       {kHeader + "</stream:stream>", {DocumentClosed, 0, false}, "Closed by </stream:stream>"},
       {"<!DOCTYPE a>", {Xml, 0, false}, "Malformed XML or encoding error"},
+      {kHeader + "<!ENTITY a 'b'>", {Xml, 0, false}, "Malformed XML or encoding error"},
+      {kHeader + "<iq>" + deep + "</iq>", {Xml, 0, false}, "Malformed XML or encoding error"},
+      {kHeader + "<iq>" + std::string(xmpp::StreamReader::kMaxStanzaBytes, 'x'),
+       {Xml, 0, false},
+       "Malformed XML or encoding error"},
   };
   server.setScript({.acceptsLogin = false});
   jabber().GetSettings().server = SocketAddress("game.invalid", server.port());
