@@ -2,6 +2,7 @@
 
 #include "host/stand_ins/stand_ins.h"
 #include "services/image_manager.h"
+#include "services/md5.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/stepping.h"
 #include "tests/support/web_server.h"
@@ -62,6 +63,28 @@ TEST_F(ImageCache, WhatIsNoPictureComesBackEmptyAndAFailureAsNothing) {
   EXPECT_THAT(answers, ElementsAre("", std::nullopt));
   EXPECT_EQ(cache.getFilePathFromUrl(server.url("/text")), "");
   EXPECT_EQ(readDataFile("imagecache.data"), "");
+}
+
+// The cache reads its records once, so they are written before its first use.
+TEST(ImageCacheOnDisk, ADamagedPictureCostsOnlyItsOwnEntry) {
+  const host::StandIns device;
+  const WebServer server;
+  const std::string damaged = server.url("/damaged");
+  const std::string kept = server.url("/kept");
+  const std::string expiry = std::to_string(base::Clock::unixSeconds() + 3600);
+  writeDataFile(zelvo::md5(damaged) + ".oimg", "not a picture");
+  writeDataFile(zelvo::md5(kept) + ".oimg", pictureBytes(1, 1));
+  writeDataFile("imagecache.data", damaged + ' ' + expiry + '\n' + kept + ' ' + expiry + '\n');
+
+  std::vector<std::optional<std::string>> answers;
+  for (const std::string& url : {damaged, kept}) {
+    const auto answer = [&](const auto& bytes) { answers.push_back(bytes); };
+    EXPECT_EQ(ImageManager::getInstance().getImage(url, answer, 1h), ImageManager::kAnsweredFromCache);
+  }
+  EXPECT_THAT(answers, ElementsAre("", pictureBytes(1, 1)));
+  EXPECT_EQ(readDataFile("imagecache.data"), kept + ' ' + expiry + '\n');
+  EXPECT_FALSE(hasDataFile(zelvo::md5(damaged) + ".oimg"));
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(ImageCache, ARequestMadeByACallbackIsAnsweredToo) {
