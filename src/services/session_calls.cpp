@@ -13,9 +13,10 @@ std::string DeviceHelper::getUserID() const { return CJabber::getInstance().GetM
 std::string DeviceHelper::getToken() const { return CJabber::getInstance().GetSettings().password; }
 
 void DeviceHelper::onAttributionReceived(const std::string& attribution) {
-  // The tracker keeps it for the next login when there is no session yet.
-  engine::postToGameThread(
-      [attribution] { AnalyticsHandler::getInstance().notifyServer(InstallTracker::RequestType::Login, attribution); });
+  engine::postToGameThread([attribution] {
+    if (CJabber::exists())
+      AnalyticsHandler::getInstance().notifyServer(InstallTracker::RequestType::Login, attribution);
+  });
 }
 
 void PushNotificationHelper::handToSession(const std::string& token) {

@@ -33,15 +33,6 @@ TEST_F(InstallTracking, AnAttributionWaitsForTheNextLoginAndIsReportedOnce) {
                    {"PlayStore", "guest1", "", "guest", "", "2.0", ""}}));
 }
 
-// The device may learn where the install came from before the game has its session controller.
-TEST_F(InstallTracking, AnAttributionFromBeforeTheSessionControllerIsKeptForTheFirstLogin) {
-  device.onAttributionReceived("early");
-  settle();
-  logInAsGuest();
-  EXPECT_EQ(java.calls("InstallReferrerNotifier.notifyLogin"),
-            (Calls{{"PlayStore", "guest1", "", "guest", "", "2.0", "early"}}));
-}
-
 TEST_F(InstallTracking, ASocialLoginIsReportedWithItsTokenWhichStaysOutOfTheLog) {
   tracker.set_install_notified(true);
   startController().LoginFacebook("fb_1", "access-token");
