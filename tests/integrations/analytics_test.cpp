@@ -127,6 +127,15 @@ TEST_F(Analytics, TheServersPushFetchesEachFileUntilItHasIt) {
       << "the old routing holds";
 }
 
+TEST_F(Analytics, AStartReadsWhatAnEarlierRunDownloadedInPlaceOfTheShippedFiles) {
+  writeDataFile(zelvo::md5("keys.ini") + ".oimg", "no key in here");
+  useEvents("[Event]\nE=flurry\n");
+  hub().initialize();
+  EXPECT_THAT(log.text(), HasSubstr("keysFileName is " + dataPath(zelvo::md5("keys.ini") + ".oimg") +
+                                    " and eventsFileName is " + dataPath(zelvo::md5("events.ini") + ".oimg")));
+  EXPECT_THAT(java.calls("AnalyticsFlurry.startSession"), IsEmpty());
+}
+
 TEST_F(Analytics, APushFromAPlayerOrOfALocalFileFetchesNothing) {
   logInAsGuest();
   pushParameters("mallory@guest.lorba.test/phone", "/keys", "/events");

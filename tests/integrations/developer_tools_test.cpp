@@ -75,9 +75,16 @@ TEST_F(ProfilerScreen, ThePanelSlidesInAndItsButtonStartsAndStopsTheReadings) {
   EXPECT_FALSE(profiler.isProfiling());
 }
 
-TEST_F(ProfilerScreen, TheMemoryEaterEndsWithTheSceneOrTheAlarm) {
+TEST_F(ProfilerScreen, TheMemoryEaterEndsWhenProfilingStopsWithTheSceneOrTheAlarm) {
   press("Broken-CD");
   EXPECT_FALSE(zelvo::isEatingMemory());
+  // Once the readings stop, no alarm can come to end it.
+  press("play_blue");
+  press("Broken-CD");
+  EXPECT_TRUE(zelvo::isEatingMemory());
+  press("pause_blue");
+  ASSERT_TRUE(eventually([] { return !zelvo::isEatingMemory(); }));
+
   press("play_blue");
   zelvo::ProfilerOverlay::getInstance().eatMemory();
   EXPECT_TRUE(zelvo::isEatingMemory());

@@ -117,6 +117,7 @@ TEST_P(ToolOption, OpensItsToolOnTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(All, ToolOption,
                          testing::Values(std::pair("profiler", "double-arrow"),
-                                         std::pair("server-switch", "changeServer")));
+                                         std::pair("server-switch", "changeServer"),
+                                         std::pair("picture-tutorial", "button-green")));
 
 }  // namespace

@@ -113,10 +113,13 @@ TEST_F(Jvm, TheServicesCallJava) {
   zelvo::MailSenderAndr().WriteEmailTo("to", "subject", "body", {"a", "b"});
   zelvo::Log::getInstance().setFileWrite(true, "AppLog.txt");
   zelvo::ZProfiler::getInstance().takeScreenshot("shot.jpg", "me");
+  zelvo::ZProfiler::getInstance().setInitNw();
+  zelvo::ZProfiler::getInstance().stopProfiler();
   EXPECT_THAT(journal(),
               ElementsAre("vibrate[]", "zip[[a, b], AppState.zip]", "mail[to, subject, body, AppState.zip]",
                           "setFileWrite[true, " + support::dataPath("AppLog.txt, ") + zelvo::Log::getTimeStamp() + "]",
-                          "compressImg[shot.jpg]", "takeScreenshot[shot.jpg, me]"));
+                          "compressImg[shot.jpg]", "setFilePath[" + support::dataPath("") + "]",
+                          "takeScreenshot[shot.jpg, me]", "setInitNw[]", "stopProfiler[]"));
 }
 
 TEST_F(Jvm, JavasCallbacksWaitForTheGameThread) {

@@ -19,9 +19,13 @@ final class ProfilerHelper {
       nwRcvdCallback("3", "4");
     });
   }
+
+  static void stopProfiler() { note("stopProfiler"); }
+  static void setInitNw() { note("setInitNw"); }
 }
 
 final class Profiler {
   static void compressImg(String path) { note("compressImg", path); }
+  static void setFilePath(String folder) { note("setFilePath", folder); }
   static void takeScreenshot(String path, String recipient) { note("takeScreenshot", path, recipient); }
 }
