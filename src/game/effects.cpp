@@ -1,5 +1,7 @@
 #include "game/effects.h"
 
+#include <algorithm>
+
 #include "engine/actions.h"
 #include "game/table_access.h"
 #include "ui/motions.h"
@@ -71,9 +73,14 @@ void addBlinkingLights(Node& holder, const Lights& lights, std::span<const Vec2>
 }
 
 void floatUp(Node& layer, Node& badge, const Node& source) {
-  badge.apply({.at = layer.toLocal(source.worldPosition()) + Vec2{0, 30}, .scale = 0.5});
+  constexpr float kLastScale = 1.5f;
+  // Above its source, but never, even at its biggest, over a side of the screen: the seats at the ends are close to it.
+  const float halfWidth = std::min(badge.width() * kLastScale / 2, layer.width() / 2);
+  Vec2 start = layer.toLocal(source.worldPosition()) + Vec2{0, 30};
+  start.x = std::clamp(start.x, halfWidth, layer.width() - halfWidth);
+  badge.apply({.at = start, .scale = 0.5});
   badge.run(sequence(spawn(moveBy(1s, {0, 200}), scaleTo(1s, 1)),
-                     spawn(fadeAllOut(0.33s), moveBy(0.33s, {0, 30}), scaleTo(0.33s, 1.5)), removeSelf()));
+                     spawn(fadeAllOut(0.33s), moveBy(0.33s, {0, 30}), scaleTo(0.33s, kLastScale)), removeSelf()));
 }
 
 void showMoneyUpdateLabelWithAnimation(Node& layer, const Node& source, std::int64_t amount) {

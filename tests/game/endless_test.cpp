@@ -72,6 +72,28 @@ TEST_F(Endless, SquaresAreBetOnThroughTheNumberBoard) {
   EXPECT_EQ(countShown("bettingmarker"), 1);
 }
 
+TEST_F(Endless, AStakeReadsOverATokenOnItsSquare) {
+  open();
+  tap(Kind::Number);
+  echo(me(), "number", 250, 37);  // Ravi's square.
+  const std::vector<host::ShownNode> shown = host::shownNodes();
+  const auto topmost = [&](const std::string& picture) {
+    return std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                [&](const auto& node) { return node.picture.find(picture) != std::string::npos; })
+               .base() -
+           1;
+  };
+  const auto token = topmost("green_goti");
+  const auto mark = topmost("selection");
+  ASSERT_TRUE(token >= shown.begin() && mark >= shown.begin());
+  EXPECT_LT(mark, token);
+  std::vector<std::string> textsOverToken;
+  for (auto node = token; node != shown.end(); ++node) {
+    if (!node->text.empty() && mark->bounds.contains(node->bounds.centre())) textsOverToken.push_back(node->text);
+  }
+  EXPECT_THAT(textsOverToken, testing::UnorderedElementsAre("37", "250"));
+}
+
 TEST_F(Endless, ASnapshotBringsTheStandingBets) {
   open(bets() + "<bet_category type='number'>" + el("betplaced_number", "7,40") + el("betplaced_amount", "100,250") +
        el("betwining_amount", "200,500") + "</bet_category>");

@@ -74,6 +74,24 @@ TEST_F(Roll, ALadderPaysFromThePotAndASnakeIntoIt) {
   EXPECT_EQ(shell().getMoney(), "5100");
 }
 
+// The outer seats are close to the sides, and what rises from them grows to one and a half times its size at the end.
+TEST_F(Roll, MoneyRisesWithinTheScreenOverTheOuterSeats) {
+  const auto staysOnScreen = [this](const std::string& sign) {
+    const host::ShownNode badge = player().see(picture(sign));
+    const float lastHalfWidth = engine::pictureSize(badge.picture).width * 1.5f / 2;
+    EXPECT_GE(badge.bounds.centre().x - lastHalfWidth, 0) << sign;
+    EXPECT_LE(badge.bounds.centre().x + lastHalfWidth, table().width()) << sign;
+  };
+  for (const std::string& mover : {me(), std::string(kKiran)}) {
+    SCOPED_TRACE(mover);
+    openEndless(fourSeats(3));
+    outcome(mover, 4, 7, ladder(32) + endlessWins(mover));
+    staysOnScreen("addMoneyBg");
+    staysOnScreen("numberbets_bets_placed_amount");
+    finishRoll();
+  }
+}
+
 TEST_F(Roll, TheStepsComeInOrderAndLeaveNothingBehind) {
   openEndless(fourSeats(3));
   outcome(me(), 1, 3, el("leader", me()));

@@ -27,6 +27,7 @@ NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, L
       m_seats(seats),
       m_marks(ui::addNode(*this)),
       m_tokens(ui::addNode(*this)),
+      m_markTexts(ui::addNode(*this)),
       m_banner(BetBanner::addTo(*this, std::make_unique<Label>("BET PLACED", ui::font::kMain, 45), {1.25, 1.25})) {
   setOpacity(kOpacity);
   // Small and on the corner, to leave square 91 free for bets.
@@ -47,15 +48,16 @@ NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, L
 void NumberBetLayer::createSpriteOnNumberBetLayer(int square, std::int64_t amount) {
   if (!isOnBoard(square)) return;
   m_marks.removeChildByTag(square);
-  Sprite& mark = ui::addSprite(m_marks, picture::kSelection,
-                               {.at = m_board.calculateAxis(square) + Vec2{0, m_board.getWoodenPlankHeight()},
-                                .anchor = anchor::kBottomLeft,
-                                .tag = square});
-  ui::shrinkToWidth(ui::addLabel(mark, std::to_string(square), {.size = 30, .color = color::kBlack},
+  m_markTexts.removeChildByTag(square);
+  const Vec2 corner = m_board.calculateAxis(square) + Vec2{0, m_board.getWoodenPlankHeight()};
+  const Sprite& mark =
+      ui::addSprite(m_marks, picture::kSelection, {.at = corner, .anchor = anchor::kBottomLeft, .tag = square});
+  Node& texts = ui::addNode(m_markTexts, {.at = corner, .tag = square});
+  ui::shrinkToWidth(ui::addLabel(texts, std::to_string(square), {.size = 30, .color = color::kBlack},
                                  {.at = {20, mark.height() - 17}}),
                     34);
   ui::shrinkToWidth(
-      ui::addLabel(mark, shortChips(amount), {.size = 25, .color = color::kBlack}, {.at = {mark.width() / 2, 14}}),
+      ui::addLabel(texts, shortChips(amount), {.size = 25, .color = color::kBlack}, {.at = {mark.width() / 2, 14}}),
       mark.width() - 8);
 }
 
