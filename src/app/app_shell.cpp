@@ -83,6 +83,8 @@ AppShell::AppShell()
 }
 
 AppShell::~AppShell() {
+  // The share bridge outlives the application object.
+  ShareViaHandler::getInstance().removeListener(this);
   if (m_instance == this) m_instance = nullptr;
 }
 

@@ -67,8 +67,9 @@ void addProgressBar(Node& row, const Achievement& achievement) {
            {.at = frame.centre()})
       .setPercentage(*percentage);
   Node& glass = ui::addSprite(frame, pictureNamed("progressbar_glass"), {.at = frame.centre()});
-  ui::addLabel(glass, achievement.progress_numerator + "/" + achievement.progress_denominator, {.size = 25},
-               {.at = {glass.width() - 10, -18}, .anchor = anchor::kRight});
+  Label& figures = ui::addLabel(glass, achievement.progress_numerator + "/" + achievement.progress_denominator,
+                                {.size = 25}, {.at = {glass.width() - 10, -18}, .anchor = anchor::kRight});
+  ui::shrinkToWidth(figures, glass.width() - 20);
 }
 
 void addCompletedMark(Node& row) {

@@ -49,6 +49,35 @@ TEST_F(Toasts, AtMostThreeMessagesStackAndTheRestMoveUp) {
   EXPECT_THAT(texts(), ElementsAre());
 }
 
+TEST_F(Toasts, TheThreeKindsStackUnderEachOtherAndCloseTheirGaps) {
+  const auto panelOf = [this](const std::string& text) {
+    player().wait(0.4s);
+    for (const engine::Node* node : engine::director().content()->children()) {
+      const auto* toast = dynamic_cast<const IncomingNotificationView*>(node);
+      if (toast && toast->getMessage() == text) return toast->children().front()->boundingBox();
+    }
+    ADD_FAILURE() << "no toast " << text;
+    return engine::Rect{};
+  };
+  AppShell::showNotificationwithMessageWithInviteCall(
+      "Ravi is here", 0, false, "", [](bool) {}, "");
+  AppShell::showNotificationwithMessageFeedback(kRavi, "Join me", "a", true, nullptr);
+  AppShell::showNotificationwithMessage("Mira is online", 0, false);
+
+  const engine::Rect message = panelOf("Mira is online");
+  const engine::Rect challenge = panelOf("Join me");
+  const engine::Rect button = panelOf("Ravi is here");
+  EXPECT_NEAR(message.top(), 960, 1);
+  EXPECT_NEAR(challenge.top(), message.bottom(), 1);
+  EXPECT_NEAR(button.top(), challenge.bottom(), 1);
+
+  AppShell::removeNotificationwithMessage("Mira is online");
+  EXPECT_NEAR(panelOf("Join me").top(), 960, 1);
+  EXPECT_NEAR(panelOf("Ravi is here").top(), 960 - challenge.size.height, 1);
+  player().tap("ACCEPT");
+  EXPECT_NEAR(panelOf("Ravi is here").top(), 960, 1);
+}
+
 TEST_F(Toasts, AFriendsGoingRewritesTheComingAndKeepsItsTime) {
   AppShell::showNotificationwithMessage("Ravi is online", 2, false);
   player().wait(1s);

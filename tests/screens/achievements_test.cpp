@@ -53,6 +53,24 @@ TEST_F(AchievementsTest, AClaimShowsAtOnceAndARefusalTakesItBack) {
   EXPECT_FALSE(shows(picture("alert_badge")));
 }
 
+TEST_F(AchievementsTest, LargeFiguresStayInsideTheirBar) {
+  reachMenuAsGuest();
+  shell().OnGetAchievementListSuccess({{{.id = "1",
+                                         .name = "Climber",
+                                         .status = "inprogress",
+                                         .progress_numerator = "123456",
+                                         .progress_denominator = "1000000"}}});
+  player().tap(picture("achievement_button"));
+  engine::Rect glass, figures;
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (node.picture.find("progressbar_glass") != std::string::npos) glass = node.bounds;
+    if (node.text == "123456/1000000") figures = node.bounds;
+  }
+  ASSERT_GT(figures.size.width, 0);
+  EXPECT_GE(figures.left(), glass.left());
+  EXPECT_LE(figures.right(), glass.right());
+}
+
 TEST_F(AchievementsTest, OnlyAShareThatSucceedsIsReported) {
   constexpr const char* kShare = "vyn:iq:shareachievement";
   reachMenuSocially();

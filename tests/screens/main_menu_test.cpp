@@ -41,6 +41,29 @@ TEST_F(MainMenuTest, TheServerNamesAndHidesThePlayButtons) {
   EXPECT_TRUE(shows("BOOT AMOUNT:"));
 }
 
+TEST_F(MainMenuTest, AnyAmountStaysBetweenTheCoinAndThePlus) {
+  reachMenuAsGuest();
+  for (const char* money : {"5000", "123456789012"}) {
+    VynPlayerUpdateMoneyStruct push = wallet();
+    push.money = money;
+    shell().OnPlayerUpdateMoneyReceived(push);
+    player().wait(1s);
+    const std::vector<host::ShownNode> shown = host::shownNodes();
+    const auto button = std::ranges::find_if(
+        shown, [](const host::ShownNode& node) { return node.picture.find("store_button") != std::string::npos; });
+    ASSERT_NE(button, shown.end());
+    const engine::Rect bar = button->bounds;
+    int texts = 0;
+    for (const host::ShownNode& node : shown) {
+      if (node.text.empty() || !bar.contains(node.bounds.centre())) continue;
+      ++texts;
+      EXPECT_GE(node.bounds.left(), bar.left() + 0.2f * bar.size.width) << node.text;
+      EXPECT_LE(node.bounds.right(), bar.right() - 0.2f * bar.size.width) << node.text;
+    }
+    EXPECT_EQ(texts, 1) << money;
+  }
+}
+
 TEST_F(MainMenuTest, ButtonsExplainWhatIsMissing) {
   reachMenuAsGuest();
   player().tap("ENDLESS");

@@ -38,6 +38,28 @@ TEST_F(StoreTest, EachRowBuysItsProductEvenAfterANewCatalogue) {
   EXPECT_TRUE(shows("GET FREE COINS"));
 }
 
+TEST_F(StoreTest, ALongNameAndPriceStayOnTheirRow) {
+  offerProducts({{.productId = "big", .name = "1234567890 Coins Mega Bundle Extra", .price = "Rs. 99,999.00"}});
+  shell().showShopScreen();
+  const auto boundsOf = [this](const std::string& target, bool isPicture) {
+    for (const host::ShownNode& node : host::shownNodes()) {
+      if (isPicture ? node.picture.find(target) != std::string::npos : node.text == target) return node.bounds;
+    }
+    ADD_FAILURE() << target;
+    return engine::Rect{};
+  };
+  const engine::Rect strip = boundsOf("amount_srip", true);
+  const engine::Rect buy = boundsOf("9patch_button", true);
+  for (const char* text : {"1234567890", "Coins Mega Bundle Extra"}) {
+    const engine::Rect label = boundsOf(text, false);
+    EXPECT_GE(label.left(), strip.left()) << text;
+    EXPECT_LE(label.right(), strip.right()) << text;
+  }
+  const engine::Rect price = boundsOf("Rs. 99,999.00", false);
+  EXPECT_GE(price.left(), strip.right());
+  EXPECT_LE(price.right(), buy.left());
+}
+
 TEST_F(StoreTest, BackReturnsToWhereTheStoreWasOpened) {
   const std::pair<const char*, const char*> cases[] = {{"TableSelection Layer", "BOOT AMOUNT:"},
                                                        {"Invite_Layer", "SHARE CODE:"},

@@ -49,6 +49,8 @@ NotificationManager::NotificationManager()
     : m_messages(&Toast::getMessage, eraseFrom(m_persistedMessages, &persistMessages::text)),
       m_buttonMessages(&Toast::getMessage, eraseFrom(m_persistedButtonMessages, &persistMessagesFromID::text)),
       m_challenges(&Toast::getChallengeID, eraseFrom(m_persistedChallenges, &PersistNotificationsStruct::challengeId)) {
+  m_challenges.placeBelow(m_messages);
+  m_buttonMessages.placeBelow(m_challenges);
 }
 
 std::string NotificationManager::pictureUrlOf(const std::string& playerJid) {
@@ -72,6 +74,7 @@ bool NotificationManager::filterForOnlineOfflineRepeatedMessages(const std::stri
   for (const char* ending : kPresenceEndings) {
     if (Toast* earlier = m_messages.find(name + ending)) {
       earlier->updateNotification(text);
+      m_messages.restack();  // its height may have changed
       return false;
     }
   }

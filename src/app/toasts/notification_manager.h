@@ -29,8 +29,8 @@ struct PersistNotificationsStruct {
   app::AnswerCallback callback;
 };
 
-// Decides which toasts are shown, rewritten or dropped. Messages, messages with a button and challenges each have a
-// stack of their own, and may cover one another. Game thread only.
+// Decides which toasts are shown, rewritten or dropped. Messages, challenges and messages with a button each have a
+// stack of their own, one under the other in that order. Game thread only.
 class NotificationManager {
  public:
   static NotificationManager& getInstance();
