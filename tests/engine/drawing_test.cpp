@@ -3,6 +3,7 @@
 #include "engine/files.h"
 #include "engine/html_text.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/model_sprite.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
@@ -68,6 +69,29 @@ TEST_F(Drawing, SpritesAreUprightAndCanFlipAddAndTurnGrey) {
   EXPECT_EQ(colorAt(150, 80), color::kGreen);
   EXPECT_EQ(colorAt(250, 80), (Color{255, 0, 255}));
   EXPECT_EQ(colorAt(350, 80), (Color{76, 76, 76}));
+}
+
+TEST_F(Drawing, OpacityStopsAtTheChildrenButAButtonLendsItToItsFaces) {
+  stage().add(std::make_unique<ColorLayer>(color::kBlue));
+  Node& faded = stage().add(Sprite::create(flag()), {.at = {50, 50}});
+  faded.add(Sprite::create(flag()), {.at = {150, 50}});
+  faded.setOpacity(0);
+  stage().add(std::make_unique<MenuItem>(flag(), ""), {.at = {250, 50}}).setOpacity(0);
+  capture();
+  EXPECT_EQ(colorAt(50, 80), color::kBlue);
+  EXPECT_EQ(colorAt(150, 80), color::kRed);
+  EXPECT_EQ(colorAt(250, 80), color::kBlue);
+}
+
+TEST_F(Drawing, APictureIsKnownByItsContentAndANewOneKeepsTheSpritesSize) {
+  const std::string disguised = files::writablePath() + "flag.mp3";
+  std::filesystem::copy_file(flag(), disguised);
+  Sprite& sprite = stage().add(Sprite::create(disguised), {.at = {50, 50}});
+  ASSERT_NE(pictureSize("avatar_1.png"), Size(100, 100));
+  sprite.setTexture("avatar_1.png");
+  EXPECT_EQ(sprite.size(), Size(100, 100));
+  sprite.setTexture("nowhere.png");
+  EXPECT_EQ(sprite.frame().name, "avatar_1.png");
 }
 
 TEST_F(Drawing, TimersShowTheirShareOfThePicture) {
