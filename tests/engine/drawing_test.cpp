@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "engine/canvas.h"
 #include "engine/draw_node.h"
 #include "engine/files.h"
 #include "engine/html_text.h"
@@ -116,6 +117,23 @@ TEST_F(Drawing, AFrameThatLooksLikeTheLastIsNotDrawn) {
   EXPECT_FALSE(window.compose());
   sprite.setX(1);
   EXPECT_TRUE(window.compose());
+}
+
+TEST_F(Drawing, NeighboursThatShareATextureShareADrawCall) {
+  const auto drawCalls = [] {
+    Canvas canvas;
+    canvas.record(*director().runningScene(), visibleSize());
+    DrawList list;
+    canvas.fill(list);
+    return list.batches.size();
+  };
+  for (int column = 0; column < 20; ++column) {
+    stage().add(Sprite::create("avatar_1.png"), {.at = {20.f * column, 100}}).setOpacity(10 * column);
+  }
+  EXPECT_EQ(drawCalls(), 1u);
+  stage().add(Sprite::create("avatar_2.png"), {.at = {100, 300}});
+  stage().add(Sprite::create("avatar_1.png"), {.at = {300, 300}});
+  EXPECT_EQ(drawCalls(), 3u);
 }
 
 TEST_F(Drawing, LabelsWrapAtBlanksAndShapeDevanagari) {
