@@ -106,6 +106,18 @@ TEST_F(Input, ATableSpringsBackAndSurvivesAShrinkingList) {
   EXPECT_NEAR(see("row 0").bounds.centre().y, 550, 1);
 }
 
+TEST_F(Input, TheWheelScrollsTheViewUnderThePointerButNotThroughADialog) {
+  TableView& table = addTable();
+  director().input().wheel({200, 200}, -2);
+  EXPECT_EQ(table.scrolled(), 0) << "beneath the table";
+  director().input().wheel({200, 450}, -2);
+  const float scrolled = table.scrolled();
+  EXPECT_GT(scrolled, 0);
+  stage().add(std::make_unique<Layer>()).setKeyListener([](KeyEvent&) {});
+  director().input().wheel({200, 450}, -2);
+  EXPECT_EQ(table.scrolled(), scrolled);
+}
+
 TEST_F(Input, AButtonInACellMayReloadTheTable) {
   TableView* table = nullptr;
   const TableView::Rows rows{
