@@ -16,6 +16,7 @@
 namespace {
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 class Drawing : public support::StageTest {
  protected:
@@ -134,6 +135,49 @@ TEST_F(Drawing, NeighboursThatShareATextureShareADrawCall) {
   stage().add(Sprite::create("avatar_2.png"), {.at = {100, 300}});
   stage().add(Sprite::create("avatar_1.png"), {.at = {300, 300}});
   EXPECT_EQ(drawCalls(), 3u);
+}
+
+TEST_F(Drawing, AModelBlendsItsPosesAndParticlesStayWhereTheyWereBorn) {
+  stage().add(std::make_unique<ColorLayer>(color::kBlue));
+  flag();
+  const std::string folder = files::writablePath();
+  ASSERT_TRUE(base::writeFileAtomically(
+      folder + "worm.model", "lorba-model 1\n\"flag.png\" 20 3 2\n0 0 100 0\n0 100 100 100\n0 200 100 200\n"));
+  Node& worm = stage().add(std::make_unique<ModelSprite>(folder + "worm.model"), {.at = {100, 50}});
+  worm.run(ModelSprite::playFrames(1, 3, 2));
+  wait(0.5s);
+  capture();
+  EXPECT_EQ(colorAt(150, 50), color::kBlue);
+  EXPECT_NE(colorAt(150, 150), color::kBlue);
+  wait(0.6s);
+  capture();
+  EXPECT_EQ(colorAt(150, 150), color::kBlue);
+  EXPECT_NE(colorAt(150, 250), color::kBlue);
+
+  std::string list = "<plist><dict><key>textureFileName</key><string>flag.png</string>";
+  for (const auto& [key, value] : {std::pair{"maxParticles", 5.},
+                                   {"duration", 0.1},
+                                   {"particleLifespan", 1.},
+                                   {"startParticleSize", 30.},
+                                   {"finishParticleSize", 30.},
+                                   {"startColorRed", 1.},
+                                   {"startColorAlpha", 1.},
+                                   {"finishColorRed", 1.},
+                                   {"finishColorAlpha", 1.}}) {
+    list += "<key>" + std::string(key) + "</key><real>" + std::to_string(value) + "</real>";
+  }
+  ASSERT_TRUE(base::writeFileAtomically(folder + "sparks.plist", list + "</dict></plist>"));
+  auto sparks = std::make_unique<ParticleSystem>(folder + "sparks.plist");
+  sparks->setRemoveWhenFinished(true);
+  const Weak<Node> weak = *sparks;
+  Node& emitter = stage().add(std::move(sparks), {.at = {400, 100}});
+  wait(0.2s);
+  emitter.setX(500);
+  capture();
+  EXPECT_NE(colorAt(400, 100), color::kBlue);
+  EXPECT_EQ(colorAt(500, 100), color::kBlue);
+  wait(1s);
+  EXPECT_FALSE(weak);
 }
 
 TEST_F(Drawing, LabelsWrapAtBlanksAndShapeDevanagari) {
