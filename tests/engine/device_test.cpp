@@ -7,6 +7,7 @@
 
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/game_thread.h"
 #include "engine/http.h"
 #include "engine/open_url.h"
 #include "engine/settings.h"
@@ -84,6 +85,7 @@ TEST(Audio, ASoundReachesTheDeviceAndADamagedOneIsSilent) {
 }
 
 TEST(Http, AnswersComeOneAtATimeOnTheGameThreadAndAnUrgentRequestJumpsTheQueue) {
+  game_thread::open();  // the test's own thread plays the game thread, even after an engine has ended
   support::WebServer server;
   const std::thread::id gameThread = std::this_thread::get_id();
   std::vector<std::string> answers;

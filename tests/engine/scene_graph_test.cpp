@@ -72,6 +72,20 @@ TEST_F(SceneGraph, ChildrenStandOnTheParentsCornerAndTurnClockwise) {
   EXPECT_FALSE(parent.containsWorldPoint({100, 100}));
 }
 
+TEST_F(SceneGraph, TheDesignResolutionKeepsOneSideAndTheFramesShape) {
+  const Size frame = director().frameSize();
+  const Size design = visibleSize();
+  director().createView("phone", {360, 780});
+  director().setDesignResolution({640, 960}, ResolutionPolicy::kFixedWidth);
+  EXPECT_EQ(visibleSize(), Size(640, 1387));
+  director().setDesignResolution({640, 960}, ResolutionPolicy::kFixedHeight);
+  EXPECT_EQ(visibleSize(), Size(443, 960));
+  EXPECT_EQ(stage().add(std::make_unique<Layer>()).size(), Size(443, 960));
+
+  director().createView("phone", frame);
+  director().setDesignResolution(design, ResolutionPolicy::kFixedWidth);
+}
+
 TEST_F(SceneGraph, ACallbackMayRemoveItsAncestor) {
   std::string trace;
   Node& ancestor = stage().add(std::make_unique<Witness>(trace, "a"));
