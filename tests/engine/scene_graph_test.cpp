@@ -3,6 +3,7 @@
 #include "engine/game_thread.h"
 #include "engine/label.h"
 #include "engine/menu.h"
+#include "engine/sprite.h"
 #include "tests/support/stage_test.h"
 
 #include <atomic>
@@ -84,6 +85,17 @@ TEST_F(SceneGraph, TheDesignResolutionKeepsOneSideAndTheFramesShape) {
 
   director().createView("phone", frame);
   director().setDesignResolution(design, ResolutionPolicy::kFixedWidth);
+}
+
+TEST_F(SceneGraph, LayersFillTheScreenFromTheirPositionWhateverTheirAnchorButSpritesAreCentred) {
+  Node& layer = stage().add(std::make_unique<Layer>(), {.at = {10, 20}, .anchor = anchor::kCentre});
+  EXPECT_EQ(layer.size(), visibleSize());
+  EXPECT_EQ(layer.toWorld({0, 0}), Vec2(10, 20));
+  layer.setIgnoreAnchor(false);
+  EXPECT_EQ(layer.toWorld({0, 0}), Vec2(10 - visibleSize().width / 2, 20 - visibleSize().height / 2));
+
+  Node& sprite = stage().add(Sprite::create("avatar_1.png"), {.at = {100, 100}});
+  EXPECT_EQ(sprite.toWorld({0, 0}), Vec2(100 - sprite.width() / 2, 100 - sprite.height() / 2));
 }
 
 TEST_F(SceneGraph, ACallbackMayRemoveItsAncestor) {
