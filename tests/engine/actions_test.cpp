@@ -40,12 +40,15 @@ TEST_F(Actions, MovesAddUpAndReversesUndo) {
 TEST_F(Actions, TheyWaitOffStageAndWhilePausedButNotWhileHidden) {
   auto waiting = std::make_unique<Node>();
   waiting->run(fadeOut(1s));
+  int ticks = 0;
+  waiting->schedule("tick", 0.5s, [&] { ++ticks; });
   wait(1s);
   Node& added = stage().add(std::move(waiting), {.visible = false});
   wait(0.6s);
   added.pause();
   wait(1s);
   EXPECT_EQ(added.opacity(), 102);
+  EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(Actions, OddDurationsEndAtOnceAndCannotHangAFrame) {

@@ -1,13 +1,19 @@
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/game_thread.h"
+#include "engine/http.h"
 #include "engine/open_url.h"
 #include "engine/settings.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/stepping.h"
+#include "tests/support/web_server.h"
 
 namespace {
 
@@ -76,6 +82,28 @@ TEST(Audio, ASoundReachesTheDeviceAndADamagedOneIsSilent) {
   };
   EXPECT_TRUE(support::eventually(isAudible));
   audio::closeDevice();
+}
+
+TEST(Http, AnswersComeOneAtATimeOnTheGameThreadAndAnUrgentRequestJumpsTheQueue) {
+  game_thread::open();  // the test's own thread plays the game thread, even after an engine has ended
+  support::WebServer server;
+  const std::thread::id gameThread = std::this_thread::get_id();
+  std::vector<std::string> answers;
+  const auto keep = [&](const HttpResponse& response) {
+    EXPECT_EQ(std::this_thread::get_id(), gameThread);
+    answers.push_back(response.succeeded() ? response.body : "failure " + std::to_string(response.transferCode));
+  };
+  httpSend(server.url("/held"), keep);
+  ASSERT_TRUE(server.awaitRequests(1));
+  for (const char* path : {"/a", "/missing"}) httpSend(server.url(path), keep);
+  httpSend(server.url("/urgent"), keep, HttpPriority::Immediate);
+  httpSend("file:///etc/hostname", keep);
+  EXPECT_THAT(server.requests(), testing::ElementsAre("/held"));
+  server.release();
+  ASSERT_TRUE(support::eventually([&] { return answers.size() == 5; }));
+  EXPECT_THAT(answers, testing::ElementsAre("heldbody", "body of /urgent", "body of /a",
+                                            "failure " + std::to_string(CURLE_HTTP_RETURNED_ERROR),
+                                            "failure " + std::to_string(CURLE_UNSUPPORTED_PROTOCOL)));
 }
 
 TEST(OpenUrl, OnlyWebAddressesAreOpened) {

@@ -1,8 +1,10 @@
 #include "base/files.h"
+#include "engine/canvas.h"
 #include "engine/draw_node.h"
 #include "engine/files.h"
 #include "engine/html_text.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/model_sprite.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
@@ -14,6 +16,7 @@
 namespace {
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 class Drawing : public support::StageTest {
  protected:
@@ -70,6 +73,29 @@ TEST_F(Drawing, SpritesAreUprightAndCanFlipAddAndTurnGrey) {
   EXPECT_EQ(colorAt(350, 80), (Color{76, 76, 76}));
 }
 
+TEST_F(Drawing, OpacityStopsAtTheChildrenButAButtonLendsItToItsFaces) {
+  stage().add(std::make_unique<ColorLayer>(color::kBlue));
+  Node& faded = stage().add(Sprite::create(flag()), {.at = {50, 50}});
+  faded.add(Sprite::create(flag()), {.at = {150, 50}});
+  faded.setOpacity(0);
+  stage().add(std::make_unique<MenuItem>(flag(), ""), {.at = {250, 50}}).setOpacity(0);
+  capture();
+  EXPECT_EQ(colorAt(50, 80), color::kBlue);
+  EXPECT_EQ(colorAt(150, 80), color::kRed);
+  EXPECT_EQ(colorAt(250, 80), color::kBlue);
+}
+
+TEST_F(Drawing, APictureIsKnownByItsContentAndANewOneKeepsTheSpritesSize) {
+  const std::string disguised = files::writablePath() + "flag.mp3";
+  std::filesystem::copy_file(flag(), disguised);
+  Sprite& sprite = stage().add(Sprite::create(disguised), {.at = {50, 50}});
+  ASSERT_NE(pictureSize("avatar_1.png"), Size(100, 100));
+  sprite.setTexture("avatar_1.png");
+  EXPECT_EQ(sprite.size(), Size(100, 100));
+  sprite.setTexture("nowhere.png");
+  EXPECT_EQ(sprite.frame().name, "avatar_1.png");
+}
+
 TEST_F(Drawing, TimersShowTheirShareOfThePicture) {
   stage().add(std::make_unique<ProgressTimer>(flag(), ProgressTimer::Type::kBar), {.at = {50, 50}}).setPercentage(30);
   stage()
@@ -92,6 +118,66 @@ TEST_F(Drawing, AFrameThatLooksLikeTheLastIsNotDrawn) {
   EXPECT_FALSE(window.compose());
   sprite.setX(1);
   EXPECT_TRUE(window.compose());
+}
+
+TEST_F(Drawing, NeighboursThatShareATextureShareADrawCall) {
+  const auto drawCalls = [] {
+    Canvas canvas;
+    canvas.record(*director().runningScene(), visibleSize());
+    DrawList list;
+    canvas.fill(list);
+    return list.batches.size();
+  };
+  for (int column = 0; column < 20; ++column) {
+    stage().add(Sprite::create("avatar_1.png"), {.at = {20.f * column, 100}}).setOpacity(10 * column);
+  }
+  EXPECT_EQ(drawCalls(), 1u);
+  stage().add(Sprite::create("avatar_2.png"), {.at = {100, 300}});
+  stage().add(Sprite::create("avatar_1.png"), {.at = {300, 300}});
+  EXPECT_EQ(drawCalls(), 3u);
+}
+
+TEST_F(Drawing, AModelBlendsItsPosesAndParticlesStayWhereTheyWereBorn) {
+  stage().add(std::make_unique<ColorLayer>(color::kBlue));
+  flag();
+  const std::string folder = files::writablePath();
+  ASSERT_TRUE(base::writeFileAtomically(
+      folder + "worm.model", "lorba-model 1\n\"flag.png\" 20 3 2\n0 0 100 0\n0 100 100 100\n0 200 100 200\n"));
+  Node& worm = stage().add(std::make_unique<ModelSprite>(folder + "worm.model"), {.at = {100, 50}});
+  worm.run(ModelSprite::playFrames(1, 3, 2));
+  wait(0.5s);
+  capture();
+  EXPECT_EQ(colorAt(150, 50), color::kBlue);
+  EXPECT_NE(colorAt(150, 150), color::kBlue);
+  wait(0.6s);
+  capture();
+  EXPECT_EQ(colorAt(150, 150), color::kBlue);
+  EXPECT_NE(colorAt(150, 250), color::kBlue);
+
+  std::string list = "<plist><dict><key>textureFileName</key><string>flag.png</string>";
+  for (const auto& [key, value] : {std::pair{"maxParticles", 5.},
+                                   {"duration", 0.1},
+                                   {"particleLifespan", 1.},
+                                   {"startParticleSize", 30.},
+                                   {"finishParticleSize", 30.},
+                                   {"startColorRed", 1.},
+                                   {"startColorAlpha", 1.},
+                                   {"finishColorRed", 1.},
+                                   {"finishColorAlpha", 1.}}) {
+    list += "<key>" + std::string(key) + "</key><real>" + std::to_string(value) + "</real>";
+  }
+  ASSERT_TRUE(base::writeFileAtomically(folder + "sparks.plist", list + "</dict></plist>"));
+  auto sparks = std::make_unique<ParticleSystem>(folder + "sparks.plist");
+  sparks->setRemoveWhenFinished(true);
+  const Weak<Node> weak = *sparks;
+  Node& emitter = stage().add(std::move(sparks), {.at = {400, 100}});
+  wait(0.2s);
+  emitter.setX(500);
+  capture();
+  EXPECT_NE(colorAt(400, 100), color::kBlue);
+  EXPECT_EQ(colorAt(500, 100), color::kBlue);
+  wait(1s);
+  EXPECT_FALSE(weak);
 }
 
 TEST_F(Drawing, LabelsWrapAtBlanksAndShapeDevanagari) {

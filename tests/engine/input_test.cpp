@@ -106,6 +106,44 @@ TEST_F(Input, ATableSpringsBackAndSurvivesAShrinkingList) {
   EXPECT_NEAR(see("row 0").bounds.centre().y, 550, 1);
 }
 
+TEST_F(Input, TheWheelScrollsTheViewUnderThePointerButNotThroughADialog) {
+  TableView& table = addTable();
+  director().input().wheel({200, 200}, -2);
+  EXPECT_EQ(table.scrolled(), 0) << "beneath the table";
+  director().input().wheel({200, 450}, -2);
+  const float scrolled = table.scrolled();
+  EXPECT_GT(scrolled, 0);
+  stage().add(std::make_unique<Layer>()).setKeyListener([](KeyEvent&) {});
+  director().input().wheel({200, 450}, -2);
+  EXPECT_EQ(table.scrolled(), scrolled);
+}
+
+TEST_F(Input, AButtonInACellMayReloadTheTable) {
+  TableView* table = nullptr;
+  const TableView::Rows rows{
+      .count = [this] { return rowCount; },
+      .cellSize =
+          [](int) {
+            return Size{400, 100};
+          },
+      .fill =
+          [&](Node& cell, int row) {
+            cell.add(std::make_unique<Label>("row " + std::to_string(row), Label::kSystemFont, 20), {.at = {100, 50}});
+            const std::string name = "button " + std::to_string(row);
+            cell.add(std::make_unique<MenuItem>("board_9patch.png", "",
+                                                [&, name] {
+                                                  rowCount = 1;
+                                                  table->reloadData();
+                                                  trace += name;
+                                                }),
+                     {.at = {300, 50}});
+          }};
+  table = &stage().add(std::make_unique<TableView>(Size{400, 300}, rows), {.at = {0, 300}});
+  tapAt({300, 450});
+  EXPECT_EQ(trace, "button 1");
+  EXPECT_THAT(host::shownTexts(), testing::ElementsAre("row 0"));
+}
+
 TEST_F(Input, APageViewComesToRestOnTheNextPage) {
   PageView& pages = stage().add(std::make_unique<PageView>(Size{400, 400}));
   for (int page = 0; page < 3; ++page) pages.addPage();

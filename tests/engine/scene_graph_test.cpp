@@ -2,7 +2,12 @@
 #include "engine/events.h"
 #include "engine/game_thread.h"
 #include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
 #include "tests/support/stage_test.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -68,6 +73,31 @@ TEST_F(SceneGraph, ChildrenStandOnTheParentsCornerAndTurnClockwise) {
   EXPECT_FALSE(parent.containsWorldPoint({100, 100}));
 }
 
+TEST_F(SceneGraph, TheDesignResolutionKeepsOneSideAndTheFramesShape) {
+  const Size frame = director().frameSize();
+  const Size design = visibleSize();
+  director().createView("phone", {360, 780});
+  director().setDesignResolution({640, 960}, ResolutionPolicy::kFixedWidth);
+  EXPECT_EQ(visibleSize(), Size(640, 1387));
+  director().setDesignResolution({640, 960}, ResolutionPolicy::kFixedHeight);
+  EXPECT_EQ(visibleSize(), Size(443, 960));
+  EXPECT_EQ(stage().add(std::make_unique<Layer>()).size(), Size(443, 960));
+
+  director().createView("phone", frame);
+  director().setDesignResolution(design, ResolutionPolicy::kFixedWidth);
+}
+
+TEST_F(SceneGraph, LayersFillTheScreenFromTheirPositionWhateverTheirAnchorButSpritesAreCentred) {
+  Node& layer = stage().add(std::make_unique<Layer>(), {.at = {10, 20}, .anchor = anchor::kCentre});
+  EXPECT_EQ(layer.size(), visibleSize());
+  EXPECT_EQ(layer.toWorld({0, 0}), Vec2(10, 20));
+  layer.setIgnoreAnchor(false);
+  EXPECT_EQ(layer.toWorld({0, 0}), Vec2(10 - visibleSize().width / 2, 20 - visibleSize().height / 2));
+
+  Node& sprite = stage().add(Sprite::create("avatar_1.png"), {.at = {100, 100}});
+  EXPECT_EQ(sprite.toWorld({0, 0}), Vec2(100 - sprite.width() / 2, 100 - sprite.height() / 2));
+}
+
 TEST_F(SceneGraph, ACallbackMayRemoveItsAncestor) {
   std::string trace;
   Node& ancestor = stage().add(std::make_unique<Witness>(trace, "a"));
@@ -103,6 +133,47 @@ TEST_F(SceneGraph, TheLastSceneRequestWinsAfterThePostedWork) {
   frame();
   EXPECT_EQ(trace, "+old old still runs -old +winner ~loser ~old ");
   director().shutDown();
+}
+
+TEST_F(SceneGraph, AButtonMayTakeItsMenuAwayAndReplaceTheScene) {
+  std::string trace;
+  Node& menu = stage().add(std::make_unique<Witness>(trace, "menu"));
+  const auto owned = std::make_shared<int>();
+  menu.add(std::make_unique<MenuItem>("board_9patch.png", "",
+                                      [&, owned] {
+                                        menu.removeFromParent();
+                                        auto next = std::make_unique<Witness>(trace, "next");
+                                        next->whenEntering = [self = next.get()] { addText(*self, "entered"); };
+                                        director().replaceScene(Scene::with(std::move(next)));
+                                        trace += *owned ? "" : "pressed ";
+                                      }),
+           {.at = {100, 100}});
+  tapAt({100, 100});
+  frame();
+  EXPECT_EQ(trace, "+menu -menu pressed +next ~menu ");
+  EXPECT_EQ(owned.use_count(), 1);
+  EXPECT_THAT(host::shownTexts(), ElementsAre("entered"));
+  director().shutDown();
+}
+
+TEST_F(SceneGraph, WorkPostedFromManyThreadsRunsOnceAndInTheOrderOfEach) {
+  constexpr int kThreads = 4;
+  constexpr int kPosts = 2000;
+  std::vector<std::vector<int>> seen(kThreads);
+  std::atomic<int> running = kThreads;
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < kThreads; ++thread)
+    threads.emplace_back([&, thread] {
+      for (int post = 0; post < kPosts; ++post) postToGameThread([&, thread, post] { seen[thread].push_back(post); });
+      --running;
+    });
+  while (running > 0) frame();
+  threads.clear();
+  frame();
+  for (const std::vector<int>& posts : seen) {
+    EXPECT_EQ(posts.size(), kPosts);
+    EXPECT_TRUE(std::ranges::is_sorted(posts));
+  }
 }
 
 TEST_F(SceneGraph, WorkPostedWhileDrainingWaitsAFrameAndNoneRunsAfterTheEnd) {

@@ -64,6 +64,7 @@ TEST(Program, StandardInputIsAnsweredLineByLine) {
 
 TEST(Program, PlaysOnAServerInAnotherProcess) {
   base::Clock::runFreely();
+  std::filesystem::remove_all(engine::files::writablePath() + "lorba");  // what the runs before left
   const server::PracticeServer server;
   const Outcome outcome =
       runProgram("--headless --speed 3 --script script --server 127.0.0.1:" + std::to_string(server.port()),

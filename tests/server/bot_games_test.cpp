@@ -37,6 +37,8 @@ class BotGame : private Clients {
     m_view.apply(query);
     m_fingerprint = m_fingerprint * 31 + std::hash<std::string>()(query.childText("dice_roll") + m_view.turn);
     EXPECT_EQ(coinsInAll(), m_coinsAtFirst);
+    EXPECT_GE(m_table.game().pot, 0);
+    for (const Account* account : m_accounts.all()) EXPECT_GE(account->coins, 0) << account->jid;
     if (m_view.winner.empty()) return;
 
     EXPECT_EQ(m_view.players.size(), 4u);

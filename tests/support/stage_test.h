@@ -14,6 +14,8 @@ class StageTest : public testing::Test, private host::FrameLoop, public host::Dr
  protected:
   StageTest()
       : FrameLoop(FrameLoop::stepped(std::numeric_limits<double>::infinity())), Driver(static_cast<FrameLoop&>(*this)) {
+    // Starts the engine again after the test before, which ended it; there is no application to launch.
+    engine::director().launch();
     engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
     frame();
   }
