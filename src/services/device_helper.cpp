@@ -80,7 +80,8 @@ void DeviceHelper::onDeviceIdRcvd(bool success, const std::string& id) {
   engine::postToGameThread([=, this] {
     if (success && !id.empty() && knownIdentifier().empty()) adoptIdentifier(id);
     // Whoever waits must log in with the identifier in force, not with another one that came late.
-    m_waitingForIdentifier.answer(success, success && !m_identifier.empty() ? m_identifier : id);
+    const std::string inForce = success ? knownIdentifier() : std::string();
+    m_waitingForIdentifier.answer(success, inForce.empty() ? id : inForce);
   });
 }
 
