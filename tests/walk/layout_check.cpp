@@ -113,8 +113,9 @@ class Check {
     if (!scrolls && !inside(worldRect(*label.node), m_screen) && !allowsText(label.text)) {
       m_faults.push_back(nameOf(label) + " leaves the screen at " + where(worldRect(*label.node)));
     }
-    if (const Node* panel = panelOf(*label.node);
-        panel && !inside(label.drawn, worldRect(*panel)) && !allowsText(label.text)) {
+    if (const Node* panel = panelOf(*label.node); panel && !inside(label.drawn, worldRect(*panel)) &&
+                                                  !allowsText(label.text) &&
+                                                  !allowsPicture(panel->describe().picture)) {
       m_faults.push_back(nameOf(label) + " leaves its panel " + panel->describe().picture);
     }
     for (std::size_t later = index + 1; later < m_shown.size(); ++later) {

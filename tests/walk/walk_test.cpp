@@ -24,6 +24,8 @@ struct Stop {
   std::vector<Allowance> allowed;
 };
 
+void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
+
 class Walk : public betting_test::AtATable, public testing::WithParamInterface<std::tuple<Stop, engine::Size>> {
  public:
   using AtATable::joinTable;
@@ -47,6 +49,15 @@ class Walk : public betting_test::AtATable, public testing::WithParamInterface<s
     guest();
     joinTable(mode);
     player().see(picture("ingame_grid_placeholder"));
+    player().wait(2s);
+  }
+
+  // Once the local player has rolled, the bet buttons come in.
+  void endlessBets() {
+    board(GameMode::Infinite);
+    player().wait(7s);
+    player().tap(picture("tap_text"));
+    player().see(picture("newbettingboard_ladderbets"));
     player().wait(2s);
   }
 
@@ -97,6 +108,9 @@ class Walk : public betting_test::AtATable, public testing::WithParamInterface<s
   }
 };
 
+// The pot's amount hangs under it, and in the player's own turn the whole board is the dice.
+const std::vector<Allowance> kOnTheBoard = {{.picture = "ingame_lorba.png"}, {.picture = "Dice_Rolling"}};
+
 const Stop kStops[] = {
     {"Login", [](Walk& w) { w.waitForLoginButtons(); }},
     {"Avatars",
@@ -116,16 +130,27 @@ const Stop kStops[] = {
        w.player().tap(picture("avatar_continue_button"));
        w.player().see(picture("dailybonus_title"));
        w.player().wait(2s);
-     }},
+     },
+     // A day's caption is padded with blanks, which reach past its box and under the TOMORROW tag.
+     {{.picture = "dailybonus_day_placeholder"}, {.picture = "tomorrow_label"}}},
     {"GuestMenu", [](Walk& w) { w.guest(); }},
     {"SocialMenu", [](Walk& w) { w.social(); }},
     {"ClassicPicker", [](Walk& w) { w.guest(), w.openTablePicker(GameMode::Classic); }},
     {"EndlessPicker", [](Walk& w) { w.guest(), w.openTablePicker(GameMode::Infinite); }},
-    {"WaitingRoom", [](Walk& w) { w.guest(), w.joinTable(GameMode::Classic); }},
+    {"WaitingRoom",
+     [](Walk& w) { w.guest(), w.joinTable(GameMode::Classic); },
+     // The clear margin of the searching bar's picture reaches over its caption.
+     {{.picture = "findingfriends_searchbar"}}},
     {"Invite", [](Walk& w) { w.guest(), w.tapAndSettle(picture("invite_button")); }},
     {"Challenge", [](Walk& w) { w.social(), w.tapAndSettle(picture("challenge_button")); }},
-    {"Leaderboard", [](Walk& w) { w.social(), w.tapAndSettle(picture("leaderboard_button")); }},
-    {"Achievements", [](Walk& w) { w.guest(), w.tapAndSettle(picture("achievement_button")); }},
+    {"Leaderboard",
+     [](Walk& w) { w.social(), w.tapAndSettle(picture("leaderboard_button")); },
+     // The list runs on under the footer with the count of picks.
+     {{.picture = "friendselected_placeholder"}}},
+    {"Achievements",
+     [](Walk& w) { w.guest(), w.tapAndSettle(picture("achievement_button")); },
+     // The count stands under its bar, and CLAIM reaches over the row's right edge.
+     {{.picture = "progressbar_glass"}, {.picture = "store_content_placeholder"}}},
     {"Store", [](Walk& w) { w.guest(), w.tapAndSettle(picture("store_button")); }},
     {"Settings", [](Walk& w) { w.guest(), w.tapAndSettle(picture("settings_button")); }},
     {"ProfileCard", [](Walk& w) { w.guest(), w.tapAndSettle(picture("profile_placeholder_bg")); }},
@@ -135,13 +160,23 @@ const Stop kStops[] = {
        w.tapAndSettle("HAVE FRIEND'S CODE");
      }},
     {"QuitQuestion", [](Walk& w) { w.guest(), w.player().back(), w.player().wait(1s); }},
-    {"ClassicBoard", [](Walk& w) { w.board(GameMode::Classic); }},
-    {"EndlessBoard", [](Walk& w) { w.board(GameMode::Infinite); }},
+    {"ClassicBoard", [](Walk& w) { w.board(GameMode::Classic); }, kOnTheBoard},
+    {"EndlessWelcome", [](Walk& w) { w.board(GameMode::Infinite); }, kOnTheBoard},
+    {"EndlessBoard", [](Walk& w) { w.endlessBets(); }, kOnTheBoard},
+    {"NumberBets",
+     [](Walk& w) {
+       w.endlessBets();
+       w.tapAndSettle(picture("newbettingboard_numberbets"));
+     },
+     // Its close button and the glow behind it stand across the corner of the board, over square 91.
+     {{.picture = "profile_close_button"}, {.picture = "goti_glow"}}},
     {"Celebration",
      [](Walk& w) {
        w.classicResult(4);
        w.player().wait(7s);
-     }},
+     },
+     // The shine turns over the winner's card.
+     {{.picture = "win_winshine"}}},
     {"ClassicResult",
      [](Walk& w) {
        w.classicResult(4);
