@@ -89,6 +89,7 @@ Accounts::Accounts(const std::filesystem::path& folder) {
   if (folder.empty()) return;
   std::filesystem::create_directories(folder);
   m_file = folder / "accounts.json";
+  base::removeStaleTemporaries(m_file);  // of a server killed while it saved
   if (std::filesystem::exists(m_file)) load();
 }
 
