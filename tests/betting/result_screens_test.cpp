@@ -245,6 +245,8 @@ class RoundResult : public Result {
 
 TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   finishRound();
+  // The seats' cards would show through the veil, under the countdown and the reload button.
+  EXPECT_THAT(placesOf("ingame_profile_"), IsEmpty());
   EXPECT_TRUE(shows("PLAYER\nMONEY"));
   EXPECT_EQ(labelIn(screen(), "7,500")->color(), engine::color::kRed);
   EXPECT_THAT(textsAt(screen(), heightOf("Ravisha.."), 2), ElementsAre("Ravisha..", "Asha"));

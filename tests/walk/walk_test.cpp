@@ -29,8 +29,12 @@ void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
 class Walk : public betting_test::AtATable, public testing::WithParamInterface<std::tuple<Stop, engine::Size>> {
  public:
   using AtATable::joinTable;
+  using AtATable::logInAsGuest;
+  using AtATable::me;
   using AtATable::openTablePicker;
   using AtATable::player;
+  using AtATable::sitAtClassicTable;
+  using AtATable::tablePush;
   using AtATable::waitForLoginButtons;
 
   void guest() {
@@ -59,6 +63,18 @@ class Walk : public betting_test::AtATable, public testing::WithParamInterface<s
     player().tap(picture("tap_text"));
     player().see(picture("newbettingboard_ladderbets"));
     player().wait(2s);
+  }
+
+  // The local player walks from 37 into the snake on 41.
+  void snakeBite() {
+    sitAtEndlessTable();
+    tablePush("vyn:iq:dicerollupdate",
+              betting_test::xml({{"current_player", me()},
+                                 {"dice_roll", "4"},
+                                 {"newposition", "41"},
+                                 {"snakebite_detail", "<newposition>24</newposition><playersub>150</playersub>"}}));
+    player().see("GAME OVER");
+    player().wait(1s);
   }
 
   void classicResult(int players) {
@@ -108,6 +124,16 @@ class Walk : public betting_test::AtATable, public testing::WithParamInterface<s
   }
 };
 
+// A dialog over the main menu, with buttons or without.
+void dialog(Walk& walk, POPUP_TYPE kind, int buttons, const std::string& text) {
+  walk.guest();
+  AppShell& shell = *AppShell::getDelegate();
+  if (buttons == 0) shell.showMessageDialog(kind, text);
+  if (buttons == 1) shell.showMessageDialogSingleButton(kind, text, [](bool) {});
+  if (buttons == 2) shell.showMessageDialogWithPositiveNegativeButtons(kind, text, [](bool) {});
+  walk.player().wait(1.5s);
+}
+
 // The pot's amount hangs under it, and in the player's own turn the whole board is the dice.
 const std::vector<Allowance> kOnTheBoard = {{.picture = "ingame_lorba.png"}, {.picture = "Dice_Rolling"}};
 
@@ -136,7 +162,10 @@ const Stop kStops[] = {
     {"GuestMenu", [](Walk& w) { w.guest(); }},
     {"SocialMenu", [](Walk& w) { w.social(); }},
     {"ClassicPicker", [](Walk& w) { w.guest(), w.openTablePicker(GameMode::Classic); }},
-    {"EndlessPicker", [](Walk& w) { w.guest(), w.openTablePicker(GameMode::Infinite); }},
+    {"EndlessPicker",
+     [](Walk& w) { w.guest(), w.openTablePicker(GameMode::Infinite); },
+     // Each bet kind's name stands on a plate across the foot of its icon.
+     {{.picture = "newgameinfo_"}}},
     {"WaitingRoom",
      [](Walk& w) { w.guest(), w.joinTable(GameMode::Classic); },
      // The clear margin of the searching bar's picture reaches over its caption.
@@ -160,7 +189,55 @@ const Stop kStops[] = {
        w.tapAndSettle("HAVE FRIEND'S CODE");
      }},
     {"QuitQuestion", [](Walk& w) { w.guest(), w.player().back(), w.player().wait(1s); }},
-    {"ClassicBoard", [](Walk& w) { w.board(GameMode::Classic); }, kOnTheBoard},
+    {"TutorialPage",
+     [](Walk& w) {
+       w.logInAsGuest();
+       w.tapAndSettle("CLASSIC");
+     }},
+    {"SocialPicker", [](Walk& w) { w.social(), w.openTablePicker(GameMode::Classic); }},
+    {"SocialInvite", [](Walk& w) { w.social(), w.tapAndSettle(picture("invite_button")); }},
+    {"SocialAchievements",
+     [](Walk& w) { w.social(), w.tapAndSettle(picture("achievement_button")); },
+     {{.picture = "progressbar_glass"}, {.picture = "store_content_placeholder"}}},
+    {"SocialStore", [](Walk& w) { w.social(), w.tapAndSettle(picture("store_button")); }},
+    {"SocialSettings", [](Walk& w) { w.social(), w.tapAndSettle(picture("settings_button")); }},
+    {"SocialProfileCard", [](Walk& w) { w.social(), w.tapAndSettle(picture("profile_placeholder_bg")); }},
+    {"GuestLeaderboard", [](Walk& w) { w.guest(), w.tapAndSettle(picture("leaderboard_button")); }},
+    {"GuestChallenge",
+     [](Walk& w) {
+       w.guest(), w.tapAndSettle(picture("invite_button"));
+       w.tapAndSettle("CHALLENGE");
+     }},
+    {"Loading", [](Walk& w) { dialog(w, POPUP_LOADING, 0, ""); }},
+    {"Information",
+     [](Walk& w) {
+       dialog(w, POPUP_INFO, 0,
+              "Are you sure you want to create a new  private game with your friend and leave the current game ??");
+     }},
+    {"Error", [](Walk& w) { dialog(w, POPUP_ERROR, 0, "Oops! You don't have any friend to challenge."); }},
+    {"Connecting", [](Walk& w) { dialog(w, POPUP_FETCHING, 0, "Retrieving Board. Please wait..."); }},
+    {"Processing", [](Walk& w) { dialog(w, POPUP_PROCESSING, 0, "Processing Your Request"); }},
+    {"About", [](Walk& w) { dialog(w, POPUP_ABOUT, 0, "Lorba, the dice board game of ladders, snakes and bets"); }},
+    {"SocialLoginAsked", [](Walk& w) { dialog(w, POPUP_SOCIAL_LOGIN, 1, "Login via Facebook to access Leaderboard"); }},
+    {"NoBoards", [](Walk& w) { dialog(w, POPUP_NO_BOARDS, 1, "We are Fetching Available Boards, Please Try again"); }},
+    {"Reward", [](Walk& w) { dialog(w, POPUP_REWARD, 1, "Code accepted! You get 2,000 coins."); }},
+    {"TableKilled", [](Walk& w) { dialog(w, POPUP_TABLE_KILLED, 1, "This board has been closed."); }},
+    {"NotEnoughChips", [](Walk& w) { dialog(w, POPUP_NOT_ENOUGH_CHIPS, 1, "You Don't have enough chips."); }},
+    {"Nagmani", [](Walk& w) { dialog(w, POPUP_NAGMANI, 1, "You found a Nagmani!"); }},
+    {"NetworkRetry",
+     [](Walk& w) {
+       dialog(w, POPUP_NETWORK_RETRY, 2, "There is a problem with your internet connection. Do you want to Retry ?");
+     }},
+    {"RateUs", [](Walk& w) { dialog(w, POPUP_RATE_US, 2, "Enjoying Lorba? Rate us and tell your friends!"); }},
+    {"AdminMessage", [](Walk& w) { dialog(w, POPUP_ADMIN_MESSAGE, 2, "A new board opens tonight: come and play!"); }},
+    {"ClassicBetting", [](Walk& w) { w.board(GameMode::Classic); }, kOnTheBoard},
+    {"ClassicTurn",
+     [](Walk& w) {
+       w.sitAtClassicTable();
+       w.tablePush("vyn:iq:broadcast:turn", "<player>" + w.me() + "</player><timeout>15000</timeout>");
+       w.player().wait(1.5s);
+     },
+     kOnTheBoard},
     {"EndlessWelcome", [](Walk& w) { w.board(GameMode::Infinite); }, kOnTheBoard},
     {"EndlessBoard", [](Walk& w) { w.endlessBets(); }, kOnTheBoard},
     {"NumberBets",
@@ -182,7 +259,14 @@ const Stop kStops[] = {
        w.classicResult(4);
        w.player().wait(11s);
      }},
+    {"SnakeBite", [](Walk& w) { w.snakeBite(); }},
     {"RoundResult", [](Walk& w) { w.roundResult(); }},
+    {"RoundResultWithAToast",
+     [](Walk& w) {
+       w.roundResult();
+       AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
+       w.player().wait(1s);
+     }},
 };
 
 std::string nameOf(const testing::TestParamInfo<Walk::ParamType>& info) {
