@@ -3,6 +3,7 @@
 #include "app/layer_names.h"
 #include "base/text.h"
 #include "engine/settings.h"
+#include "screens/main_menu_scene.h"
 #include "tests/betting/table_fixture.h"
 #include "tests/walk/layout_check.h"
 
@@ -161,6 +162,13 @@ const Stop kStops[] = {
      {{.picture = "dailybonus_day_placeholder"}, {.picture = "tomorrow_label"}}},
     {"GuestMenu", [](Walk& w) { w.guest(); }},
     {"SocialMenu", [](Walk& w) { w.social(); }},
+    {"MenuWithABadge",
+     [](Walk& w) {
+       w.guest();
+       engine::settings().setInt("Unread Achievement Count", 3);
+       engine::director().content<MainMenuScene>()->setAchievementNotification(true);
+       w.player().wait(1s);
+     }},
     {"ClassicPicker", [](Walk& w) { w.guest(), w.openTablePicker(GameMode::Classic); }},
     {"EndlessPicker",
      [](Walk& w) { w.guest(), w.openTablePicker(GameMode::Infinite); },
