@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "app/layer_names.h"
 #include "base/text.h"
 #include "engine/settings.h"
 #include "screens/main_menu_scene.h"
@@ -38,13 +37,14 @@ class Walk : public betting_test::AtATable, public testing::WithParamInterface<s
   using AtATable::tablePush;
   using AtATable::waitForLoginButtons;
 
+  // Each ends on the main menu, with the tutorial pages seen.
   void guest() {
     logInAsGuest();
-    for (const char* key : {"CLASSIC TUTORIAL CONSUMED", "SATTA_MODE_TUTORIAL"}) engine::settings().setBool(key, true);
+    skipTutorials();
   }
   void social() {
     logInSocially();
-    for (const char* key : {"CLASSIC TUTORIAL CONSUMED", "SATTA_MODE_TUTORIAL"}) engine::settings().setBool(key, true);
+    skipTutorials();
   }
   void tapAndSettle(const host::Target& target) {
     player().tap(target);
@@ -78,60 +78,72 @@ class Walk : public betting_test::AtATable, public testing::WithParamInterface<s
     player().wait(1s);
   }
 
-  void classicResult(int players) {
+  // Four lines, with names long enough to fill their places.
+  void classicResult() {
     sitAtClassicTable(seatAt(kMira, 3, "Mira", 0) + seatAt(kDev, 4, "Dev", 0));
     std::string lines;
-    const char* names[] = {"Ravishankara", "Asha", "Mira", "Devendranath"};
-    const char* ids[] = {kRavi, "me", kMira, kDev};
-    for (int rank = 1; rank <= players; ++rank) {
-      lines += "<player>" +
-               betting_test::xml({{"id", rank == 2 ? me() : ids[rank - 1]},
-                                  {"name", names[rank - 1]},
-                                  {"color", std::to_string(rank)},
-                                  {"position", std::to_string(rank)},
-                                  {"moneywon", std::to_string(250000 / rank)},
-                                  {"betswon", "1"},
-                                  {"totalbets", "3"}}) +
-               "</player>";
+    for (int rank = 1; rank <= 4; ++rank) {
+      lines += resultLine(rank, {{"moneywon", std::to_string(250000 / rank)}, {"betswon", "1"}, {"totalbets", "3"}});
     }
     tablePush("game:iq:broadcast:winner",
               betting_test::xml({{"winner", kRavi}, {"timeout", "15000"}, {"playersDetails", lines}}));
   }
 
+  // Amounts in lakhs, in every column.
   void roundResult() {
     sitAtEndlessTable({}, seatAt(kMira, 3, "Mira", 40) + seatAt(kDev, 4, "Dev", 60));
     std::string lines;
-    const char* names[] = {"Ravishankara", "Asha", "Mira", "Devendranath"};
-    const char* ids[] = {kRavi, "me", kMira, kDev};
     for (int rank = 1; rank <= 4; ++rank) {
       const std::string money = std::to_string(123456 * rank);
-      lines += "<player>" +
-               betting_test::xml({{"id", rank == 2 ? me() : ids[rank - 1]},
-                                  {"name", names[rank - 1]},
-                                  {"color", std::to_string(rank)},
-                                  {"position", std::to_string(rank)},
-                                  {"current_money", money},
-                                  {"chips_for_reload", "600"},
-                                  {"num_won", money},
-                                  {"ladder_won", "x"},
-                                  {"goti_won", "250"},
-                                  {"dice_won", "0"},
-                                  {"misc_won", "20"}}) +
-               "<deductions name='Spent'>-" + money + "</deductions><winnings name='Won'>" + money +
-               "</winnings><moneywon name='Net'>-" + money + "</moneywon></player>";
+      lines += resultLine(rank,
+                          {{"current_money", money},
+                           {"chips_for_reload", "600"},
+                           {"num_won", money},
+                           {"ladder_won", "x"},
+                           {"goti_won", "250"},
+                           {"dice_won", "0"},
+                           {"misc_won", "20"}},
+                          "<deductions name='Spent'>-" + money + "</deductions><winnings name='Won'>" + money +
+                              "</winnings><moneywon name='Net'>-" + money + "</moneywon>");
     }
     tablePush("game:iq:broadcast:winner", betting_test::xml({{"timeout", "15000"}, {"playersDetails", lines}}));
     player().wait(1s);
   }
+
+ private:
+  static void skipTutorials() {
+    for (const char* key : {"CLASSIC TUTORIAL CONSUMED", "SATTA_MODE_TUTORIAL"}) engine::settings().setBool(key, true);
+  }
+
+  // The local player comes second.
+  static std::string resultLine(int rank, const betting_test::Fields& figures, const std::string& more = {}) {
+    const std::pair<std::string, const char*> players[] = {
+        {kRavi, "Ravishankara"}, {me(), "Asha"}, {kMira, "Mira"}, {kDev, "Devendranath"}};
+    const auto& [id, name] = players[rank - 1];
+    betting_test::Fields fields = {
+        {"id", id}, {"name", name}, {"color", std::to_string(rank)}, {"position", std::to_string(rank)}};
+    fields.insert(fields.end(), figures.begin(), figures.end());
+    return "<player>" + betting_test::xml(fields) + more + "</player>";
+  }
 };
 
-// A dialog over the main menu, with buttons or without.
-void dialog(Walk& walk, POPUP_TYPE kind, int buttons, const std::string& text) {
+enum class Buttons { kNone, kOne, kTwo };
+
+// A dialog over the main menu.
+void dialog(Walk& walk, POPUP_TYPE kind, Buttons buttons, const std::string& text) {
   walk.guest();
   AppShell& shell = *AppShell::getDelegate();
-  if (buttons == 0) shell.showMessageDialog(kind, text);
-  if (buttons == 1) shell.showMessageDialogSingleButton(kind, text, [](bool) {});
-  if (buttons == 2) shell.showMessageDialogWithPositiveNegativeButtons(kind, text, [](bool) {});
+  switch (buttons) {
+    case Buttons::kNone:
+      shell.showMessageDialog(kind, text);
+      break;
+    case Buttons::kOne:
+      shell.showMessageDialogSingleButton(kind, text, [](bool) {});
+      break;
+    case Buttons::kTwo:
+      shell.showMessageDialogWithPositiveNegativeButtons(kind, text, [](bool) {});
+      break;
+  }
   walk.player().wait(1.5s);
 }
 
@@ -216,28 +228,35 @@ const Stop kStops[] = {
        w.guest(), w.tapAndSettle(picture("invite_button"));
        w.tapAndSettle("CHALLENGE");
      }},
-    {"Loading", [](Walk& w) { dialog(w, POPUP_LOADING, 0, ""); }},
+    {"Loading", [](Walk& w) { dialog(w, POPUP_LOADING, Buttons::kNone, ""); }},
     {"Information",
      [](Walk& w) {
-       dialog(w, POPUP_INFO, 0,
+       dialog(w, POPUP_INFO, Buttons::kNone,
               "Are you sure you want to create a new  private game with your friend and leave the current game ??");
      }},
-    {"Error", [](Walk& w) { dialog(w, POPUP_ERROR, 0, "Oops! You don't have any friend to challenge."); }},
-    {"Connecting", [](Walk& w) { dialog(w, POPUP_FETCHING, 0, "Retrieving Board. Please wait..."); }},
-    {"Processing", [](Walk& w) { dialog(w, POPUP_PROCESSING, 0, "Processing Your Request"); }},
-    {"About", [](Walk& w) { dialog(w, POPUP_ABOUT, 0, "Lorba, the dice board game of ladders, snakes and bets"); }},
-    {"SocialLoginAsked", [](Walk& w) { dialog(w, POPUP_SOCIAL_LOGIN, 1, "Login via Facebook to access Leaderboard"); }},
-    {"NoBoards", [](Walk& w) { dialog(w, POPUP_NO_BOARDS, 1, "We are Fetching Available Boards, Please Try again"); }},
-    {"Reward", [](Walk& w) { dialog(w, POPUP_REWARD, 1, "Code accepted! You get 2,000 coins."); }},
-    {"TableKilled", [](Walk& w) { dialog(w, POPUP_TABLE_KILLED, 1, "This board has been closed."); }},
-    {"NotEnoughChips", [](Walk& w) { dialog(w, POPUP_NOT_ENOUGH_CHIPS, 1, "You Don't have enough chips."); }},
-    {"Nagmani", [](Walk& w) { dialog(w, POPUP_NAGMANI, 1, "You found a Nagmani!"); }},
+    {"Error", [](Walk& w) { dialog(w, POPUP_ERROR, Buttons::kNone, "Oops! You don't have any friend to challenge."); }},
+    {"Connecting", [](Walk& w) { dialog(w, POPUP_FETCHING, Buttons::kNone, "Retrieving Board. Please wait..."); }},
+    {"Processing", [](Walk& w) { dialog(w, POPUP_PROCESSING, Buttons::kNone, "Processing Your Request"); }},
+    {"About",
+     [](Walk& w) { dialog(w, POPUP_ABOUT, Buttons::kNone, "Lorba, the dice board game of ladders, snakes and bets"); }},
+    {"SocialLoginAsked",
+     [](Walk& w) { dialog(w, POPUP_SOCIAL_LOGIN, Buttons::kOne, "Login via Facebook to access Leaderboard"); }},
+    {"NoBoards",
+     [](Walk& w) { dialog(w, POPUP_NO_BOARDS, Buttons::kOne, "We are Fetching Available Boards, Please Try again"); }},
+    {"Reward", [](Walk& w) { dialog(w, POPUP_REWARD, Buttons::kOne, "Code accepted! You get 2,000 coins."); }},
+    {"TableKilled", [](Walk& w) { dialog(w, POPUP_TABLE_KILLED, Buttons::kOne, "This board has been closed."); }},
+    {"NotEnoughChips",
+     [](Walk& w) { dialog(w, POPUP_NOT_ENOUGH_CHIPS, Buttons::kOne, "You Don't have enough chips."); }},
+    {"Nagmani", [](Walk& w) { dialog(w, POPUP_NAGMANI, Buttons::kOne, "You found a Nagmani!"); }},
     {"NetworkRetry",
      [](Walk& w) {
-       dialog(w, POPUP_NETWORK_RETRY, 2, "There is a problem with your internet connection. Do you want to Retry ?");
+       dialog(w, POPUP_NETWORK_RETRY, Buttons::kTwo,
+              "There is a problem with your internet connection. Do you want to Retry ?");
      }},
-    {"RateUs", [](Walk& w) { dialog(w, POPUP_RATE_US, 2, "Enjoying Lorba? Rate us and tell your friends!"); }},
-    {"AdminMessage", [](Walk& w) { dialog(w, POPUP_ADMIN_MESSAGE, 2, "A new board opens tonight: come and play!"); }},
+    {"RateUs",
+     [](Walk& w) { dialog(w, POPUP_RATE_US, Buttons::kTwo, "Enjoying Lorba? Rate us and tell your friends!"); }},
+    {"AdminMessage",
+     [](Walk& w) { dialog(w, POPUP_ADMIN_MESSAGE, Buttons::kTwo, "A new board opens tonight: come and play!"); }},
     {"ClassicBetting", [](Walk& w) { w.board(GameMode::Classic); }, kOnTheBoard},
     {"ClassicTurn",
      [](Walk& w) {
@@ -257,14 +276,14 @@ const Stop kStops[] = {
      {{.picture = "profile_close_button"}, {.picture = "goti_glow"}}},
     {"Celebration",
      [](Walk& w) {
-       w.classicResult(4);
+       w.classicResult();
        w.player().wait(7s);
      },
      // The shine turns over the winner's card.
      {{.picture = "win_winshine"}}},
     {"ClassicResult",
      [](Walk& w) {
-       w.classicResult(4);
+       w.classicResult();
        w.player().wait(11s);
      }},
     {"SnakeBite", [](Walk& w) { w.snakeBite(); }},
@@ -286,6 +305,7 @@ TEST_P(Walk, ShowsEverythingWholeAndUncovered) {
   const auto& [stop, size] = GetParam();
   options.frameSize = size;
   stop.reach(*this);
+  // A folder to keep a picture of every stop in, to look at.
   if (const char* folder = std::getenv("LORBA_WALK_SHOTS")) {
     player().shot(base::format("%s/%s-%.0fx%.0f.png", folder, stop.name, size.width, size.height));
   }
