@@ -110,7 +110,7 @@ void Lobby::onMainMenu(Account& player) {
 
 void Lobby::credit(Account& player, Coins amount, std::string_view message) {
   player.coins += amount;
-  m_world.accounts.save();
+  m_world.accounts.save(player);
   if (Table* table = m_hall.tableOf(player)) table->onWalletChanged(player);
   pushWallet(m_world.clients, player, message);
 }

@@ -61,7 +61,7 @@ void Table::writeBackWallets() {
 void Table::start() {
   startGame(m_game);
   writeBackWallets();
-  m_world.accounts.save();
+  m_world.accounts.save(players());
   m_rollsUntilWindow = 0;
   // The board takes the player's total from the last wallet, so that goes first.
   for (const Account* player : humans()) pushWallet(m_world.clients, *player);
@@ -152,7 +152,7 @@ void Table::finish(Millis delay) {
     addToCareer(accountOf(seat.id).career, seat, m_game.isEndless(), &seat == &result.ranking.front());
     m_lastBets[seat.id] = seat.bets;
   }
-  m_world.accounts.save();
+  m_world.accounts.save(players());
   enter(Phase::Results, delay, [this, result] { announce(result); });
 }
 
@@ -162,6 +162,8 @@ void Table::announce(const Result& result) {
     pushWallet(m_world.clients, *player);
     pushAchievements(m_world.clients, *player);
   }
+  // What has been announced stays announced.
+  m_world.accounts.save(humans());
   enter(Phase::Results, m_game.isEndless() ? kCountdown : kCelebration + kCountdown, [this] { regroup(); });
 }
 
