@@ -3,7 +3,7 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "game/model/vyn_game.h"
-#include "protocol/account/vcard_records.h"
+#include "records/vcard_records.h"
 #include "session/jabber.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/shell_test.h"
