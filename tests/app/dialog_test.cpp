@@ -1,6 +1,6 @@
 #include "app/dialogs/pop_up_dialog.h"
 #include "game/game_scene.h"
-#include "protocol/account/leaderboard_records.h"
+#include "records/leaderboard_records.h"
 #include "tests/support/shell_test.h"
 
 namespace {
