@@ -4,9 +4,9 @@
 #include "app/settings_keys.h"
 #include "app/toasts/notification_manager.h"
 #include "engine/director.h"
+#include "integrations/first_visit.h"
 #include "screens/main_menu_scene.h"
 #include "services/game_sound_manager.h"
-#include "ui/first_visit.h"
 
 namespace betting {
 
@@ -14,7 +14,7 @@ void holdToasts() { NotificationManager::getInstance().holdMessages(true); }
 
 void releaseToasts() { NotificationManager::getInstance().holdMessages(false); }
 
-void reportFirstResult() { ui::reportFirstVisit(std::string(app::kFirstTimeResultKey), "First time Result Layer"); }
+void reportFirstResult() { zelvo::reportFirstVisit(std::string(app::kFirstTimeResultKey), "First time Result Layer"); }
 
 void leaveTable() {
   GameSoundManager::getInstance().playButtonSound();
