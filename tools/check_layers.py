@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Holds the includes to the layering of docs/architecture.md.
 
-An include may point down or sideways within its tier. An include that points up is allowed only in a source file
-named for that call, as listed in docs/architecture.md, and never in a header; the files still to untangle are listed
-there too, and an entry that no longer points up must leave the list. Prints one line for each fault; exit 1 if any.
+An include may point down, or sideways within its tier. An include that points up is allowed only in a source file
+named for that call, into the folders that its row of the doc's table of upward calls names, and never in a header.
+Prints one line for each fault; exits with 1 if there is any.
 """
 
 import fnmatch
@@ -18,7 +18,7 @@ DOC = ROOT / "docs" / "architecture.md"
 TREES = {"platform": 1, "src": 1, "server": 0, "host": 0}
 
 PLATFORM = {"base", "xmpp", "engine", "java", "plugin"}
-BELOW_PROTOCOL = PLATFORM | {"services", "session"}
+BELOW_PROTOCOL = PLATFORM | {"services", "records", "session"}
 SCREENS = {"app", "screens", "game", "betting", "integrations"}
 
 # What each folder may include besides itself.
@@ -29,7 +29,8 @@ MAY_INCLUDE = {
     "java": {"base"},
     "plugin": {"base", "engine", "java"},
     "services": PLATFORM,
-    "session": PLATFORM | {"services"},
+    "records": PLATFORM,
+    "session": PLATFORM | {"services", "records"},
     "protocol": BELOW_PROTOCOL,
     "ui": PLATFORM | {"services"},
     **{folder: BELOW_PROTOCOL | {"protocol", "ui"} | SCREENS for folder in SCREENS},
@@ -41,23 +42,22 @@ MAY_INCLUDE = {
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 
-def listed(heading):
-    """The backticked names that open the bullets below the given heading of the architecture doc."""
-    names, inside = [], False
+def upward_calls():
+    """The rows of the doc's table of upward calls: a file pattern, and the folders that its files may include."""
+    rows, inside = {}, False
     for line in DOC.read_text(encoding="utf-8").splitlines():
         if line.startswith("#"):
-            inside = line.lstrip("#").strip() == heading
-        elif inside and line.startswith("- "):
-            names += re.findall(r"`([^`]+)`", line.split(":", 1)[0])
-    if not names:
-        sys.exit(f"{DOC.relative_to(ROOT)}: no list under the heading '{heading}'")
-    return names
+            inside = line.lstrip("#").strip() == "Upward calls"
+        elif inside and (row := re.match(r"\|\s*`([^`]+)`\s*\|([^:|]+):", line)):
+            rows[row[1]] = {folder.strip() for folder in row[2].split(",")}
+    if not rows:
+        sys.exit(f"{DOC.relative_to(ROOT)}: no table under the heading 'Upward calls'")
+    return rows
 
 
 def main():
-    named = listed("Calls that go up")
-    untangle = set(listed("Still to untangle"))
-    faults, still_up = [], set()
+    calls = upward_calls()
+    faults = []
     for tree, depth in TREES.items():
         for path in sorted((ROOT / tree).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
@@ -71,23 +71,18 @@ def main():
             for target in INCLUDE.findall(path.read_text(encoding="utf-8")):
                 layer = target.split("/", 1)[0]
                 if "/" not in target or layer not in MAY_INCLUDE:
-                    faults.append(f"{relative}: include \"{target}\" does not name its folder")
+                    faults.append(f'{relative}: include "{target}" does not name its folder')
                 elif layer != folder and layer not in MAY_INCLUDE[folder]:
-                    upward.append(target)
-            if not upward:
-                continue
-            if folder == "server":
-                faults += [f"{relative}: includes \"{target}\", but the practice server uses only base/ and xmpp/"
-                           for target in upward]
-            elif path.suffix == ".h":
-                faults += [f"{relative}: a header includes \"{target}\", which lies above it" for target in upward]
-            elif relative in untangle:
-                still_up.add(relative)
-            elif not any(fnmatch.fnmatch(path.name, pattern) for pattern in named):
-                faults += [f"{relative}: includes \"{target}\", which lies above it, and is not named for that call"
-                           for target in upward]
-    faults += [f"{name}: listed as still to untangle in docs/architecture.md, but no longer includes upward"
-               for name in sorted(untangle - still_up)]
+                    upward.append((target, layer))
+            allowed = set().union(*(into for pattern, into in calls.items() if fnmatch.fnmatchcase(relative, pattern)))
+            for target, layer in upward:
+                if folder == "server":
+                    faults.append(f'{relative}: includes "{target}", but the practice server uses only base/ and xmpp/')
+                elif path.suffix == ".h":
+                    faults.append(f'{relative}: a header includes "{target}", which lies above it')
+                elif layer not in allowed:
+                    faults.append(f'{relative}: includes "{target}", which lies above it, and its name is not listed for '
+                                  f"a call into {layer}/ in docs/architecture.md")
     for fault in faults:
         print(fault)
     return 1 if faults else 0
