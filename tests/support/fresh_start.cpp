@@ -1,0 +1,39 @@
+#include "tests/support/fresh_start.h"
+
+#include "base/clock.h"
+#include "engine/files.h"
+#include "engine/game_thread.h"
+#include "engine/system_log.h"
+#include "game/game_play.h"
+#include "protocol/table/tasks_manager.h"
+#include "session/jabber.h"
+#include "session/request_ids.h"
+
+namespace support {
+
+void resetLibrary(const std::filesystem::path& writableFolder) {
+  CJabber::destruct();
+  VYN_Tasks::TasksManager::Destruct();
+  SnakeLadder::GamePlay::Destruct();
+  restartRequestNumbers();
+
+  engine::game_thread::close();
+  engine::game_thread::open();
+  engine::game_thread::setWakeUp({});
+  engine::setLogSink({});
+  engine::files::setWritableFolder(writableFolder);
+  engine::files::setAssetFolders({std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets"});
+  engine::files::forgetMissing();
+
+  base::Clock::useSteps();
+  base::Clock::setDate(std::chrono::system_clock::now());
+}
+
+void FreshStart::OnTestStart(const testing::TestInfo&) {
+  m_data = std::make_unique<TemporaryFolder>();
+  resetLibrary(m_data->path());
+}
+
+void FreshStart::OnTestEnd(const testing::TestInfo&) { m_data.reset(); }
+
+}  // namespace support
