@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "integrations/z_profiler.h"
+#include "services/instance_slot.h"
 #include "services/log.h"
 #include "session/utc_stamp.h"
 
@@ -64,10 +65,7 @@ std::string TrafficFormatter::format(std::string_view bytes) {
   return lines;
 }
 
-DebugLog& DebugLog::getInstance() {
-  static DebugLog instance;
-  return instance;
-}
+DebugLog& DebugLog::getInstance() { return zelvo::InstanceSlot<DebugLog>::get(); }
 
 void DebugLog::Input(std::string_view bytes) { DebugPrint("<<<<<<<<<<<< RECV <<<<<<<<<<<<", m_received, bytes); }
 

@@ -1,12 +1,17 @@
 #include "tests/support/fresh_start.h"
 
 #include "base/clock.h"
+#include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/game_thread.h"
 #include "engine/system_log.h"
 #include "game/game_play.h"
 #include "protocol/table/tasks_manager.h"
+#include "services/configuration.h"
+#include "services/instance_slot.h"
+#include "services/log.h"
 #include "session/jabber.h"
+#include "session/socket_address.h"
 #include "session/request_ids.h"
 
 namespace support {
@@ -15,12 +20,17 @@ void resetLibrary(const std::filesystem::path& writableFolder) {
   CJabber::destruct();
   VYN_Tasks::TasksManager::Destruct();
   SnakeLadder::GamePlay::Destruct();
+  zelvo::destroyAllInstances();
+  zelvo::Log::Destruct();
+  zelvo::configuration() = {};
+  SocketAddress::clearCache();
   restartRequestNumbers();
 
   engine::game_thread::close();
   engine::game_thread::open();
   engine::game_thread::setWakeUp({});
   engine::setLogSink({});
+  engine::audio::resetStatus();
   engine::files::setWritableFolder(writableFolder);
   engine::files::setAssetFolders({std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets"});
   engine::files::forgetMissing();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/pictures.h"
+#include "services/instance_slot.h"
 #include "xmpp/jid.h"
 
 namespace {
@@ -39,11 +40,7 @@ std::string nameIn(const std::string& text) {
 
 }  // namespace
 
-NotificationManager& NotificationManager::getInstance() {
-  // Never destroyed: toasts report to it for as long as a scene exists.
-  static auto& manager = *new NotificationManager;
-  return manager;
-}
+NotificationManager& NotificationManager::getInstance() { return zelvo::InstanceSlot<NotificationManager>::get(); }
 
 NotificationManager::NotificationManager()
     : m_messages(&Toast::getMessage, eraseFrom(m_persistedMessages, &persistMessages::text)),
