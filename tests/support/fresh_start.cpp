@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "engine/files.h"
 #include "engine/game_thread.h"
 #include "engine/system_log.h"
@@ -17,6 +18,7 @@
 namespace support {
 
 void resetLibrary(const std::filesystem::path& writableFolder) {
+  engine::resetDirector();
   CJabber::destruct();
   VYN_Tasks::TasksManager::Destruct();
   SnakeLadder::GamePlay::Destruct();
