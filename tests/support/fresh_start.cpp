@@ -7,6 +7,7 @@
 #include "engine/game_thread.h"
 #include "engine/system_log.h"
 #include "game/game_play.h"
+#include "integrations/tools/profiler_overlay.h"
 #include "protocol/table/tasks_manager.h"
 #include "services/configuration.h"
 #include "services/instance_slot.h"
@@ -23,6 +24,7 @@ void resetLibrary(const std::filesystem::path& writableFolder) {
   VYN_Tasks::TasksManager::Destruct();
   SnakeLadder::GamePlay::Destruct();
   zelvo::destroyAllInstances();
+  zelvo::ProfilerOverlay::shouldEatMemory = true;
   zelvo::Log::Destruct();
   zelvo::configuration() = {};
   SocketAddress::clearCache();
