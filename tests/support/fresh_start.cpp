@@ -13,8 +13,8 @@
 #include "services/instance_slot.h"
 #include "services/log.h"
 #include "session/jabber.h"
-#include "session/socket_address.h"
 #include "session/request_ids.h"
+#include "session/socket_address.h"
 
 namespace support {
 
@@ -43,11 +43,11 @@ void resetLibrary(const std::filesystem::path& writableFolder) {
   base::Clock::setDate(std::chrono::system_clock::now());
 }
 
+// The folder of the test before goes only now, since what ends with the reset may still write there.
 void FreshStart::OnTestStart(const testing::TestInfo&) {
-  m_data = std::make_unique<TemporaryFolder>();
-  resetLibrary(m_data->path());
+  auto data = std::make_unique<TemporaryFolder>();
+  resetLibrary(data->path());
+  m_data = std::move(data);
 }
-
-void FreshStart::OnTestEnd(const testing::TestInfo&) { m_data.reset(); }
 
 }  // namespace support

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "tests/support/temporary_folder.h"
@@ -17,7 +18,6 @@ void resetLibrary(const std::filesystem::path& writableFolder);
 class FreshStart : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo& test) override;
-  void OnTestEnd(const testing::TestInfo& test) override;
 
  private:
   std::unique_ptr<TemporaryFolder> m_data;
