@@ -4,11 +4,8 @@
 #include <utility>
 
 #include "app/pictures.h"
-<<<<<<< HEAD
-#include "services/instance_slot.h"
-=======
 #include "engine/game_thread.h"
->>>>>>> main
+#include "services/instance_slot.h"
 #include "xmpp/jid.h"
 
 namespace {
