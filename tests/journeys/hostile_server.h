@@ -25,8 +25,6 @@ struct PushFaults {
   int forge = 0;    // and after it, a falsified copy from another player
 };
 
-// What a server that gets its pushes wrong does.
-inline constexpr PushFaults kClumsy = {.drop = 4, .flood = 4, .reorder = 4, .falsify = 12};
 // All that the network, a broken server and another player can do.
 inline constexpr PushFaults kHostile = {
     .drop = 3, .flood = 3, .reorder = 3, .falsify = 4, .spoil = 3, .garble = 1, .forge = 4};
