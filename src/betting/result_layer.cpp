@@ -28,10 +28,14 @@ constexpr const char* kTitle = "Results_Screen/VynLorba_result_title.png";
 
 constexpr Seconds kCelebration = 10s;
 
-std::unique_ptr<Sprite> newTableFace(const std::string& file, float scale, const ui::TextStyle& style) {
-  auto face = std::make_unique<Sprite>(file);
-  face->setScale(scale);
-  ui::addLabel(*face, "NEW TABLE", style, {.at = face->centre()});
+// The button takes the size of its normal face, so the face is the scaled picture and no more: the button reaches no
+// further than what it shows.
+std::unique_ptr<Node> newTableFace(const std::string& file, float scale, const ui::TextStyle& style) {
+  auto picture = std::make_unique<Sprite>(file);
+  auto face = std::make_unique<Node>();
+  face->setSize(picture->size() * scale);
+  Sprite& shown = face->add(std::move(picture), {.at = face->centre(), .scale = scale});
+  ui::addLabel(shown, "NEW TABLE", style, {.at = shown.centre()});
   return face;
 }
 

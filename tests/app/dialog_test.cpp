@@ -48,7 +48,7 @@ TEST_F(Dialogs, EveryKindOpensAndKeepsAllItsTextOnTheScreen) {
 TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
   const struct {
     POPUP_TYPE kind;
-    bool timed, closesByBack, closesByTap;
+    bool timed, closesByBack, closesByTap, leavesBackToTheScreen = false;
   } kCases[] = {
       {POPUP_INFO, false, true, true},
       {POPUP_ERROR, false, true, true},
@@ -56,13 +56,13 @@ TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
       {POPUP_STATE_SYNC, false, true, true},
       {POPUP_FETCHING_PLAYER, false, true, false},
       {POPUP_FETCHING, false, false, false},
-      {POPUP_STARTING_GAME, false, false, false},
+      {POPUP_STARTING_GAME, false, false, false, true},
       {POPUP_TIMED_ERROR, true, true, true},
       {POPUP_TIMED_SUCCESS, true, true, false},
       {POPUP_ERROR, true, false, false},
       {POPUP_TIMED_ERROR, false, false, false},
   };
-  for (const auto& [kind, timed, closesByBack, closesByTap] : kCases) {
+  for (const auto& [kind, timed, closesByBack, closesByTap, leavesBackToTheScreen] : kCases) {
     for (const bool byBack : {true, false}) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << ", timed " << timed << ", by back " << byBack);
       timed ? shell().showMessageDialogWithTimeout(kind, "Hello", 9) : shell().showMessageDialog(kind, "Hello");
@@ -70,9 +70,10 @@ TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
       ASSERT_TRUE(shows("Hello"));
       byBack ? player().back() : player().tapAt(kBesideThePanel);
       EXPECT_EQ(!shows("Hello"), byBack ? closesByBack : closesByTap);
-      EXPECT_FALSE(shows("quit the Game")) << "the key reached the main menu";
+      EXPECT_EQ(shows("quit the Game"), byBack && leavesBackToTheScreen) << "whether the key reached the main menu";
       shell().removeMessageDialog();
       shell().removeMessageDialogWithTimeout();
+      shell().removeInputDialog();
     }
   }
 }
