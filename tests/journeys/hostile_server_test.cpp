@@ -38,9 +38,13 @@ class HostileGame : public support::GameTest, public testing::WithParamInterface
         player().wait(5s);
         continue;
       }
-      if (!engine::director().content<MainMenuScene>()) player().back();
+      player().back();
       const auto accept = host::findShown(picture("popup_accept_button"));
-      if (accept && !shows("want to quit the Game")) player().tapAt(accept->bounds.centre());
+      if (shows("want to quit the Game")) {
+        player().back();
+      } else if (accept) {
+        player().tapAt(accept->bounds.centre());
+      }
       player().wait(1s);
     }
     player().until(isOnBareMainMenu, "the main menu without a dialog");
