@@ -53,6 +53,7 @@ ResultLayer::ResultLayer(VYN_Tasks::WinnerInfoReceivedStruct push, std::vector<V
 
 void ResultLayer::onEnter() {
   swallowTouches();
+  betting::holdToasts();
   if (director().content<GameScene>()) {
     m_celebration = add(WinnerLayer::createLayer(m_seats, m_push));
     run(sequence(delay(kCelebration), call([this] { showRanking(); })));
@@ -60,7 +61,10 @@ void ResultLayer::onEnter() {
   betting::reportFirstResult();
 }
 
-void ResultLayer::onExit() { endBoard(); }
+void ResultLayer::onExit() {
+  betting::releaseToasts();
+  endBoard();
+}
 
 // Once only: by the time this screen leaves, the controller may be the next game's.
 void ResultLayer::endBoard() {

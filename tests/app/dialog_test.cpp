@@ -1,6 +1,6 @@
 #include "app/dialogs/pop_up_dialog.h"
 #include "game/game_scene.h"
-#include "protocol/account/leaderboard_records.h"
+#include "records/leaderboard_records.h"
 #include "tests/support/shell_test.h"
 
 namespace {
@@ -42,6 +42,23 @@ TEST_F(Dialogs, EveryKindOpensAndKeepsAllItsTextOnTheScreen) {
       }
       shell().removeMessageDialog();
     }
+  }
+}
+
+TEST_F(Dialogs, ALongTextWrapsBeforeItWouldShrinkBelowFourFifths) {
+  engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
+  settle();
+  const auto heightOf = [](const std::string& text) { return host::findShown(text.substr(0, 40))->bounds.size.height; };
+  for (int number = POPUP_INFO; number <= POPUP_NAGMANI; ++number) {
+    const auto kind = static_cast<POPUP_TYPE>(number);
+    if (kind == POPUP_LOADING || kind == POPUP_PLAYER_PROFILE || kind == POPUP_ABOUT) continue;
+    SCOPED_TRACE("kind " + std::to_string(number));
+    shell().showMessageDialog(kind, "Short");
+    const float line = heightOf("Short");
+    shell().removeMessageDialog();
+    shell().showMessageDialog(kind, kLongText);
+    EXPECT_GE(heightOf(kLongText), 2 * 0.8f * line);
+    shell().removeMessageDialog();
   }
 }
 

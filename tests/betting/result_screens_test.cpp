@@ -26,6 +26,15 @@ bool hasPlayedWinSound() {
                              [](const auto& sound) { return base::contains(sound.file, "ingame_win_sound"); });
 }
 
+// The bounds of the first shown picture whose name contains that.
+engine::Rect boundsOf(const std::string& picture) {
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (base::contains(node.picture, picture)) return node.bounds;
+  }
+  ADD_FAILURE() << picture << " is not shown";
+  return {};
+}
+
 class Result : public AtATable {
  protected:
   static engine::Node& screen() { return *scene().childByTag(app::tag::kResult); }
@@ -154,6 +163,15 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   EXPECT_TRUE(shows("Mira"));
 }
 
+TEST_F(GameResult, ToastsWaitForTheScreenThatFollows) {
+  reachRanking(threeLines());
+  AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
+  player().wait(1s);
+  EXPECT_FALSE(shows("Welcome Achievement Unlocked"));
+  player().tap("NEW TABLE");
+  player().see("Welcome Achievement Unlocked", 1s);
+}
+
 TEST_F(GameResult, OpensTheLastOfManyLines) {
   std::string lines;
   for (int rank = 1; rank <= 7; ++rank) lines += line("p", "Player " + std::to_string(rank), 1, rank);
@@ -245,6 +263,8 @@ class RoundResult : public Result {
 
 TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   finishRound();
+  // The seats' cards would show through the veil, under the countdown and the reload button.
+  EXPECT_THAT(placesOf("ingame_profile_"), IsEmpty());
   EXPECT_TRUE(shows("PLAYER\nMONEY"));
   EXPECT_EQ(labelIn(screen(), "7,500")->color(), engine::color::kRed);
   EXPECT_THAT(textsAt(screen(), heightOf("Ravisha.."), 2), ElementsAre("Ravisha..", "Asha"));
@@ -264,6 +284,20 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   player().see("7 secs", 0s);
   player().drag({320, 200}, {320, 470});
   player().see("Other Wins", 1s);
+}
+
+TEST_F(RoundResult, ToastsWaitForTheScreenThatFollows) {
+  finishRound();
+  AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
+  player().wait(1s);
+  EXPECT_FALSE(shows("Welcome Achievement Unlocked"));
+
+  player().back();
+  settle();
+  player().see("Welcome Achievement Unlocked", 1s);
+  EXPECT_NEAR(boundsOf("9patch_notification").top(), engine::visibleSize().height, 0.5);
+  AppShell::showNotificationwithMessage("Ravi is online", 4, true);
+  player().see("Ravi is online", 1s);
 }
 
 TEST_F(RoundResult, ReloadsOnceAndGivesWayToTheNextRound) {

@@ -19,8 +19,11 @@ using engine::Rect;
 
 // Rounding in the layouts and the glyphs' own margins.
 constexpr float kSlack = 2;
-// A picture that hides less of a label than this share leaves it readable.
-constexpr float kReadable = 0.12f;
+// A picture that hides less of a label than this share leaves it readable: a label's box holds room for accents and
+// descenders, which most texts do not use.
+constexpr float kReadable = 0.2f;
+// A picture so much larger than a label, with the same parent, is a panel that the label is written on.
+constexpr float kPanelToText = 4;
 
 struct Shown {
   const Node* node;
@@ -117,6 +120,17 @@ class Check {
                                                   !allowsText(label.text) &&
                                                   !allowsPicture(panel->describe().picture)) {
       m_faults.push_back(nameOf(label) + " leaves its panel " + panel->describe().picture);
+    }
+    for (std::size_t earlier = m_front; earlier < index; ++earlier) {
+      const Shown& panel = m_shown[earlier];
+      if (!isPicture(panel) || panel.node->parent() != label.node->parent() ||
+          area(panel.drawn) < kPanelToText * area(label.drawn)) {
+        continue;
+      }
+      const float share = area(label.drawn.intersection(panel.drawn)) / area(label.drawn);
+      if (share > kReadable && share < 1 - kReadable && !allowsPicture(panel.picture) && !allowsText(label.text)) {
+        m_faults.push_back(nameOf(label) + " lies across the edge of " + panel.picture);
+      }
     }
     for (std::size_t later = index + 1; later < m_shown.size(); ++later) {
       const Shown& cover = m_shown[later];

@@ -14,8 +14,9 @@ struct Allowance {
   std::string text;
 };
 
-// The faults of the running scene as the player sees it now, one line each: labels off the screen, outside their panel
-// or under a picture drawn after them; buttons partly off the screen; board squares under a control.
+// The faults of the running scene as the player sees it now, one line each: labels off the screen, outside their panel,
+// across the edge of a larger picture or under a picture drawn after them; buttons partly off the screen; board squares
+// under a control.
 std::vector<std::string> layoutFaults(const std::vector<Allowance>& allowed = {});
 
 }  // namespace walk
