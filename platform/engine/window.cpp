@@ -7,8 +7,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/damage.h"
 #include "engine/director.h"
 #include "engine/renderer.h"
+#include "engine/system_log.h"
 
 namespace engine {
 namespace {
@@ -65,6 +67,12 @@ Window::Window(Options options)
   if (!m_context) fail("cannot start OpenGL ES 2");
   if (!m_options.offscreen) SDL_GL_SetSwapInterval(1);
   m_renderer = std::make_unique<Renderer>();
+  try {
+    m_target = std::make_unique<FrameTarget>(viewport().size);
+  } catch (const std::runtime_error& error) {
+    systemLog(LogPriority::kWarning, "engine", std::string(error.what()) + "; every frame is drawn whole");
+    m_drawing = Drawing::kWhole;
+  }
 }
 
 Window::~Window() = default;
@@ -94,20 +102,64 @@ Vec2 Window::toWorld(int x, int y) const {
 bool Window::compose() {
   if (const Scene* const scene = director().runningScene()) m_canvas.record(*scene, visibleSize());
   m_canvas.fill(m_next);
-  return m_damaged || m_next != m_shown;
+  return m_targetIsStale || m_windowIsStale || m_next != m_shown;
 }
 
 void Window::present() {
-  std::swap(m_shown, m_next);
-  m_damaged = false;
-  m_renderer->draw(m_shown, visibleSize(), viewport());
+  if (m_drawing == Drawing::kWhole) {
+    std::swap(m_shown, m_next);
+    m_renderer->draw(m_shown, visibleSize(), viewport());
+    m_targetIsStale = m_windowIsStale = true;
+  } else {
+    showTarget(updateTarget());
+  }
   // Nothing is swapped off the screen, so nothing else would make the driver do the work.
   m_options.offscreen ? glFinish() : SDL_GL_SwapWindow(m_window.get());
 }
 
+std::vector<Rect> Window::updateTarget() {
+  const Size pixels = viewport().size;
+  if (!m_target || m_target->size() != pixels) {
+    m_target.reset();
+    m_target = std::make_unique<FrameTarget>(pixels);
+    m_targetIsStale = true;
+  }
+  const Rect screen{{}, visibleSize()};
+  // The cells are as large as the rasteriser's tiles.
+  constexpr float kCellPixels = 64;
+  const Size cell = visibleSize() * (kCellPixels / pixels.width);
+  std::vector<Rect> areas = m_targetIsStale ? std::vector{screen} : changedArea(m_shown, m_next, screen, cell);
+  std::swap(m_shown, m_next);
+  m_targetIsStale = false;
+
+  m_target->bind();
+  m_renderer->redraw(m_shown, visibleSize(), {{}, pixels}, areas);
+  FrameTarget::unbind();
+  return areas;
+}
+
+void Window::showTarget(std::span<const Rect> areas) {
+  // Only a frame that is never swapped keeps what it showed.
+  const bool whole = m_windowIsStale || !m_options.offscreen;
+  if (!whole && areas.empty()) return;
+  if (whole) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  m_renderer->copy(*m_target, viewport(), visibleSize(), whole ? std::span<const Rect>() : areas);
+  m_windowIsStale = false;
+}
+
 Image Window::capture() {
   compose();
-  m_renderer->draw(m_next, visibleSize(), viewport());
+  if (m_drawing == Drawing::kWhole) {
+    m_renderer->draw(m_next, visibleSize(), viewport());
+    m_windowIsStale = true;
+    return Renderer::readPixels(viewport());
+  }
+  const std::vector<Rect> areas = updateTarget();
+  showTarget(areas);
   return Renderer::readPixels(viewport());
 }
 
@@ -130,7 +182,7 @@ void Window::handle(const SDL_Event& event) {
     case SDL_QUIT:
       return director().end();
     case SDL_WINDOWEVENT:
-      m_damaged = true;
+      m_windowIsStale = true;
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) director().enterBackground();
       if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
         director().enterForeground();
