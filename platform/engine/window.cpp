@@ -106,12 +106,11 @@ bool Window::compose() {
 }
 
 void Window::present() {
-  if (m_drawing == Drawing::kWhole) {
+  if (m_target) {
+    showTarget(updateTarget());
+  } else {
     std::swap(m_shown, m_next);
     m_renderer->draw(m_shown, visibleSize(), viewport());
-    m_targetIsStale = m_windowIsStale = true;
-  } else {
-    showTarget(updateTarget());
   }
   // Nothing is swapped off the screen, so nothing else would make the driver do the work.
   m_options.offscreen ? glFinish() : SDL_GL_SwapWindow(m_window.get());
@@ -119,7 +118,7 @@ void Window::present() {
 
 std::vector<Rect> Window::updateTarget() {
   const Size pixels = viewport().size;
-  if (!m_target || m_target->size() != pixels) {
+  if (m_target->size() != pixels) {
     m_target.reset();
     m_target = std::make_unique<FrameTarget>(pixels);
     m_targetIsStale = true;
@@ -128,7 +127,8 @@ std::vector<Rect> Window::updateTarget() {
   // The cells are as large as the rasteriser's tiles.
   constexpr float kCellPixels = 64;
   const Size cell = visibleSize() * (kCellPixels / pixels.width);
-  std::vector<Rect> areas = m_targetIsStale ? std::vector{screen} : changedArea(m_shown, m_next, screen, cell);
+  const bool whole = m_targetIsStale || m_drawing == Drawing::kWhole;
+  std::vector<Rect> areas = whole ? std::vector{screen} : changedArea(m_shown, m_next, screen, cell);
   std::swap(m_shown, m_next);
   m_targetIsStale = false;
 
@@ -153,13 +153,11 @@ void Window::showTarget(std::span<const Rect> areas) {
 
 Image Window::capture() {
   compose();
-  if (m_drawing == Drawing::kWhole) {
+  if (m_target) {
+    showTarget(updateTarget());
+  } else {
     m_renderer->draw(m_next, visibleSize(), viewport());
-    m_windowIsStale = true;
-    return Renderer::readPixels(viewport());
   }
-  const std::vector<Rect> areas = updateTarget();
-  showTarget(areas);
   return Renderer::readPixels(viewport());
 }
 

@@ -15,7 +15,8 @@ namespace engine {
 class FrameTarget;
 class Renderer;
 
-// How a frame that changed is drawn: over the last one, only where it changed, or whole. Both give the same pixels.
+// How a frame that changed is drawn into the kept frame: over the last one, only where it changed, or whole. Both give
+// the same pixels.
 enum class Drawing { kChanges, kWhole };
 
 // Shows the director's scene and passes the mouse and the keyboard on to it. A process can have one, once.
@@ -44,7 +45,7 @@ class Window {
   Image capture();
 
   Drawing drawing() const { return m_drawing; }
-  // A driver that cannot keep a frame has every frame drawn whole.
+  // A driver that cannot keep a frame has every frame drawn whole, straight into the window.
   void setDrawing(Drawing drawing) { m_drawing = m_target ? drawing : Drawing::kWhole; }
 
   // Waits for input or for wake(). False if the limit came first.
@@ -67,7 +68,7 @@ class Window {
   std::unique_ptr<Renderer> m_renderer;
   std::unique_ptr<FrameTarget> m_target;
   Canvas m_canvas;
-  DrawList m_shown;  // what the target holds, or the window when the frames are drawn whole
+  DrawList m_shown;  // what the target holds; what the window shows if there is none
   DrawList m_next;
   Drawing m_drawing = Drawing::kChanges;
   bool m_targetIsStale = true;
