@@ -97,7 +97,7 @@ void Renderer::use(const Program& program, Size world) const {
 
 unsigned Renderer::upload(Texture& texture) {
   if (texture.m_uploaded) return *texture.m_uploaded;
-  Image image = std::exchange(texture.m_takePixels, {})().value_or(Image{1, 1, {0, 0, 0, 0}});
+  Image image = texture.takePixels();
   premultiply(image);
 
   GLuint name = 0;

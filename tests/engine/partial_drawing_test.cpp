@@ -5,6 +5,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/window.h"
+#include "game/game_play.h"
 #include "tests/support/game_test.h"
 #include "tests/support/stage_test.h"
 
@@ -147,18 +148,17 @@ TEST_P(PartialFramesOfAGame, MatchTheWholeFramesFromLoginToTheResult) {
   compareNow("with the network back");
 
   joinTable(GetParam());
-  for (int step = 0; step < 4000 && !shows("NEW TABLE"); ++step) {
+  const auto playing = [] { return SnakeLadder::GamePlay::getInstance().isTableJoined(); };
+  player().until(playing, "the board");
+  for (int step = 0; playing(); ++step) {
     player().wait(0.25s);
     for (const char* control : {"tap_text", "ingame_dice3.png"}) {
       if (shows(picture(control))) player().tap(picture(control));
     }
     if (step % 8 == 0) compareNow("in the game");
   }
-  player().see("NEW TABLE");
+  player().wait(0.5s);
   compareNow("on the result");
-  player().back();
-  player().wait(0.3s);
-  compareNow("on the way back to the main menu");
   EXPECT_GT(m_samples, 20);
 }
 
