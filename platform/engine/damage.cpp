@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // More rectangles cost more passes over the draw list than the pixels that they spare.
-constexpr std::size_t kMostRectangles = 8;
+constexpr std::size_t kMostRectangles = 24;
 
 // The pieces of `after` that have their twin in `before`, by its index there.
 std::vector<std::optional<std::size_t>> matchPieces(const DrawList& before, const DrawList& after) {

@@ -125,10 +125,16 @@ std::vector<Rect> Window::updateTarget() {
   }
   const Rect screen{{}, visibleSize()};
   // The cells are as large as the rasteriser's tiles.
-  constexpr float kCellPixels = 64;
-  const Size cell = visibleSize() * (kCellPixels / pixels.width);
+  constexpr float kCellPixels = 32;
+  const Size cell{kCellPixels * visibleSize().width / pixels.width, kCellPixels * visibleSize().height / pixels.height};
   const bool whole = m_targetIsStale || m_drawing == Drawing::kWhole;
   std::vector<Rect> areas = whole ? std::vector{screen} : changedArea(m_shown, m_next, screen, cell);
+  if (std::getenv("LORBA_DAMAGE")) {
+    float area = 0;
+    for (const Rect& r : areas) area += r.size.width * r.size.height;
+    std::fprintf(stderr, "DAMAGE %zu rects %.0f%%\n", areas.size(), 100 * area / (screen.size.width * screen.size.height));
+    for (const Rect& r : areas) std::fprintf(stderr, "  %.0f %.0f %.0f %.0f\n", r.left(), r.bottom(), r.size.width, r.size.height);
+  }
   std::swap(m_shown, m_next);
   m_targetIsStale = false;
 

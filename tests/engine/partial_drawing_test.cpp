@@ -1,8 +1,12 @@
 // A changed frame is drawn only where it changed, over the one before; it must give the pixels of a frame drawn whole.
 
+#include "base/files.h"
 #include "engine/damage.h"
+#include "engine/actions.h"
 #include "engine/draw_node.h"
+#include "engine/files.h"
 #include "engine/label.h"
+#include "engine/model_sprite.h"
 #include "engine/sprite.h"
 #include "engine/window.h"
 #include "game/game_play.h"
@@ -111,6 +115,35 @@ TEST_F(PartialDrawing, ATurningPictureMarksTheCellsThatItCoversNotItsWholeBox) {
   }
   const Rect box = sprite.toWorldTransform().bounds({{}, sprite.size()});
   EXPECT_LT(pixels, 0.85 * box.size.width * box.size.height);
+}
+
+// Frames run at 60 a second; a frame that shows what the last one showed is not drawn.
+TEST_F(PartialDrawing, AnAnimationCostsARedrawOnlyWhenItsPictureChanges) {
+  const std::string model = files::writablePath() + "worm.model";
+  ASSERT_TRUE(Image::load("avatar_1.png")->save(files::writablePath() + "skin.png"));
+  ASSERT_TRUE(base::writeFileAtomically(
+      model, "lorba-model 1\n\"skin.png\" 20 3 2\n0 0 100 0\n0 100 100 100\n0 200 100 200\n"));
+  const auto redrawsInASecond = [&](std::unique_ptr<Node> animated, Action action) {
+    Node& node = stage().add(std::move(animated), {.at = {100, 100}});
+    node.run(actions::forever(std::move(action)));
+    Window& window = *director().window();
+    int redraws = 0;
+    for (int step = 0; step < 60; ++step) {
+      frame();
+      if (window.compose()) {
+        window.present();
+        ++redraws;
+      }
+    }
+    node.removeFromParent();
+    frame();
+    return redraws;
+  };
+  for (const float rate : {12.f, 30.f}) {
+    EXPECT_NEAR(redrawsInASecond(std::make_unique<ModelSprite>(model), ModelSprite::playFrames(1, 3, rate)), rate, 1);
+  }
+  const std::vector pictures{SpriteFrame::load("avatar_1.png"), SpriteFrame::load("avatar_2.png")};
+  EXPECT_NEAR(redrawsInASecond(Sprite::create("avatar_1.png"), actions::animate(pictures, Seconds(1.0 / 12))), 12, 1);
 }
 
 class PartialFramesOfAGame : public support::GameTest, public testing::WithParamInterface<SnakeLadder::GameMode> {
