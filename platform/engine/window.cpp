@@ -114,6 +114,7 @@ void Window::present() {
   }
   // Nothing is swapped off the screen, so nothing else would make the driver do the work.
   m_options.offscreen ? glFinish() : SDL_GL_SwapWindow(m_window.get());
+  director().letPicturesGo();
 }
 
 std::vector<Rect> Window::updateTarget() {
@@ -129,18 +130,14 @@ std::vector<Rect> Window::updateTarget() {
   const Size cell{kCellPixels * visibleSize().width / pixels.width, kCellPixels * visibleSize().height / pixels.height};
   const bool whole = m_targetIsStale || m_drawing == Drawing::kWhole;
   std::vector<Rect> areas = whole ? std::vector{screen} : changedArea(m_shown, m_next, screen, cell);
-  if (std::getenv("LORBA_DAMAGE")) {
-    float area = 0;
-    for (const Rect& r : areas) area += r.size.width * r.size.height;
-    std::fprintf(stderr, "DAMAGE %zu rects %.0f%%\n", areas.size(), 100 * area / (screen.size.width * screen.size.height));
-    for (const Rect& r : areas) std::fprintf(stderr, "  %.0f %.0f %.0f %.0f\n", r.left(), r.bottom(), r.size.width, r.size.height);
-  }
   std::swap(m_shown, m_next);
   m_targetIsStale = false;
 
   m_target->bind();
   m_renderer->redraw(m_shown, visibleSize(), {{}, pixels}, areas);
   FrameTarget::unbind();
+  // Holds on to no picture that the screen no longer shows.
+  m_next.batches.clear();
   return areas;
 }
 
@@ -164,6 +161,7 @@ Image Window::capture() {
   } else {
     m_renderer->draw(m_next, visibleSize(), viewport());
   }
+  director().letPicturesGo();
   return Renderer::readPixels(viewport());
 }
 
