@@ -86,6 +86,7 @@ void Canvas::fill(DrawList& list) const {
   list.clips.clear();
   list.batches.clear();
   list.pieces.clear();
+  list.coversAll = !m_items.empty() && m_items.front().hidesAllBehind;
   std::size_t clipDigest = 0;
   for (const Item& item : m_items) {
     const DrawList::Clip& clip = m_clips[item.batch.clip];
@@ -128,10 +129,11 @@ void Canvas::drawQuad(const Material& material, const std::array<Vertex, 4>& cor
 
   constexpr float kSlack = 0.01f;
   const Size covered = m_items.back().bounds.size;
+  // Asks the texture last, since that may decode it.
   m_items.back().hidesAllBehind = m_clip == 0 && m_transform.b == 0 && m_transform.c == 0 && !material.additive &&
-                                  (!material.texture || material.texture->isOpaque()) &&
                                   corners[0].color.a == kOpaque && covered.width > m_screen.size.width - kSlack &&
-                                  covered.height > m_screen.size.height - kSlack;
+                                  covered.height > m_screen.size.height - kSlack &&
+                                  (!material.texture || material.texture->isOpaque());
 }
 
 void Canvas::drawRect(const Material& material, const Rect& rect, const Rect& uv, Rgba color) {

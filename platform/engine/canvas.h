@@ -63,6 +63,8 @@ struct DrawList {
   std::vector<Clip> clips;
   std::vector<Batch> batches;
   std::vector<Piece> pieces;
+  // The first piece is opaque and fills the screen, so what lies under it needs no clearing.
+  bool coversAll = false;
   bool operator==(const DrawList&) const = default;
 
   std::span<const Vertex> verticesOf(const Piece& piece) const {

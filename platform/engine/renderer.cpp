@@ -208,7 +208,7 @@ void Renderer::redraw(const DrawList& list, Size world, const Rect& viewport, st
     if (pixels.isEmpty()) continue;
     glEnable(GL_SCISSOR_TEST);
     scissor(pixels);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!list.coversAll) glClear(GL_COLOR_BUFFER_BIT);
     drawBatches(list, world, viewport, pixels);
   }
 }

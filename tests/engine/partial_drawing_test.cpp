@@ -77,6 +77,8 @@ TEST_F(PartialDrawing, EveryKindOfChangeGivesTheWholeFramesPixels) {
       {"removal", [&] { under.removeFromParent(); }},
       {"a cover over all", [&] { stage().add(std::make_unique<ColorLayer>(color::kBlue)); }},
       {"the cover's end", [&] { stage().children().back()->removeFromParent(); }},
+      {"the background's end", [&] { stage().children().front()->removeFromParent(); }},
+      {"a move over nothing", [&] { clipped.setPosition({300, 450}); }},
   };
   for (const auto& [what, change] : changes) {
     change();
