@@ -19,7 +19,9 @@ Rect boundsOf(const Points& points, Projection projection) {
   return {low, {high.x - low.x, high.y - low.y}};
 }
 
-std::size_t mix(std::size_t seed, std::size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2)); }
+std::size_t mix(std::size_t seed, std::size_t value) {
+  return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
 
 template <class T>
 std::size_t digestOf(std::span<const T> values) {

@@ -146,9 +146,8 @@ std::vector<Rect> Grid::rectangles() const {
       if (!m_marked[static_cast<std::size_t>(y) * m_columns + x]) continue;
       const int first = x;
       while (x + 1 < m_columns && m_marked[static_cast<std::size_t>(y) * m_columns + x + 1]) ++x;
-      const auto below = std::ranges::find_if(open, [&](std::size_t at) {
-        return spans[at].first == first && spans[at].last == x;
-      });
+      const auto below =
+          std::ranges::find_if(open, [&](std::size_t at) { return spans[at].first == first && spans[at].last == x; });
       if (below != open.end()) {
         spans[*below].top = y;
         reaching.push_back(*below);

@@ -144,8 +144,7 @@ void Renderer::applyClip(const DrawList::Clip& clip, Size world, const Rect& vie
   const Rect box = toViewport.bounds(clip.bounds);
   const auto left = static_cast<GLint>(std::lround(box.left()));
   const auto bottom = static_cast<GLint>(std::lround(box.bottom()));
-  const Rect rounded{Vec2{left, bottom},
-                     Size{std::lround(box.right()) - left, std::lround(box.top()) - bottom}};
+  const Rect rounded{Vec2{left, bottom}, Size{std::lround(box.right()) - left, std::lround(box.top()) - bottom}};
   scissor(rounded.intersection(limit));
   if (clip.stencils.empty()) return glDisable(GL_STENCIL_TEST);
 

@@ -43,7 +43,8 @@ class Renderer {
   // Draws only inside the areas, which are in world coordinates, over what the viewport shows already; the same pixels
   // there as draw() would give.
   void redraw(const DrawList& list, Size world, const Rect& viewport, std::span<const Rect> areas);
-  // Copies the target's pixels into the viewport of the window's frame: those inside the areas, or all if there are none.
+  // Copies the target's pixels into the viewport of the window's frame: those inside the areas, or all if there are
+  // none.
   void copy(const FrameTarget& target, const Rect& viewport, Size world, std::span<const Rect> areas);
   static Image readPixels(const Rect& viewport);
 

@@ -102,7 +102,9 @@ void Texture::removeUnused() {
 }
 
 Texture::Texture(std::string name, Image image)
-    : m_name(std::move(name)), m_size(image.width, image.height), m_opaque(hasNoTransparency(image)),
+    : m_name(std::move(name)),
+      m_size(image.width, image.height),
+      m_opaque(hasNoTransparency(image)),
       m_pixels(std::move(image)) {}
 
 // Painted pixels are taken to have some transparency, so that nothing paints them before they are drawn.

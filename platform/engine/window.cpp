@@ -125,7 +125,7 @@ std::vector<Rect> Window::updateTarget() {
     m_targetIsStale = true;
   }
   const Rect screen{{}, visibleSize()};
-  // The cells are as large as the rasteriser's tiles.
+  // Cells of this size follow a turning picture closely; smaller ones would cost more passes than they spare pixels.
   constexpr float kCellPixels = 32;
   const Size cell{kCellPixels * visibleSize().width / pixels.width, kCellPixels * visibleSize().height / pixels.height};
   const bool whole = m_targetIsStale || m_drawing == Drawing::kWhole;

@@ -58,7 +58,7 @@ class Window {
   Rect viewport() const;
   Vec2 toWorld(int x, int y) const;
   void handle(const SDL_Event& event);
-  // Brings the kept frame up to the next picture; gives the areas that changed, or none if all did.
+  // Brings the kept frame up to the next picture; gives the areas that it drew again.
   std::vector<Rect> updateTarget();
   void showTarget(std::span<const Rect> areas);
 

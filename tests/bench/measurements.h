@@ -18,9 +18,9 @@ Parsing measureParsing();
 
 // CPU of all threads, in per cent of a core, over the same span of real time.
 struct ScreenCost {
-  double changesPercent;  // drawn where it changed
-  double wholePercent;    // drawn whole
-  double framesPerSecond; // drawn where it changed
+  double changesPercent;   // drawn where it changed
+  double wholePercent;     // drawn whole
+  double framesPerSecond;  // drawn where it changed
 };
 
 struct Playing {

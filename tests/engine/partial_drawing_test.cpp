@@ -1,8 +1,8 @@
 // A changed frame is drawn only where it changed, over the one before; it must give the pixels of a frame drawn whole.
 
 #include "base/files.h"
-#include "engine/damage.h"
 #include "engine/actions.h"
+#include "engine/damage.h"
 #include "engine/draw_node.h"
 #include "engine/files.h"
 #include "engine/label.h"
@@ -61,8 +61,14 @@ TEST_F(PartialDrawing, EveryKindOfChangeGivesTheWholeFramesPixels) {
   ASSERT_EQ(pixelsUnlikeTheWholeFrame(), 0);
 
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"a move", [&] { over.setPosition({90, 70}); }},
-      {"a parent's move, turn and scale", [&] { parent.apply({.at = {260, 420}, .scale = 1.3f, .rotation = 17}); }},
+      {"a move",
+       [&] {
+         over.setPosition({90, 70});
+       }},
+      {"a parent's move, turn and scale",
+       [&] {
+         parent.apply({.at = {260, 420}, .scale = 1.3f, .rotation = 17});
+       }},
       {"a change of order", [&] { over.setZ(-1); }},
       {"a global depth", [&] { under.setGlobalZ(2); }},
       {"opacity", [&] { under.setOpacity(90); }},
@@ -70,15 +76,27 @@ TEST_F(PartialDrawing, EveryKindOfChangeGivesTheWholeFramesPixels) {
       {"a new picture", [&] { over.setTexture("avatar_4.png"); }},
       {"a flip", [&] { under.setFlippedX(true); }},
       {"text", [&] { label.setString("WAIT FOR YOUR TURN"); }},
-      {"a moving stencil", [&] { shape.setPosition({-40, 20}); }},
-      {"a clipped node's move", [&] { inside.setPosition({10, 100}); }},
+      {"a moving stencil",
+       [&] {
+         shape.setPosition({-40, 20});
+       }},
+      {"a clipped node's move",
+       [&] {
+         inside.setPosition({10, 100});
+       }},
       {"hiding", [&] { over.setVisible(false); }},
-      {"a new node", [&] { stage().add(Sprite::create("avatar_5.png"), {.at = {500, 200}, .rotation = 30}); }},
+      {"a new node",
+       [&] {
+         stage().add(Sprite::create("avatar_5.png"), {.at = {500, 200}, .rotation = 30});
+       }},
       {"removal", [&] { under.removeFromParent(); }},
       {"a cover over all", [&] { stage().add(std::make_unique<ColorLayer>(color::kBlue)); }},
       {"the cover's end", [&] { stage().children().back()->removeFromParent(); }},
       {"the background's end", [&] { stage().children().front()->removeFromParent(); }},
-      {"a move over nothing", [&] { clipped.setPosition({300, 450}); }},
+      {"a move over nothing",
+       [&] {
+         clipped.setPosition({300, 450});
+       }},
   };
   for (const auto& [what, change] : changes) {
     change();
@@ -97,7 +115,9 @@ TEST_F(PartialDrawing, TheAreaIsWhatChangedOnBothFramesAndNothingForNoChange) {
 
   sprite.setPosition({400, 700});
   const std::vector<Rect> area = changedArea(before, drawnNow(), screen, cell);
-  const auto covers = [&](Vec2 point) { return std::ranges::any_of(area, [&](const Rect& r) { return r.contains(point); }); };
+  const auto covers = [&](Vec2 point) {
+    return std::ranges::any_of(area, [&](const Rect& r) { return r.contains(point); });
+  };
   EXPECT_TRUE(covers({100, 100}) && covers({400, 700}));
   EXPECT_FALSE(covers({100, 700}) || covers({400, 100}) || covers({250, 400}));
   float cells = 0;
