@@ -31,6 +31,8 @@ void setFolders(const Options& options) {
   if (options.dataFolder.empty()) return;
   std::error_code error;
   std::filesystem::create_directories(options.dataFolder, error);
+  // The folder holds the guest's password and the social network's token: it is the player's alone.
+  if (!error) std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all, error);
   if (error || access(options.dataFolder.c_str(), W_OK | X_OK) != 0) {
     throw std::runtime_error("cannot write to the data folder " + options.dataFolder.string());
   }

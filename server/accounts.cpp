@@ -1,19 +1,25 @@
 #include "server/accounts.h"
 
+#include <fcntl.h>
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
 
 #include "base/files.h"
+#include "base/text.h"
 
 namespace server {
 namespace {
 
-using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+constexpr const char* kFileName = "accounts.json";
+constexpr const char* kJournalName = "accounts.journal";
 
 // The one list of what is stored, for reading and for writing.
 void forEachField(auto& account, auto visit) {
@@ -43,16 +49,33 @@ void forEachField(auto& account, auto visit) {
   visit("receipts", account.receipts);
 }
 
-void write(Writer& out, std::int64_t number) { out.Int64(number); }
+void write(auto& out, std::int64_t number) { out.Int64(number); }
 
-void write(Writer& out, const std::string& text) {
+void write(auto& out, const std::string& text) {
   out.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
-void write(Writer& out, const std::set<std::string>& texts) {
+void write(auto& out, const std::set<std::string>& texts) {
   out.StartArray();
   for (const std::string& text : texts) write(out, text);
   out.EndArray();
+}
+
+void write(auto& out, const Account& account) {
+  out.StartObject();
+  forEachField(account, [&](const char* key, const auto& field) {
+    out.Key(key);
+    write(out, field);
+  });
+  out.EndObject();
+}
+
+// A journal entry: the account on one line, as JSON escapes every line break inside a text.
+std::string entryOf(const Account& account) {
+  rapidjson::StringBuffer text;
+  rapidjson::Writer<rapidjson::StringBuffer> out(text);
+  write(out, account);
+  return std::string(text.GetString(), text.GetSize()) + '\n';
 }
 
 bool read(const rapidjson::Value& value, std::int64_t& number) {
@@ -77,6 +100,16 @@ bool read(const rapidjson::Value& value, std::set<std::string>& texts) {
   return true;
 }
 
+// Fills in what the value holds of an account, or returns false.
+bool read(const rapidjson::Value& entry, Account& account) {
+  if (!entry.IsObject() || !entry.HasMember("jid")) return false;
+  bool sound = true;
+  forEachField(account, [&](const char* key, auto& field) {
+    sound = sound && (!entry.HasMember(key) || read(entry[key], field));
+  });
+  return sound;
+}
+
 // Such as "Guest 4f2a", until the player sets a vCard.
 std::string firstName(const Account& account) {
   constexpr std::size_t kTagLength = 4;
@@ -88,8 +121,16 @@ std::string firstName(const Account& account) {
 Accounts::Accounts(const std::filesystem::path& folder) {
   if (folder.empty()) return;
   std::filesystem::create_directories(folder);
-  m_file = folder / "accounts.json";
+  m_file = folder / kFileName;
+  m_journal = folder / kJournalName;
   if (std::filesystem::exists(m_file)) load();
+  if (std::filesystem::exists(m_journal)) replay();
+  // Starts with one file that holds everything, and the journal open.
+  fold();
+}
+
+Accounts::~Accounts() {
+  if (m_journalFile >= 0) close(m_journalFile);
 }
 
 Account* Accounts::find(std::string_view jid) {
@@ -116,27 +157,56 @@ Account* Accounts::logIn(const std::string& jid, const std::string& password) {
     account->setPassword(password);
   }
   ++account->career.logins;
-  save();
+  save(*account);
   return account;
 }
 
-void Accounts::save() const {
+void Accounts::save(const Account& account) {
+  if (!m_file.empty()) appendToJournal(entryOf(account), 1);
+}
+
+void Accounts::save(std::span<Account* const> accounts) {
+  if (m_file.empty() || accounts.empty()) return;
+  std::string entries;
+  for (const Account* account : accounts) entries += entryOf(*account);
+  appendToJournal(entries, accounts.size());
+}
+
+// One write and one flush for the lot. A crash in the middle leaves a last line cut short, which loading passes over.
+void Accounts::appendToJournal(std::string_view entries, std::size_t count) {
+  bool written = m_journalFile >= 0;
+  while (written && !entries.empty()) {
+    const ssize_t taken = ::write(m_journalFile, entries.data(), entries.size());
+    if (taken < 0 && errno == EINTR) continue;
+    written = taken > 0;
+    if (written) entries.remove_prefix(static_cast<std::size_t>(taken));
+  }
+  if (!written || fdatasync(m_journalFile) != 0) {
+    std::cerr << "practice server: cannot write " << m_journal << '\n';
+    return;
+  }
+  m_journalEntries += count;
+  if (m_journalEntries >= std::max(kJournalEntriesBeforeFolding, m_accounts.size())) fold();
+}
+
+// The file is replaced whole before the journal is emptied, so a crash in between only leaves entries that say again
+// what the file says.
+void Accounts::fold() {
   if (m_file.empty()) return;
   rapidjson::StringBuffer text;
-  Writer out(text);
+  rapidjson::PrettyWriter<rapidjson::StringBuffer> out(text);
   out.StartArray();
-  for (const auto& [jid, account] : m_accounts) {
-    out.StartObject();
-    forEachField(account, [&](const char* key, const auto& field) {
-      out.Key(key);
-      write(out, field);
-    });
-    out.EndObject();
-  }
+  for (const auto& [jid, account] : m_accounts) write(out, account);
   out.EndArray();
   if (!base::writeFileAtomically(m_file, {text.GetString(), text.GetSize()}, base::FileAccess::kOwnerOnly)) {
     std::cerr << "practice server: cannot write " << m_file << '\n';
+    return;
   }
+  if (m_journalFile < 0) {
+    m_journalFile = open(m_journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (m_journalFile < 0) std::cerr << "practice server: cannot write " << m_journal << '\n';
+  }
+  if (m_journalFile >= 0 && ftruncate(m_journalFile, 0) == 0) m_journalEntries = 0;
 }
 
 void Accounts::load() {
@@ -147,11 +217,24 @@ void Accounts::load() {
   document.Parse<rapidjson::kParseIterativeFlag>(base::readFile(m_file).value_or("").c_str());
   expect(!document.HasParseError() && document.IsArray());
   for (const rapidjson::Value& entry : document.GetArray()) {
-    expect(entry.IsObject() && entry.HasMember("jid"));
     Account account;
-    forEachField(account,
-                 [&](const char* key, auto& field) { expect(!entry.HasMember(key) || read(entry[key], field)); });
-    m_accounts[account.jid] = account;
+    expect(read(entry, account));
+    m_accounts[account.jid] = std::move(account);
+  }
+}
+
+// Each entry holds the whole of an account, so the last one for a JID is its state.
+void Accounts::replay() {
+  const std::string text = base::readFile(m_journal).value_or("");
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
+    rapidjson::Document document;
+    document.Parse(text.data() + start, end - start);
+    Account account;
+    if (document.HasParseError() || !read(document, account)) {
+      throw std::runtime_error("cannot read the accounts in " + m_journal.string());
+    }
+    m_accounts[account.jid] = std::move(account);
   }
 }
 

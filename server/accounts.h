@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +13,23 @@
 namespace server {
 
 // Every account, the bots' included. None is ever removed, so references to them stay valid.
+//
+// They are kept in a file of all of them and a journal of later changes. A save appends the changed accounts to the
+// journal and flushes it to the disk, so that its cost does not grow with the number of accounts and a change
+// outlives a crash once save() has returned. Now and then the journal is folded into the file.
 class Accounts {
  public:
   static constexpr Coins kStartingCoins = 10'000;
+  // The journal is folded into the file once it holds this many entries, or as many as there are accounts if that is
+  // more, so that folding costs a save no more than a few entries' worth, however many accounts there are.
+  static constexpr std::size_t kJournalEntriesBeforeFolding = 1024;
 
-  // Reads the folder's accounts file, if there is one; throws std::runtime_error rather than replace one that it cannot
-  // read. With an empty folder name nothing is kept.
+  // Reads the folder's accounts file and journal, if there are any; throws std::runtime_error rather than replace
+  // what it cannot read. With an empty folder name nothing is kept.
   explicit Accounts(const std::filesystem::path& folder = {});
+  ~Accounts();
+  Accounts(const Accounts&) = delete;
+  Accounts& operator=(const Accounts&) = delete;
 
   Account* find(std::string_view jid);
   Account& at(const std::string& jid) { return m_accounts.at(jid); }
@@ -29,12 +40,20 @@ class Accounts {
   // The first login creates the account; later ones must bring the same password. Null when refused.
   Account* logIn(const std::string& jid, const std::string& password);
 
-  void save() const;
+  void save(const Account& account);
+  void save(std::span<Account* const> accounts);
+  // Writes every account into the file and starts the journal afresh.
+  void fold();
 
  private:
   void load();
+  void replay();
+  void appendToJournal(std::string_view entries, std::size_t count);
 
   std::filesystem::path m_file;
+  std::filesystem::path m_journal;
+  int m_journalFile = -1;
+  std::size_t m_journalEntries = 0;
   std::map<std::string, Account, std::less<>> m_accounts;
 };
 

@@ -1,5 +1,6 @@
 #include "server/gateway.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "xmpp/namespaces.h"
@@ -15,9 +16,21 @@ Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string&
 
 Gateway::~Gateway() { m_loop.clear(this); }
 
+// Refused at once, by closing: a client that cannot log in now is better off trying again later.
 void Gateway::accept(std::unique_ptr<xmpp::Connection> connection) {
+  std::size_t& fromThere = m_connectionsFrom[connection->remoteAddress()];
+  if (m_sessions.size() >= kMaxConnections || fromThere >= kMaxConnectionsFromOneAddress) {
+    if (fromThere == 0) m_connectionsFrom.erase(connection->remoteAddress());
+    return connection->close();
+  }
+  ++fromThere;
   Session::Owner& owner = *this;
-  m_sessions.emplace_back(owner, std::move(connection), "stream" + std::to_string(++m_streams));
+  m_sessions.emplace_back(owner, m_loop, std::move(connection), "stream" + std::to_string(++m_streams));
+}
+
+void Gateway::forget(const Session& session) {
+  const auto count = m_connectionsFrom.find(session.address());
+  if (count != m_connectionsFrom.end() && --count->second == 0) m_connectionsFrom.erase(count);
 }
 
 std::vector<Session*> Gateway::sessionsOf(const std::string& user) {
@@ -46,8 +59,27 @@ void Gateway::push(const std::string& jid, std::string_view from, const xmpp::El
   for (const std::string& text : m_faults.pushFilter(iq.toString())) session.write(text);
 }
 
-Account* Gateway::authenticate(const std::string& jid, const std::string& password) {
-  return m_faults.refuseLogins ? nullptr : m_accounts.logIn(jid, password);
+base::Duration Gateway::waitBeforeLogin(const Session& session) const {
+  return m_throttle.waitFor(session.jid().bare().str(), session.address());
+}
+
+Account* Gateway::authenticate(const Session& session, const std::string& password) {
+  if (m_faults.refuseLogins) return nullptr;
+  const std::string jid = session.jid().bare().str();
+  Account* account = m_accounts.logIn(jid, password);
+  account ? m_throttle.onSuccess(jid) : m_throttle.onFailure(jid, session.address());
+  return account;
+}
+
+// The one that holds the most has been reading the least, so it goes first.
+void Gateway::onBacklog() {
+  const auto unsent = [](const Session& session) { return session.hasEnded() ? 0 : session.unsentBytes(); };
+  while (true) {
+    std::size_t total = 0;
+    for (const Session& session : m_sessions) total += unsent(session);
+    if (total <= kUnsentBudget) return;
+    std::ranges::max_element(m_sessions, {}, unsent)->drop();
+  }
 }
 
 void Gateway::onLoggedIn(Session& session) {
@@ -80,7 +112,7 @@ void Gateway::onEnded(Session& session) {
   const bool loggedOut = account && isOnline(account->jid) && m_online.at(account->jid) == &session;
   if (loggedOut) m_online.erase(account->jid);
   const auto tidyUp = [this, account, loggedOut] {
-    m_sessions.remove_if(std::mem_fn(&Session::hasEnded));
+    m_sessions.remove_if([this](const Session& ended) { return ended.hasEnded() && (forget(ended), true); });
     if (loggedOut) m_handlers.onLogout(*account);
   };
   m_loop.post(tidyUp, {this});

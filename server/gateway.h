@@ -9,15 +9,23 @@
 
 #include "base/message_loop.h"
 #include "server/accounts.h"
+#include "server/login_throttle.h"
 #include "server/practice_server.h"
 #include "server/session.h"
 #include "server/wire.h"
 
 namespace server {
 
-// The game port: keeps the sessions, at most one for each account, and sees that every request gets an answer.
+// The game port: keeps the sessions, at most one for each account, and sees that every request gets an answer. It
+// shares out what the machine has among the clients: descriptors by a cap on connections in all and from one address,
+// memory by a budget for what waits unsent, the thread by slowing the guessing of passwords.
 class Gateway : public Clients, private Session::Owner {
  public:
+  // Well under the usual limit of 1,024 descriptors, which the web service and the accounts' files share.
+  static constexpr std::size_t kMaxConnections = 640;
+  static constexpr std::size_t kMaxConnectionsFromOneAddress = 16;
+  static constexpr std::size_t kUnsentBudget = std::size_t{32} << 20;
+
   struct Handlers {
     std::function<void(Account&)> onLogin;
     std::function<void(Account&)> onLogout;
@@ -48,13 +56,16 @@ class Gateway : public Clients, private Session::Owner {
 
  private:
   bool isSilent() const override { return m_faults.silent; }
-  Account* authenticate(const std::string& jid, const std::string& password) override;
+  base::Duration waitBeforeLogin(const Session& session) const override;
+  Account* authenticate(const Session& session, const std::string& password) override;
+  void onBacklog() override;
   void onLoggedIn(Session& session) override;
   void onStanza(Session& session, const xmpp::Element& stanza) override;
   void onEnded(Session& session) override;
 
   void accept(std::unique_ptr<xmpp::Connection> connection);
   void serve(const Request& request);
+  void forget(const Session& session);
 
   base::MessageLoop& m_loop;
   Accounts& m_accounts;
@@ -62,6 +73,8 @@ class Gateway : public Clients, private Session::Owner {
   Faults m_faults;
   std::list<Session> m_sessions;
   std::map<std::string, Session*> m_online;
+  std::map<std::string, std::size_t, std::less<>> m_connectionsFrom;  // By address.
+  LoginThrottle m_throttle;
   std::uint64_t m_streams = 0;
   std::uint64_t m_pushes = 0;
   xmpp::Listener m_listener;

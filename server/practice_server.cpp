@@ -46,7 +46,7 @@ struct Service {
     enrolBots(accounts);
     world.dice.queue(options.firstDice);
   }
-  ~Service() { accounts.save(); }
+  ~Service() { accounts.fold(); }
 
   Accounts accounts;
   Gateway gateway;

@@ -12,20 +12,36 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMaxStanzaBytes = std::size_t{1} << 20;
-constexpr std::size_t kMaxUnsentBytes = std::size_t{16} << 20;
+
+enum Timer { kLoginTimer, kIdleTimer, kVerdictTimer };
 
 }  // namespace
 
-Session::Session(Owner& owner, std::unique_ptr<xmpp::Connection> connection, std::string streamId)
-    : m_owner(owner), m_connection(std::move(connection)), m_reader(kMaxStanzaBytes), m_streamId(std::move(streamId)) {
+Session::Session(Owner& owner, base::MessageLoop& loop, std::unique_ptr<xmpp::Connection> connection,
+                 std::string streamId)
+    : m_owner(owner),
+      m_loop(loop),
+      m_connection(std::move(connection)),
+      m_address(m_connection->remoteAddress()),
+      m_reader(kMaxStanzaBytes),
+      m_streamId(std::move(streamId)) {
   m_connection->setHandlers(
       {.onData = [this](std::string_view bytes) { onData(bytes); }, .onClosed = [this](int) { drop(); }});
+  m_loop.postDelayed(kLoginTime,
+                     [this] {
+                       if (!m_account) endWithError("connection-timeout");
+                     },
+                     {this, kLoginTimer});
 }
+
+Session::~Session() { m_loop.clear(this); }
 
 void Session::write(std::string_view text) {
   if (m_ended || m_owner.isSilent()) return;
   m_connection->write(text);
-  if (m_connection->unsentBytes() > kMaxUnsentBytes) drop();
+  const std::size_t unsent = m_connection->unsentBytes();
+  if (unsent > kMaxUnsentBytes) return drop();
+  if (unsent > kBacklogBytes) m_owner.onBacklog();
 }
 
 void Session::endWithError(std::string_view condition) {
@@ -40,11 +56,13 @@ void Session::endStream(const std::string& lastWords) {
 
 void Session::drop() {
   if (std::exchange(m_ended, true)) return;
+  m_loop.clear(this);
   m_connection->close();
   m_owner.onEnded(*this);
 }
 
 void Session::onData(std::string_view bytes) {
+  m_lastHeard = base::Clock::now();
   for (const xmpp::StreamEvent& event : m_reader.feed(bytes)) {
     if (!m_ended && !m_owner.isSilent()) onEvent(event);
   }
@@ -56,7 +74,9 @@ void Session::onEvent(const xmpp::StreamEvent& event) {
       m_domain = event.element.attr("to");
       return openStream();
     case xmpp::StreamEvent::Kind::Stanza:
-      return m_account ? m_owner.onStanza(*this, event.element) : logIn(event.element);
+      if (m_account) return m_owner.onStanza(*this, event.element);
+      // The client waits for the verdict before it says anything else.
+      return m_awaitingVerdict ? void() : logIn(event.element);
     case xmpp::StreamEvent::Kind::Closed:
       return endStream({});
     case xmpp::StreamEvent::Kind::Error:
@@ -77,16 +97,35 @@ void Session::logIn(const xmpp::Element& login) {
   if (login.is(xmpp::kSaslNs, "zelvoauth") && fields.size() == kFieldCount && !fields[kPassword].empty()) {
     m_jid = xmpp::Jid(fields[kUser], m_domain, login.childText("resource"));
     if (!m_jid.node().empty() && (m_jid.domain() == kLiveDomain || m_jid.domain() == kGuestDomain)) {
-      m_account = m_owner.authenticate(m_jid.bare().str(), fields[kPassword]);
+      const base::Duration wait = m_owner.waitBeforeLogin(*this);
+      if (wait <= base::Duration::zero()) return giveVerdict(fields[kPassword]);
+      m_awaitingVerdict = true;
+      return m_loop.postDelayed(wait, [this, password = fields[kPassword]] { giveVerdict(password); },
+                                {this, kVerdictTimer});
     }
   }
+  giveVerdict({});
+}
+
+void Session::giveVerdict(const std::string& password) {
+  m_awaitingVerdict = false;
+  if (!password.empty()) m_account = m_owner.authenticate(*this, password);
   if (!m_account) {
     xmpp::Element failure(xmpp::kSaslNs, "failure");
     failure.addChild("not-authorized");
     return endStream(failure.toString());
   }
   write(xmpp::Element(xmpp::kSaslNs, "success").addTextChild("jid", m_jid.str()).toString());
+  m_loop.clear(this, kLoginTimer);
+  watchForSilence();
   m_owner.onLoggedIn(*this);
+}
+
+// One timer at a time, set for the moment when the client would have been quiet for too long.
+void Session::watchForSilence() {
+  const base::Duration quiet = base::Clock::now() - m_lastHeard;
+  if (quiet >= kIdleTime) return endWithError("connection-timeout");
+  m_loop.postDelayed(kIdleTime - quiet, [this] { watchForSilence(); }, {this, kIdleTimer});
 }
 
 }  // namespace server

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "base/clock.h"
+#include "base/message_loop.h"
 #include "server/account.h"
 #include "xmpp/connection.h"
 #include "xmpp/jid.h"
@@ -11,28 +14,48 @@
 
 namespace server {
 
-// One client's stream: the header, the login and then its stanzas.
+// One client's stream: the header, the login and then its stanzas. A client that is slow to log in, or falls quiet
+// afterwards, is let go.
 class Session {
  public:
+  // From the connection to the verdict on the credentials, which a throttled login spends partly waiting.
+  static constexpr std::chrono::seconds kLoginTime{30};
+  // A logged-in client pings about every 35 seconds at the most, and sooner after an answer, so this is well over two
+  // of its rounds.
+  static constexpr std::chrono::seconds kIdleTime{90};
+
   class Owner {
    public:
     virtual ~Owner() = default;
 
     virtual bool isSilent() const = 0;
+    // How long the session's login must wait before its password is looked at.
+    virtual base::Duration waitBeforeLogin(const Session& session) const = 0;
     // The account that these credentials open, or null. It is the session's from then on.
-    virtual Account* authenticate(const std::string& jid, const std::string& password) = 0;
+    virtual Account* authenticate(const Session& session, const std::string& password) = 0;
+    // Told when the session has more unsent than a client that reads would let pile up.
+    virtual void onBacklog() = 0;
     virtual void onLoggedIn(Session& session) = 0;
     virtual void onStanza(Session& session, const xmpp::Element& stanza) = 0;
     // May come in the middle of any call to the session, which must outlive that call.
     virtual void onEnded(Session& session) = 0;
   };
 
-  Session(Owner& owner, std::unique_ptr<xmpp::Connection> connection, std::string streamId);
+  // Beyond this much unsent, the owner is told of the backlog; beyond kMaxUnsentBytes the session is dropped.
+  static constexpr std::size_t kBacklogBytes = std::size_t{64} << 10;
+  static constexpr std::size_t kMaxUnsentBytes = std::size_t{16} << 20;
+
+  Session(Owner& owner, base::MessageLoop& loop, std::unique_ptr<xmpp::Connection> connection, std::string streamId);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   // Null before the login.
   Account* account() const { return m_account; }
   const xmpp::Jid& jid() const { return m_jid; }
+  const std::string& address() const { return m_address; }
   bool hasEnded() const { return m_ended; }
+  std::size_t unsentBytes() const { return m_connection->unsentBytes(); }
 
   void write(std::string_view text);
   void endWithError(std::string_view condition);
@@ -43,16 +66,22 @@ class Session {
   void onEvent(const xmpp::StreamEvent& event);
   void openStream();
   void logIn(const xmpp::Element& login);
+  void giveVerdict(const std::string& password);
   void endStream(const std::string& lastWords);
+  void watchForSilence();
 
   Owner& m_owner;
+  base::MessageLoop& m_loop;
   std::unique_ptr<xmpp::Connection> m_connection;
+  std::string m_address;
   xmpp::StreamReader m_reader;
   std::string m_streamId;
   std::string m_domain;
   xmpp::Jid m_jid;
   Account* m_account = nullptr;
+  base::TimePoint m_lastHeard;
   bool m_opened = false;
+  bool m_awaitingVerdict = false;
   bool m_ended = false;
 };
 

@@ -116,7 +116,7 @@ void addCelebration(Catalogue& catalogue) {
       {"Win_Screen/VynLorba_win_winglow.png", 420, 420, glow(kAmber.alpha(0.8)) + rays(kYellow.alpha(0.7))},
       {"Win_Screen/VynLorba_win_winshine.png", 440, 440, glow(kAmber.alpha(0.45)) + rays(kYellow.alpha(0.6), 16)},
       {"Win_Screen/VynLorba_win_moneyamount_placeholder.png", 320, 84, panel(kMaroon, 42)},
-      {"Results_Screen/VynLorba_result_winner_text.png", 330, 96,
+      {"Results_Screen/VynLorba_result_winner_text.png", 300, 72,
        ribbon() + at(0.16, 0.06, 0.68, 0.72, title("WINNER"))},
   });
   catalogue.addParticles({{

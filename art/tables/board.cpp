@@ -42,16 +42,17 @@ Point placeOfNumber(int square) {
   static const std::vector<Disc> kObstacles = obstacles();
   const Point middle = middleOf(square);
   const Point half{square < 10 ? 5.5 : 10.5, 6.5};
+  const auto scaled = [](Point place) { return Point{place.x * kBoxScale, place.y * kBoxScale}; };
   const auto clearance = [&](Point place) {
     double least = kClearEnough;
     for (const auto& [centre, radius] : kObstacles) {
-      const double across = std::max(0.0, std::abs(centre.x - middle.x - place.x) - half.x);
-      const double up = std::max(0.0, std::abs(centre.y - middle.y - place.y) - half.y);
+      const double across = std::max(0.0, std::abs(centre.x - middle.x - scaled(place).x) - half.x);
+      const double up = std::max(0.0, std::abs(centre.y - middle.y - scaled(place).y) - half.y);
       least = std::min(least, std::hypot(across, up) - radius);
     }
     return least;
   };
-  return std::ranges::max(kPlaces, {}, clearance);
+  return scaled(std::ranges::max(kPlaces, {}, clearance));
 }
 
 // Calls the painter of each square in that square's box.

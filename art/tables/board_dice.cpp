@@ -3,6 +3,7 @@
 
 #include "art/catalogue.h"
 #include "art/recipes.h"
+#include "art/tables/board_squares.h"
 
 // A turn: the panel, the tumbling dice and the coin that shows its number.
 namespace art {
@@ -166,7 +167,7 @@ void addBoardDice(Catalogue& catalogue) {
   const std::string screen = "Dice_Screen/VynLorba_ingame_";
   catalogue.add({
       {"Dice_Screen/Dice_Rolling0_101.png", kDiceSide, kDiceSide, rolling().front().painter},
-      {screen + "dice_overlay.png", 630, 624,
+      {screen + "dice_overlay.png", kBoardSide + 30, kBoardSide + 24,
        [](Pen& pen) {
          pen.box(1, 16).fillRound({pen.w / 2, pen.h / 2}, pen.w * 0.6,
                                   {kNight.alpha(0.85), kNight.alpha(0.5), kNight.alpha(0.22)});

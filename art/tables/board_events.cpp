@@ -1,5 +1,6 @@
 #include "art/catalogue.h"
 #include "art/recipes.h"
+#include "art/tables/board_squares.h"
 
 // What a roll sets off: money, the jackpot, the fight and the bite; and the endless mode's bets.
 namespace art {
@@ -32,15 +33,18 @@ Painter signBulb(bool lit) {
 }
 
 // The stake stands on the dark foot; the tab is open to the right, and narrow because it lies on the board.
+// A tab at the screen's right edge, whole inside its picture. Its face is centred where the stake is written, at 0.65
+// of the width, and a gold lip fills the rest.
 Painter betTab(Colour colour, const std::string& name, Painter emblem) {
   return Painter([=](Pen& pen) {
-           const auto tab = [&]() -> Pen& { return pen.roundRect(pen.w * 0.27, 3, pen.w, pen.h - 6, 15); };
+           const auto tab = [&]() -> Pen& { return pen.roundRect(2, 3, pen.w - 4, pen.h - 6, 12); };
            tab().shadow(3).fillDown({colour.lighter(0.15), colour, colour.darker(0.4)}).clipped([&] {
-             pen.roundRect(0, pen.h * 0.68, pen.w, pen.h, 0).fill(kNight);
+             pen.roundRect(0, 0, pen.w * 0.3, pen.h, 0).fillDown({kGold.lighter(0.2), kGold, kAmber.darker(0.2)});
+             pen.roundRect(pen.w * 0.3, pen.h * 0.68, pen.w, pen.h, 0).fill(kNight);
            });
-           tab().strokeGold(3);
+           tab().strokeGold(2.5);
          }) +
-         at(0.42, 0.08, 0.46, 0.42, emblem) + at(0.32, 0.5, 0.66, 0.17, caption(name, 14));
+         at(0.38, 0.08, 0.54, 0.4, emblem) + at(0.32, 0.5, 0.66, 0.16, caption(name, 12));
 }
 
 Painter tokensColliding() {
@@ -84,10 +88,10 @@ void addEndless(Catalogue& catalogue) {
   const Colour climb = kGreen.darker(0.3);
   const Painter gotiTab = betTab(kMaroon, "GOTI", tokensColliding());
   catalogue.add({
-      {bets + "newbettingboard_numberbets.png", 94, 106, betTab(number, "NUMBER", title("37")), kWithPressed},
-      {bets + "newbettingboard_ladderbets.png", 94, 106, betTab(climb, "LADDER", leaningLadder()), kWithPressed},
-      {bets + "newbettingboard_gotipitnabets.png", 94, 106, gotiTab},
-      {bets + "newbettingboard_gotipitnabets_presseffects.png", 94, 106, darkened(gotiTab)},
+      {bets + "newbettingboard_numberbets.png", 58, 106, betTab(number, "NUMBER", title("37")), kWithPressed},
+      {bets + "newbettingboard_ladderbets.png", 58, 106, betTab(climb, "LADDER", leaningLadder()), kWithPressed},
+      {bets + "newbettingboard_gotipitnabets.png", 58, 106, gotiTab},
+      {bets + "newbettingboard_gotipitnabets_presseffects.png", 58, 106, darkened(gotiTab)},
       {bets + "ladder_bets_placed.png", 330, 110, betPlaced("LADDER BET\nPLACED", leaningLadder())},
       {bets + "gotipitna_bets_placed.png", 330, 110, betPlaced("GOTI PEETNA\nBET PLACED", tokensColliding())},
       {bets + "numberbets_bets_placed_amount.png", 130, 160,
@@ -99,7 +103,7 @@ void addEndless(Catalogue& catalogue) {
       {"bettingPanel/finger_for_newbets.png", 84, 84, emoji("👉")},
       {"bettingPanel/finger_for_onboarding.png", 84, 84, emoji("👆")},
 
-      {kFolder + "VynLorba_newbettingboard_selection.png", 60, 55,
+      {kFolder + "VynLorba_newbettingboard_selection.png", 51, 47,
        [](Pen& pen) {
          pen.box(1.5, 7).fillDown({kCream, kYellow, kGold}).stroke(kWhite, 2);
        }},
@@ -107,8 +111,9 @@ void addEndless(Catalogue& catalogue) {
        [](Pen& pen) {
          pen.box(1.5, 8).fillDown({kBlue, kBlue.darker(0.5)}).strokeGold(2);
        }},
-      // Large enough to darken what lies under the two texts as well.
-      {kFolder + "SnakeBiteInfinite/VynLorba_gameover_snakebite_snake.png", 620, 610,
+      // Large enough to darken what lies under the two texts as well, and small enough to stay on the board's dimmed
+      // overlay, which is the board frame's size.
+      {kFolder + "SnakeBiteInfinite/VynLorba_gameover_snakebite_snake.png", kBoardSide + 20, kBoardSide + 14,
        inset(4, panel(kNight.alpha(0.85), 24)) + scaled(0.8, glow(kRed.alpha(0.75))) +
            at(0.52, 0.14, 0.42, 0.42, emoji("🐍", 1)) + at(0.3, 0.29, 0.42, 0.42, emoji("💥", 1))},
       {kFolder + "SnakeBiteInfinite/VynLorba_gameover_snakebite_picholder.png", 120, 120, flat(kNight)},

@@ -25,11 +25,11 @@ struct Snake {
 };
 
 constexpr double kPointsPerUnit = 110;
-constexpr double kWidth = 38;
+constexpr double kWidth = 38 * kBoxScale;
 constexpr double kPixelsPerPoint = 2;
 constexpr int kJoints = 72;
 // The tongue's tip lies this far beyond the middle of the head's square.
-constexpr double kOvershoot = 20;
+constexpr double kOvershoot = 20 * kBoxScale;
 
 // The courses are chosen to leave room for a number in every square.
 const Snake kSnakes[] = {
@@ -57,8 +57,8 @@ std::vector<Point> spine(const Snake& snake, double phase, double lunge) {
     // The tail's tip stays on its square, and the head lies straight.
     const double ease = std::clamp((toTongue - 25) / 60, 0.0, 1.0);
     const double freedom = std::min(1.0, t * 7) * ease * ease * (3 - 2 * ease);
-    const double bend = snake.swing * std::sin(kTurn * snake.waves * t + 0.22 * std::sin(phase + 4 * t)) +
-                        snake.bow * std::sin(kTurn / 2 * t);
+    const double bend = kBoxScale * (snake.swing * std::sin(kTurn * snake.waves * t + 0.22 * std::sin(phase + 4 * t)) +
+                                     snake.bow * std::sin(kTurn / 2 * t));
     const double aside = freedom * bend + 2 * (1 - ease) * std::cos(phase);
     points.push_back({along.x * t * length - along.y * aside, along.y * t * length + along.x * aside});
   }

@@ -7,8 +7,11 @@
 
 namespace art {
 
-inline constexpr int kBoardSide = 600;
-inline constexpr int kBoxSide = 60;
+// Narrow enough to leave the screen's edges to the bet buttons of the endless mode.
+inline constexpr int kBoardSide = 510;
+inline constexpr int kBoxSide = 51;
+// The pieces on the grid were drawn for boxes of 60 pixels.
+inline constexpr double kBoxScale = kBoxSide / 60.0;
 
 // The middle of a square, from the board's lower left, with y up.
 constexpr Point middleOf(int square) {

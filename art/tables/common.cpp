@@ -74,8 +74,9 @@ void addCommon(Catalogue& catalogue) {
       {"DailyBonus/VynLorba_dailybonus_close_button.png", 70, 70, roundButton(kRed) + icon("close", kCream, 0.4),
        kWithPressed},
       {"invite_screen/VynLorba_virality_congrats_code_textbox.png", 420, 64, well(kCream)},
-      {"main_menu/VynLorba_mainmenu_coin_placeholder.png", 200, 60,
-       at(0.05, 0.25, 0.92, 0.7, well(kNight, 30)) + at(0, 0.18, 0.25, 0.82, coin())},
+      // No clear margin above the coin, which would crowd the title over it in a dialog.
+      {"main_menu/VynLorba_mainmenu_coin_placeholder.png", 200, 50,
+       at(0.05, 0.12, 0.92, 0.84, well(kNight, 26)) + at(0, 0, 0.25, 1, coin())},
       {"main_menu/VynLorba_mainmenu_facebook_button.png", 280, 70,
        button(kBlue.darker(0.15)) + at(0.06, 0, 0.22, 1, icon("account-multiple", kCream, 0.65)) +
            at(0.28, 0.16, 0.64, 0.68, caption("LOGIN WITH\nFACEBOOK", 21)),

@@ -37,9 +37,10 @@ Painter iconButton(Colour colour, const char* iconName, Painter rest = nothing()
 }
 
 // One of the buttons along the foot of the main menu.
+// The caption stands above the icon, so that a badge on the icon's lower right corner leaves it readable.
 Painter menuButton(Colour colour, const char* iconName, const char* name) {
-  return at(0.08, 0, 0.84, 0.84, roundButton(colour) + icon(iconName, kCream, 0.48)) +
-         at(0, 0.8, 1, 0.2, caption(name, 15));
+  return at(0, 0, 1, 0.2, caption(name, 15)) +
+         at(0.1, 0.2, 0.8, 0.8, roundButton(colour) + icon(iconName, kCream, 0.48));
 }
 
 Painter playEmblem() {

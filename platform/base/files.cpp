@@ -4,13 +4,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace base {
 namespace {
+
+// mkostemp's suffix: six letters or digits.
+constexpr std::string_view kTemporaryPattern = ".XXXXXX";
+
+bool isTemporaryOf(const std::string& name, const std::string& file) {
+  if (name.size() != file.size() + kTemporaryPattern.size() || !name.starts_with(file + '.')) return false;
+  return std::ranges::all_of(name.substr(file.size() + 1), [](unsigned char c) { return std::isalnum(c); });
+}
+
+// Once for each path in a process: later temporaries are this process's own, and in use.
+void removeStaleTemporariesOnce(const std::filesystem::path& path) {
+  static std::mutex mutex;
+  static auto& cleaned = *new std::set<std::filesystem::path>;
+  const std::lock_guard lock(mutex);
+  if (cleaned.insert(path).second) removeStaleTemporaries(path);
+}
 
 bool writeAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -32,8 +52,20 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
   return std::move(bytes).str();
 }
 
+void removeStaleTemporaries(const std::filesystem::path& path) {
+  const std::string file = path.filename().string();
+  std::error_code error;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  for (auto entry = std::filesystem::directory_iterator(folder, error); !error && entry != end(entry);
+       entry.increment(error)) {
+    if (isTemporaryOf(entry->path().filename().string(), file) && entry->is_regular_file(error))
+      std::filesystem::remove(entry->path(), error);
+  }
+}
+
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
-  std::string temporary = path.string() + ".XXXXXX";
+  removeStaleTemporariesOnce(path);
+  std::string temporary = path.string() + std::string(kTemporaryPattern);
   const int file = mkostemp(temporary.data(), O_CLOEXEC);
   if (file < 0) return false;
   bool written = fchmod(file, access == FileAccess::kOwnerOnly ? 0600 : 0644) == 0;
@@ -44,7 +76,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (file < 0) return false;
   const bool written = writeAll(file, bytes);
   return close(file) == 0 && written;

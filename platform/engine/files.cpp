@@ -32,7 +32,7 @@ bool isFile(const std::filesystem::path& path) {
 
 void setWritableFolder(const std::filesystem::path& folder) {
   folders().writable = (std::filesystem::absolute(folder) / "").string();
-  settings().open(writablePath() + "settings.txt", base::FileAccess::kEveryone);
+  settings().open(writablePath() + "settings.txt", base::FileAccess::kOwnerOnly);
   protectedStore().open(writablePath() + "protected.txt", base::FileAccess::kOwnerOnly);
 }
 

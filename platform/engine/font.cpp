@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "engine/files.h"
@@ -19,6 +20,8 @@ constexpr float kOversampling = 2;
 constexpr const char* kSystemFace = "fonts/system/default.ttf";
 constexpr const char* kDevanagariFace = "fonts/system/devanagari.ttf";
 
+constexpr std::size_t kMeasuresKept = 1024;
+
 bool isDevanagari(char32_t c) { return c >= 0x0900 && c <= 0x097F; }
 bool isJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
 
@@ -26,12 +29,16 @@ bool isJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
 
 struct Font::Face {
   TTF_Font* font;
+  // Wrapping measures a line whole before it is shaped; the shaping finds the measure here.
+  mutable std::unordered_map<std::string, Size> measured;
 
   Size measure(const std::string& text) const {
+    if (const auto known = measured.find(text); known != measured.end()) return known->second;
     int width = 0;
     int height = 0;
     TTF_SizeUTF8(font, text.c_str(), &width, &height);
-    return {width, height};
+    if (measured.size() >= kMeasuresKept) measured.clear();
+    return measured.try_emplace(text, width, height).first->second;
   }
 };
 

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "engine/font.h"
 #include "engine/node.h"
 
 namespace engine {
+
+// The width of a stretch of one line.
+using MeasureText = std::function<float(std::u32string_view)>;
+
+// The lines of `text` no wider than `limit`, 0 being no limit. Lines break at blanks, or anywhere with
+// `breaksAnywhere`, and inside a word only where it is wider than a line. Every word is measured once, and once more
+// each character of a word that is split, so the cost grows with the text's length and not with its square.
+std::vector<std::u32string> wrapText(std::string_view text, float limit, bool breaksAnywhere, const MeasureText& width);
 
 enum class HAlign { kLeft, kCentre, kRight };
 enum class VAlign { kTop, kCentre, kBottom };

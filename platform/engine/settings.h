@@ -36,7 +36,7 @@ class Settings {
  private:
   mutable std::mutex m_mutex;
   std::filesystem::path m_file;
-  base::FileAccess m_access = base::FileAccess::kEveryone;
+  base::FileAccess m_access = base::FileAccess::kOwnerOnly;
   std::map<std::string, std::string, std::less<>> m_values;
   bool m_changed = false;
 };

@@ -119,6 +119,12 @@ bool Connection::isOpen() const { return m_state->phase == State::Phase::Open; }
 
 std::size_t Connection::unsentBytes() const { return m_state->output.size(); }
 
+std::string Connection::remoteAddress() const {
+  asio::error_code error;
+  const tcp::endpoint peer = m_state->socket.remote_endpoint(error);
+  return error ? std::string() : peer.address().to_string();
+}
+
 struct Listener::State : std::enable_shared_from_this<State> {
   static constexpr std::chrono::milliseconds kPauseAfterError{100};
 

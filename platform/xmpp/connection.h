@@ -44,6 +44,8 @@ class Connection {
   bool isOpen() const;
   // How much is waiting for a peer that does not read.
   std::size_t unsentBytes() const;
+  // The peer's IP address as text; empty when not connected.
+  std::string remoteAddress() const;
 
  private:
   friend class Listener;

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "server/addresses.h"
+#include "server/grouped.h"
 #include "server/lobby/achievements.h"
 #include "server/lobby/daily_bonus.h"
 #include "server/lobby/store.h"
@@ -18,7 +19,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kMainMenuDelay = 500ms;
 constexpr std::string_view kWelcomeCoupon = "welcome";
-constexpr Coins kWelcomeCoins = 5000;
+// What every code pays, as the invite screens promise.
 constexpr Coins kInviteCoins = 2000;
 
 constexpr const char* kPhrases[] = {"Hello!",    "Good luck!", "Nice roll!",    "Well played", "Oh no!",
@@ -109,7 +110,7 @@ void Lobby::onMainMenu(Account& player) {
 
 void Lobby::credit(Account& player, Coins amount, std::string_view message) {
   player.coins += amount;
-  m_world.accounts.save();
+  m_world.accounts.save(player);
   if (Table* table = m_hall.tableOf(player)) table->onWalletChanged(player);
   pushWallet(m_world.clients, player, message);
 }
@@ -170,14 +171,13 @@ void Lobby::coupon(const Request& request) {
   require(invited || code == kWelcomeCoupon, "This code is not valid.");
   require(player.coupons.insert(code).second, "You have already used this code.");
 
-  const Coins coins = invited ? kInviteCoins : kWelcomeCoins;
   request.reply({{"couponcode", code}});
   m_world.clients.push(player.jid, kGameService,
                        makeQuery("vyn:iq:broadcast:redeemedcouponstatus",
-                                 {{"message", "Code accepted! You get " + std::to_string(coins) + " coins."},
-                                  {"incentive_chips", coins}}));
-  credit(player, coins);
-  if (invited) credit(**inviter, coins);
+                                 {{"message", "Code accepted! You get " + grouped(kInviteCoins) + " coins."},
+                                  {"incentive_chips", kInviteCoins}}));
+  credit(player, kInviteCoins);
+  if (invited) credit(**inviter, kInviteCoins);
 }
 
 void Lobby::products(const Request& request) { request.reply(productList(m_webAddress)); }

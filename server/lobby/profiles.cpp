@@ -92,7 +92,7 @@ void Profiles::setVCard(const Request& request) {
   if (const auto name = base::trim(vcard->childText("NICKNAME")); !name.empty()) {
     player.name = base::shorten(name, kLongestName);
   }
-  m_world.accounts.save();
+  m_world.accounts.save(player);
   request.reply(request.query());
 }
 

@@ -19,7 +19,7 @@ constexpr auto kEndlessOpening = 7s;  // Time for the first bets, and for a novi
 constexpr auto kBreath = 500ms;       // Between two things that the client animates.
 constexpr auto kGameOverShown = 2500ms;
 constexpr auto kCelebration = 10s;  // The classic countdown begins only after it.
-constexpr auto kCountdown = 15s;
+constexpr auto kCountdown = 25s;    // To the next game; at an endless table, the time to reload.
 constexpr auto kBotQuickest = 900ms;
 constexpr auto kBotSlowest = 1800ms;
 constexpr auto kBotBetsWithin = 3500ms;
@@ -61,7 +61,7 @@ void Table::writeBackWallets() {
 void Table::start() {
   startGame(m_game);
   writeBackWallets();
-  m_world.accounts.save();
+  m_world.accounts.save(players());
   m_rollsUntilWindow = 0;
   // The board takes the player's total from the last wallet, so that goes first.
   for (const Account* player : humans()) pushWallet(m_world.clients, *player);
@@ -152,7 +152,7 @@ void Table::finish(Millis delay) {
     addToCareer(accountOf(seat.id).career, seat, m_game.isEndless(), &seat == &result.ranking.front());
     m_lastBets[seat.id] = seat.bets;
   }
-  m_world.accounts.save();
+  m_world.accounts.save(players());
   enter(Phase::Results, delay, [this, result] { announce(result); });
 }
 
@@ -162,6 +162,8 @@ void Table::announce(const Result& result) {
     pushWallet(m_world.clients, *player);
     pushAchievements(m_world.clients, *player);
   }
+  // What has been announced stays announced.
+  m_world.accounts.save(humans());
   enter(Phase::Results, m_game.isEndless() ? kCountdown : kCelebration + kCountdown, [this] { regroup(); });
 }
 

@@ -141,7 +141,7 @@ void Table::unseat(Account& player) { remove(player, messages::playerLeft(player
 void Table::remove(Account& player, const xmpp::Element& notice) {
   const bool hadTurn = m_game.onTurn() && m_game.onTurn()->id == player.jid;
   release(player);
-  m_world.accounts.save();
+  m_world.accounts.save(player);
   if (!player.isBot() && humans().empty()) return close(false);
 
   broadcast(notice);
@@ -169,9 +169,10 @@ void Table::close(bool expired) {
   m_phase = Phase::Closed;
   withdrawInvitations();
   broadcast(messages::tableEnded(expired));
-  for (Account* player : players()) release(*player);
+  const std::vector<Account*> everybody = players();
+  for (Account* player : everybody) release(*player);
   m_game.house += std::exchange(m_game.pot, 0);
-  m_world.accounts.save();
+  m_world.accounts.save(everybody);
 }
 
 void Table::onWalletChanged(const Account& player) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/text.h"
+#include "server/grouped.h"
 #include "server/rules/bets.h"
 #include "server/rules/board.h"
 #include "server/tables/timing.h"
@@ -12,7 +13,7 @@ namespace {
 
 using Texts = std::initializer_list<std::string>;
 
-std::string figure(std::int64_t number) { return std::to_string(number); }
+std::string figure(std::int64_t number) { return grouped(number); }
 
 std::string paragraph(const std::string& text) { return "<p>" + text + "</p>\n"; }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/account/config_records.h"
+#include "records/config_records.h"
 
 // One loading tip.
 struct HintsAndTips {

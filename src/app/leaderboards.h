@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/account/leaderboard_records.h"
+#include "records/leaderboard_records.h"
 
 class CFriendStore;
 

@@ -5,8 +5,8 @@
 #include "app/dialogs/pop_up_dialog.h"
 #include "app/local_player.h"
 #include "app/overlay_host.h"
-#include "protocol/account/leaderboard_records.h"
 #include "protocol/table/tasks_manager.h"
+#include "records/leaderboard_records.h"
 #include "session/xmpp_client_settings.h"
 
 namespace app {

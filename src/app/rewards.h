@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/account/admin_message_records.h"
 #include "protocol/account/coupon_records.h"
+#include "records/admin_message_records.h"
 
 namespace app {
 

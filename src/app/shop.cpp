@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "engine/settings.h"
 #include "integrations/analytics_handler.h"
-#include "protocol/account/shop_records.h"
+#include "records/shop_records.h"
 #include "screens/shop_screen_layer.h"
 #include "session/jabber.h"
 

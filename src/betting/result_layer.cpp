@@ -28,10 +28,14 @@ constexpr const char* kTitle = "Results_Screen/VynLorba_result_title.png";
 
 constexpr Seconds kCelebration = 10s;
 
-std::unique_ptr<Sprite> newTableFace(const std::string& file, float scale, const ui::TextStyle& style) {
-  auto face = std::make_unique<Sprite>(file);
-  face->setScale(scale);
-  ui::addLabel(*face, "NEW TABLE", style, {.at = face->centre()});
+// The button takes the size of its normal face, so the face is the scaled picture and no more: the button reaches no
+// further than what it shows.
+std::unique_ptr<Node> newTableFace(const std::string& file, float scale, const ui::TextStyle& style) {
+  auto picture = std::make_unique<Sprite>(file);
+  auto face = std::make_unique<Node>();
+  face->setSize(picture->size() * scale);
+  Sprite& shown = face->add(std::move(picture), {.at = face->centre(), .scale = scale});
+  ui::addLabel(shown, "NEW TABLE", style, {.at = shown.centre()});
   return face;
 }
 
@@ -49,6 +53,7 @@ ResultLayer::ResultLayer(VYN_Tasks::WinnerInfoReceivedStruct push, std::vector<V
 
 void ResultLayer::onEnter() {
   swallowTouches();
+  betting::holdToasts();
   if (director().content<GameScene>()) {
     m_celebration = add(WinnerLayer::createLayer(m_seats, m_push));
     run(sequence(delay(kCelebration), call([this] { showRanking(); })));
@@ -56,7 +61,10 @@ void ResultLayer::onEnter() {
   betting::reportFirstResult();
 }
 
-void ResultLayer::onExit() { endBoard(); }
+void ResultLayer::onExit() {
+  betting::releaseToasts();
+  endBoard();
+}
 
 // Once only: by the time this screen leaves, the controller may be the next game's.
 void ResultLayer::endBoard() {

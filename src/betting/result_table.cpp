@@ -1,5 +1,7 @@
 #include "betting/result_table.h"
 
+#include <algorithm>
+
 #include "app/app_shell.h"
 #include "base/numbers.h"
 #include "betting/figures.h"
@@ -21,13 +23,18 @@ constexpr const char* kRankBadge = "Results_Screen/VynLorba_result_rank.png";
 
 constexpr float kLineHeight = 200;
 constexpr float kDetailsHeight = 300;
+// A table seats four, and all four lines show without scrolling: on a short screen the lines share the list's height.
+constexpr int kLinesInView = 4;
+// The picture stands this far below the top of its line, with the winner's ribbon above it.
+constexpr float kPortraitBelowTop = kLineHeight / 2;
 constexpr int kNameLength = 15;
 // Up to the toggle button.
 constexpr float kNameWidth = 250;
 
 // Only its middle row of pixels stretches.
 NinePatch& addPlate(Node& cell, float extraHeight) {
-  NinePatch& plate = cell.add(std::make_unique<NinePatch>(kLinePlate), {.at = cell.centre()});
+  NinePatch& plate = cell.add(std::make_unique<NinePatch>(kLinePlate),
+                              {.at = {cell.width() / 2, cell.height() - kPortraitBelowTop - extraHeight / 2}});
   plate.setCapInsets({{0, plate.height() / 2 - 1}, {plate.width(), 2}});
   plate.setSize({plate.width(), plate.height() + extraHeight});
   return plate;
@@ -81,17 +88,18 @@ ResultTable::ResultTable(Size size, ResultLines lines)
                           .count = [this] { return static_cast<int>(m_lines.size()); },
                           .cellSize =
                               [this](int row) {
-                                return Size{width(), kLineHeight + (m_expanded[row] ? kDetailsHeight : 0)};
+                                return Size{width(), m_lineHeight + (m_expanded[row] ? kDetailsHeight : 0)};
                               },
                           .fill = [this](Node& cell, int row) { getCellForIndex(cell, row); },
                       }),
       m_lines(std::move(lines)),
-      m_expanded(m_lines.size()) {}
+      m_expanded(m_lines.size()),
+      m_lineHeight(std::min(kLineHeight, size.height / kLinesInView)) {}
 
 void ResultTable::getCellForIndex(Node& cell, int row) {
   const PlayerResultInfoStruct& line = m_lines[row];
-  NinePatch& plate = addPlate(cell, cell.height() - kLineHeight);
-  addNameAndMoney(cell, addPortrait(cell, line.id, row + 1, cell.height() - kLineHeight / 2), line);
+  NinePatch& plate = addPlate(cell, cell.height() - m_lineHeight);
+  addNameAndMoney(cell, addPortrait(cell, line.id, row + 1, cell.height() - kPortraitBelowTop), line);
   addToggle(plate, row);
   if (m_expanded[row]) addDetails(plate, line);
 }

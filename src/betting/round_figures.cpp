@@ -117,7 +117,8 @@ void addTotalsCaptions(Node& panel, const Line& winner) {
 void addTotalsColumn(Node& panel, const Line& line, int rank) {
   const float column = panel.width() / kColumns;
   const float x = column * (rank + 0.5f);
-  const float room = column - kMargin;
+  // A clear gap to the rules on either side, so that the large figures of neighbouring places do not run together.
+  const float room = column * 0.8f;
   addFigure(panel, unsignedChips(line.deductions), {.size = 35}, room, {.at = {x, totalsRowY(panel, 0)}});
   addFigure(panel, shortChips(line.winnings), {.size = 35}, room, {.at = {x, totalsRowY(panel, 1)}});
   addTrendFigure(panel, unsignedChips(line.moneywon), 35, trendOf(&line), room, {x, totalsRowY(panel, 2)});

@@ -10,10 +10,10 @@
 #include "game/game_play.h"
 #include "game/look.h"
 #include "game/table_access.h"
+#include "integrations/first_visit.h"
 #include "screens/session_layer.h"
 #include "services/device_helper.h"
 #include "services/game_sound_manager.h"
-#include "ui/first_visit.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
 
@@ -121,7 +121,7 @@ void GameScene::onTableInfoRecieved(VYNTableInfoStruct snapshot) {
   sound.playIngameBackgroundSound();
   table.startGame();
   events::dispatch(kLoadedEvent, this);
-  ui::reportFirstVisit(std::string(app::kFirstGameKey), "First Game Played");
+  zelvo::reportFirstVisit(std::string(app::kFirstGameKey), "First Game Played");
 }
 
 void GameScene::updateUIOnNetworkEvent(VYNAnimations event) {

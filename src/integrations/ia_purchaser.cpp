@@ -1,6 +1,6 @@
 #include "integrations/ia_purchaser.h"
 
-#include "protocol/account/shop_records.h"
+#include "records/shop_records.h"
 #include "services/instance_slot.h"
 #include "services/log.h"
 

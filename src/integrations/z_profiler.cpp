@@ -1,6 +1,7 @@
 #include "integrations/z_profiler.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -20,8 +21,21 @@ using java_class::kProfiler;
 using java_class::kProfilerHelper;
 
 constexpr double kMemoryThresholdPercent = 90.0;
+// A long session's traffic would fill the device; past this the log keeps its newest half.
+constexpr std::uintmax_t kMessageLogLimit = 4 << 20;
 
 std::string messageLogPath() { return engine::files::writablePath() + ZProfiler::kMessageLogName; }
+
+// Keeps the newest half of a log that passed its limit, from its first whole line on.
+void trimMessageLog(const std::string& path) {
+  std::error_code error;
+  if (const auto size = std::filesystem::file_size(path, error); error || size <= kMessageLogLimit) return;
+  const std::optional<std::string> text = base::readFile(path);
+  if (!text || text->size() <= kMessageLogLimit / 2) return;
+  std::string_view kept = std::string_view(*text).substr(text->size() - kMessageLogLimit / 2);
+  if (const std::size_t end = kept.find('\n'); end != kept.npos) kept.remove_prefix(end + 1);
+  base::writeFileAtomically(path, kept);
+}
 
 void announceWritableFolder() { java::callStatic(kProfiler, "setFilePath", engine::files::writablePath()); }
 
@@ -53,7 +67,8 @@ Callback ZProfiler::copyOf(const Callback& callback) const {
 void ZProfiler::appendMsgs(const std::string& text) {
   const std::lock_guard lock(m_logMutex);
   if (!base::appendToFile(messageLogPath(), text + '\n'))
-    logError("ZProfiler::appendMsgs", "Cant Open file to store logs.");
+    return logError("ZProfiler::appendMsgs", "Cant Open file to store logs.");
+  trimMessageLog(messageLogPath());
 }
 
 void ZProfiler::createMsgsReport() {

@@ -6,11 +6,11 @@
 #include "base/text.h"
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "integrations/first_visit.h"
 #include "screens/common/lobby_actions.h"
 #include "screens/common/lobby_look.h"
 #include "screens/logic/guest_profile.h"
 #include "services/device_helper.h"
-#include "ui/first_visit.h"
 #include "ui/motions.h"
 #include "ui/style.h"
 
@@ -38,7 +38,7 @@ void AvatarLayer::onEnter() {
   createTextBox();
   backAndConfirmButton();
   refreshAvatarImage();
-  ui::reportFirstVisit(std::string(app::kFirstTimeAvatarKey), "First time Avatar Screen");
+  zelvo::reportFirstVisit(std::string(app::kFirstTimeAvatarKey), "First time Avatar Screen");
   runAvatarLayerAnimation();
 }
 

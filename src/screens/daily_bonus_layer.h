@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/table_view.h"
-#include "protocol/account/admin_message_records.h"
+#include "records/admin_message_records.h"
 #include "ui/modal_layer.h"
 
 // The pop-up that shows the days of the loyalty bonus. It sends nothing: the server has paid already.

@@ -6,7 +6,7 @@
 
 #include "engine/label.h"
 #include "engine/table_view.h"
-#include "protocol/account/leaderboard_records.h"
+#include "records/leaderboard_records.h"
 #include "screens/common/picture_requests.h"
 #include "ui/modal_layer.h"
 

@@ -3,10 +3,10 @@
 #include "app/settings_keys.h"
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "integrations/first_visit.h"
 #include "screens/common/lobby_actions.h"
 #include "screens/common/lobby_look.h"
 #include "services/game_sound_manager.h"
-#include "ui/first_visit.h"
 #include "ui/motions.h"
 #include "ui/style.h"
 
@@ -32,7 +32,7 @@ void LoginScene::onEnter() {
   runLoginAnimation();
   if (!requireNetwork()) return;
 
-  ui::reportFirstVisit(std::string(app::kFirstTimeLoginKey), "First time Login Screen");
+  zelvo::reportFirstVisit(std::string(app::kFirstTimeLoginKey), "First time Login Screen");
   GameSoundManager::getInstance().setDefaultValuesIfItIsFirstTimeInstallation();
   GameSoundManager::getInstance().playMainMenuBgMusic();
 }

@@ -10,12 +10,12 @@
 #include "engine/actions.h"
 #include "engine/events.h"
 #include "engine/settings.h"
+#include "integrations/first_visit.h"
 #include "screens/common/lobby_actions.h"
 #include "screens/common/lobby_look.h"
 #include "screens/common/server_switch.h"
 #include "screens/parts/player_header.h"
 #include "services/game_sound_manager.h"
-#include "ui/first_visit.h"
 #include "ui/motions.h"
 #include "ui/style.h"
 
@@ -53,7 +53,7 @@ void MainMenuScene::onEnter() {
   m_header->runShopButtonAnimation();
 
   events::dispatch(app::kSceneCreated, this);
-  ui::reportFirstVisit(std::string(app::kFirstTimeMainSceneKey), "First time Main Screen");
+  zelvo::reportFirstVisit(std::string(app::kFirstTimeMainSceneKey), "First time Main Screen");
   AppShell::processDeepLinkReferralCode();
   GameSoundManager::getInstance().playMainMenuBgMusic();
   updatePlayButton();

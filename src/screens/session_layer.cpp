@@ -12,13 +12,13 @@
 #include "engine/director.h"
 #include "engine/events.h"
 #include "game/model/vyn_game.h"
+#include "integrations/first_visit.h"
 #include "screens/common/lobby_actions.h"
 #include "screens/common/lobby_look.h"
 #include "screens/main_menu_scene.h"
 #include "screens/parts/waiting_seat.h"
 #include "services/game_helper.h"
 #include "ui/countdown.h"
-#include "ui/first_visit.h"
 #include "ui/motions.h"
 #include "ui/style.h"
 #include "ui/zelvo_label.h"
@@ -52,7 +52,7 @@ void SessionLayer::onEnter() {
   createMyProfile();
   createSeats();
   events::dispatch(app::kWaitingRoomCreated, this);
-  ui::reportFirstVisit(std::string(app::kFirstSessionKey), "First time Session Layer");
+  zelvo::reportFirstVisit(std::string(app::kFirstSessionKey), "First time Session Layer");
 }
 
 void SessionLayer::createBackground() { ui::addBackground(*this, ui::picture::kMenuBackground, {.z = -1}); }

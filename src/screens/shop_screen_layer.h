@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/account/shop_records.h"
+#include "records/shop_records.h"
 #include "screens/common/picture_requests.h"
 #include "ui/modal_layer.h"
 

@@ -7,11 +7,11 @@
 #include "app/settings_keys.h"
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "integrations/first_visit.h"
 #include "protocol/table/tasks_manager.h"
 #include "screens/common/lobby_actions.h"
 #include "screens/main_menu_scene.h"
 #include "screens/parts/light_ring.h"
-#include "ui/first_visit.h"
 #include "ui/widgets.h"
 
 using namespace engine;
@@ -42,7 +42,7 @@ void TableSelectionLayer::onEnter() {
   createBackground();
   m_mode == GameMode::Classic ? createTableView() : createInfiniteModeGameInfo();
   createBackButton();
-  ui::reportFirstVisit(std::string(app::kFirstTimeTableKey), "First time Table Selection");
+  zelvo::reportFirstVisit(std::string(app::kFirstTimeTableKey), "First time Table Selection");
 }
 
 void TableSelectionLayer::onExit() {

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "base/text.h"
-#include "integrations/z_profiler.h"
-#include "services/log.h"
 #include "session/utc_stamp.h"
 
 namespace {
@@ -75,9 +73,4 @@ void DebugLog::Output(std::string_view bytes) { DebugPrint(">>>>>>>>>>>> SEND >>
 
 void DebugLog::DebugPrint(std::string_view banner, TrafficFormatter& formatter, std::string_view bytes) {
   if (!bytes.empty()) logAndProfile(std::string(banner) + " : " + utcStamp() + '\n' + formatter.format(bytes));
-}
-
-void DebugLog::logAndProfile(const std::string& dump) {
-  zelvo::Log::getInstance().writeLog(zelvo::Log::LOG_PACKET, "Packet", "%s", dump.c_str());
-  zelvo::ZProfiler::getInstance().appendMsgs("\n\n" + dump);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/leaderboard_records.h"
 #include "session/friend_store.h"
 #include "session/purchase_flow.h"
 #include "session/session_status.h"
@@ -14,7 +15,6 @@
 
 class XmppClient;
 class XmppSession;
-struct LeaderBoardInfo;
 
 class JabberException : public std::exception {
  public:

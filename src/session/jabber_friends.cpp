@@ -1,7 +1,6 @@
 // How pushes and leaderboards fill the controller's store of friends.
 
 #include "base/numbers.h"
-#include "protocol/account/leaderboard_records.h"
 #include "session/jabber.h"
 
 namespace {

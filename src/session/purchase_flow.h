@@ -48,10 +48,14 @@ class PurchaseFlow : public SessionSignals {
     bool operator==(const Receipt&) const = default;
   };
 
+  // Upward calls, in purchase_flow_calls.cpp.
   void RequestCatalogue();
+  void Upload(const Receipt& receipt);
+  void AskStoreForDetails(const std::vector<std::string>& productIds);
+  void AskStoreToConsume(Text token, Text signature);
+
   void AnnounceCatalogue();
   void AnnouncePurchase(Text receipt);
-  void Upload(const Receipt& receipt);
   void OnReceiptAnswered(const Receipt& receipt, bool success, const PaymentReceiptResult& result);
 
   std::unique_ptr<StoreListener> m_storeListener;

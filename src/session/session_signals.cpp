@@ -1,12 +1,5 @@
 #include "session/session_signals.h"
 
-#include "protocol/account/chat_action_records.h"
-#include "protocol/account/config_records.h"
-#include "protocol/account/gift_records.h"
-#include "protocol/account/promotion_records.h"
-#include "protocol/account/theme_records.h"
-#include "protocol/account/vcard_records.h"
-
 void SessionSignals::OnMessageReceived(const xmpp::Jid& sender, Text text, MessageReceivedType kind, bool delayed) {
   PostEmit(SignalChatReceived, sender, text, kind, delayed);
 }

@@ -6,24 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "records/admin_message_records.h"
+#include "records/chat_action_records.h"
+#include "records/config_records.h"
+#include "records/gift_records.h"
+#include "records/promotion_records.h"
+#include "records/shop_records.h"
+#include "records/theme_records.h"
+#include "records/vcard_records.h"
 #include "session/friend.h"
 #include "session/friend_info.h"
 #include "session/post_on_main_thread.h"
 #include "session/session_types.h"
 #include "xmpp/jid.h"
-
-struct AdminMessageInfo;
-struct GameChatActionStruct;
-struct GamePdmsStruct;
-struct GiftInfo;
-struct PaymentReceiptResult;
-struct ProductAndOfferInfoStruct;
-struct ProductInfoStruct;
-struct PromotionalGame;
-struct VCardInfoStrt;
-struct VirtualGiftStore;
-struct VirtualTheme;
-struct VirtualThemeStore;
 
 // Everything that the session controller tells the rest of the program. Signals are connected on the game thread
 // before the first login and, but for `SignalInitListeners`, emitted there. Receivers copy what they want to keep.

@@ -1,7 +1,7 @@
 #include "base/clock.h"
 #include "engine/settings.h"
-#include "protocol/account/shop_records.h"
 #include "protocol/table/tasks_manager.h"
+#include "records/shop_records.h"
 #include "session/jabber.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/shell_test.h"

@@ -3,7 +3,9 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "game/model/vyn_game.h"
-#include "protocol/account/vcard_records.h"
+#include "protocol/table/tasks_manager.h"
+#include "records/vcard_records.h"
+#include "session/friend_store.h"
 #include "session/jabber.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/shell_test.h"
@@ -79,6 +81,23 @@ TEST_F(Avatars, AVcardsAddressFillsThePlayersPictureAtThisTableAndTheNext) {
 
   pushSnapshot("notify_turn");
   EXPECT_EQ(pictureWidthOf(kRavi), 40) << "the vCard is not asked for again";
+}
+
+TEST_F(Avatars, APictureThatCannotBeWrittenKeepsItsNameAndTheDefaultFaceShows) {
+  enterAsGuest();
+  CFriendStore& friends = VYN_Tasks::TasksManager::getInstance().GetFriendStore();
+  friends.AddFriend(std::make_shared<CFriend>("Ravi", "ravi", kRavi, "offline"));
+  std::filesystem::create_directory(support::dataPath("ravi.jpg"));
+  pushSnapshot("wait_for_players");
+  player().until([this] { return vcardRequestsFor("ravi") == 1; }, "the request");
+  reply(kVcards, "<NICKNAME>Ravi K</NICKNAME><vcard>cGljdHVyZQ==</vcard>");
+  settle();
+
+  const FriendPtr ravi = friends.GetFriend("ravi");
+  ASSERT_NE(ravi, nullptr);
+  EXPECT_EQ(ravi->GetAvatarImagePath(), support::dataPath("ravi.jpg"));
+  EXPECT_EQ(pictureWidthOf(kRavi), 200);
+  EXPECT_TRUE(shows(host::picture("default_image")));
 }
 
 TEST_F(Avatars, TheOwnSocialPictureAlwaysComesFromTheNetwork) {

@@ -1,6 +1,6 @@
 #include "app/dialogs/pop_up_dialog.h"
 #include "game/game_scene.h"
-#include "protocol/account/leaderboard_records.h"
+#include "records/leaderboard_records.h"
 #include "tests/support/shell_test.h"
 
 namespace {
@@ -45,10 +45,27 @@ TEST_F(Dialogs, EveryKindOpensAndKeepsAllItsTextOnTheScreen) {
   }
 }
 
+TEST_F(Dialogs, ALongTextWrapsBeforeItWouldShrinkBelowFourFifths) {
+  engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
+  settle();
+  const auto heightOf = [](const std::string& text) { return host::findShown(text.substr(0, 40))->bounds.size.height; };
+  for (int number = POPUP_INFO; number <= POPUP_NAGMANI; ++number) {
+    const auto kind = static_cast<POPUP_TYPE>(number);
+    if (kind == POPUP_LOADING || kind == POPUP_PLAYER_PROFILE || kind == POPUP_ABOUT) continue;
+    SCOPED_TRACE("kind " + std::to_string(number));
+    shell().showMessageDialog(kind, "Short");
+    const float line = heightOf("Short");
+    shell().removeMessageDialog();
+    shell().showMessageDialog(kind, kLongText);
+    EXPECT_GE(heightOf(kLongText), 2 * 0.8f * line);
+    shell().removeMessageDialog();
+  }
+}
+
 TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
   const struct {
     POPUP_TYPE kind;
-    bool timed, closesByBack, closesByTap;
+    bool timed, closesByBack, closesByTap, leavesBackToTheScreen = false;
   } kCases[] = {
       {POPUP_INFO, false, true, true},
       {POPUP_ERROR, false, true, true},
@@ -56,13 +73,13 @@ TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
       {POPUP_STATE_SYNC, false, true, true},
       {POPUP_FETCHING_PLAYER, false, true, false},
       {POPUP_FETCHING, false, false, false},
-      {POPUP_STARTING_GAME, false, false, false},
+      {POPUP_STARTING_GAME, false, false, false, true},
       {POPUP_TIMED_ERROR, true, true, true},
       {POPUP_TIMED_SUCCESS, true, true, false},
       {POPUP_ERROR, true, false, false},
       {POPUP_TIMED_ERROR, false, false, false},
   };
-  for (const auto& [kind, timed, closesByBack, closesByTap] : kCases) {
+  for (const auto& [kind, timed, closesByBack, closesByTap, leavesBackToTheScreen] : kCases) {
     for (const bool byBack : {true, false}) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << ", timed " << timed << ", by back " << byBack);
       timed ? shell().showMessageDialogWithTimeout(kind, "Hello", 9) : shell().showMessageDialog(kind, "Hello");
@@ -70,9 +87,10 @@ TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
       ASSERT_TRUE(shows("Hello"));
       byBack ? player().back() : player().tapAt(kBesideThePanel);
       EXPECT_EQ(!shows("Hello"), byBack ? closesByBack : closesByTap);
-      EXPECT_FALSE(shows("quit the Game")) << "the key reached the main menu";
+      EXPECT_EQ(shows("quit the Game"), byBack && leavesBackToTheScreen) << "whether the key reached the main menu";
       shell().removeMessageDialog();
       shell().removeMessageDialogWithTimeout();
+      shell().removeInputDialog();
     }
   }
 }

@@ -28,6 +28,14 @@ int main() {
   row("roll push, bytes to record", "3 x bare expat", format("%.1f us, %.2f x %.1f us", record, record / expat, expat),
       record <= 3 * expat);
 
+  const bench::Wrapping wrap = bench::measureWrapping();
+  const double unbroken = wrap.unbrokenSeconds / wrap.unbrokenOneLineSeconds;
+  const double chat = wrap.chatSeconds / wrap.chatOneLineSeconds;
+  row("wrapping 10 kB unbroken; 2,000 chat messages of 1 kB", "3 x unwrapped",
+      format("%.1f ms, %.2f x %.1f ms; %.2f s, %.2f x %.2f s", 1000 * wrap.unbrokenSeconds, unbroken,
+             1000 * wrap.unbrokenOneLineSeconds, wrap.chatSeconds, chat, wrap.chatOneLineSeconds),
+      unbroken <= 3 && chat <= 3);
+
   const bench::Playing play = bench::measurePlaying();
   row("game thread during rolls, p99", "1 ms", format("%.2f ms", play.updateMilliseconds),
       play.updateMilliseconds <= 1);

@@ -36,6 +36,15 @@ struct Playing {
     double megabytes;
   } afterGame5, afterGame50;
 };
+struct Wrapping {
+  double unbrokenSeconds;
+  double unbrokenOneLineSeconds;
+  double chatSeconds;
+  double chatOneLineSeconds;
+};
+// Wrapped at a chat bubble's width, against the same texts laid out unwrapped.
+Wrapping measureWrapping();
+
 // Runs the game in this process, so only once.
 Playing measurePlaying();
 

@@ -26,6 +26,15 @@ bool hasPlayedWinSound() {
                              [](const auto& sound) { return base::contains(sound.file, "ingame_win_sound"); });
 }
 
+// The bounds of the first shown picture whose name contains that.
+engine::Rect boundsOf(const std::string& picture) {
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (base::contains(node.picture, picture)) return node.bounds;
+  }
+  ADD_FAILURE() << picture << " is not shown";
+  return {};
+}
+
 class Result : public AtATable {
  protected:
   static engine::Node& screen() { return *scene().childByTag(app::tag::kResult); }
@@ -131,8 +140,9 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   reachRanking(threeLines());
   EXPECT_GT(heightOf(picture("winner_text")), heightOf("Ravi"));
   EXPECT_EQ(placesOf("winner_text").size(), 1u);
-  EXPECT_NEAR(heightOf("Ravi") - heightOf("Asha"), 200, 0.1);
-  EXPECT_NEAR(heightOf("Asha") - heightOf("Mira"), 200, 0.1);
+  // Four lines share the list's 0.7 of 960 points.
+  EXPECT_NEAR(heightOf("Ravi") - heightOf("Asha"), 168, 0.1);
+  EXPECT_NEAR(heightOf("Asha") - heightOf("Mira"), 168, 0.1);
   EXPECT_TRUE(shows("1.5 L"));
   EXPECT_TRUE(shows("REJOINING IN: "));
   player().see("15 secs", 0s);
@@ -142,7 +152,7 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   const float asha = heightOf("Asha");
   player().tapAt(placesOf("9patch_button").at(1));
   EXPECT_NEAR(heightOf("Asha"), asha, 0.1);
-  EXPECT_EQ(screen().child<engine::TableView>()->cellAt(1)->height(), 500);
+  EXPECT_EQ(screen().child<engine::TableView>()->cellAt(1)->height(), 468);
   const Fields details = {
       {"BETS WON:", "1"}, {"BET WINS:", "33%"}, {"LADDERS:", "4"}, {"SNAKES:", "5"}, {"JACKPOT:", "6"}};
   for (const auto& [caption, value] : details) {
@@ -153,6 +163,15 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   EXPECT_TRUE(shows("Mira"));
 }
 
+TEST_F(GameResult, ToastsWaitForTheScreenThatFollows) {
+  reachRanking(threeLines());
+  AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
+  player().wait(1s);
+  EXPECT_FALSE(shows("Welcome Achievement Unlocked"));
+  player().tap("NEW TABLE");
+  player().see("Welcome Achievement Unlocked", 1s);
+}
+
 TEST_F(GameResult, OpensTheLastOfManyLines) {
   std::string lines;
   for (int rank = 1; rank <= 7; ++rank) lines += line("p", "Player " + std::to_string(rank), 1, rank);
@@ -160,9 +179,37 @@ TEST_F(GameResult, OpensTheLastOfManyLines) {
   auto& table = *screen().child<engine::TableView>();
   table.scrollTo(table.maxScrolled());
   player().tapAt(placesOf("9patch_button").back());
-  EXPECT_EQ(table.cellAt(6)->height(), 500);
-  EXPECT_EQ(table.cellAt(5)->height(), 200);
+  EXPECT_EQ(table.cellAt(6)->height(), 468);
+  EXPECT_EQ(table.cellAt(5)->height(), 168);
 }
+
+class FourLines : public Result {
+ protected:
+  // Every picture of four lines lies inside the list's window, and nothing is left to scroll.
+  void expectWholeAt(engine::Size size) {
+    options.frameSize = size;
+    std::string lines;
+    for (int rank = 1; rank <= 4; ++rank) lines += line("p", "Player " + std::to_string(rank), rank, rank);
+    reachRanking(lines);
+    auto& table = *screen().child<engine::TableView>();
+    EXPECT_EQ(table.maxScrolled(), 0);
+    const engine::Rect window = table.toWorldTransform().bounds({{}, table.size()});
+    int plates = 0;
+    findNode<engine::Node>(table, [&](const engine::Node& node) {
+      const std::string picture = node.describe().picture;
+      if (picture.empty() || base::contains(picture, "9patch_button")) return false;
+      plates += base::contains(picture, "result_content_placeholder");
+      const engine::Rect rect = node.toWorldTransform().bounds({{}, node.size()});
+      EXPECT_GE(rect.bottom(), window.bottom() - 0.5) << picture;
+      EXPECT_LE(rect.top(), window.top() + 0.5) << picture;
+      return false;
+    });
+    EXPECT_EQ(plates, 4);
+  }
+};
+
+TEST_F(FourLines, ShowWholeWithoutScrollingOnAShortScreen) { expectWholeAt({640, 960}); }
+TEST_F(FourLines, ShowWholeWithoutScrollingOnATallScreen) { expectWholeAt({720, 1560}); }
 
 TEST_F(GameResult, NeedsNeitherLinesNorTimeAndTheBackKeyLeaves) {
   reachRanking("", "-3000");
@@ -216,6 +263,8 @@ class RoundResult : public Result {
 
 TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   finishRound();
+  // The seats' cards would show through the veil, under the countdown and the reload button.
+  EXPECT_THAT(placesOf("ingame_profile_"), IsEmpty());
   EXPECT_TRUE(shows("PLAYER\nMONEY"));
   EXPECT_EQ(labelIn(screen(), "7,500")->color(), engine::color::kRed);
   EXPECT_THAT(textsAt(screen(), heightOf("Ravisha.."), 2), ElementsAre("Ravisha..", "Asha"));
@@ -235,6 +284,20 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   player().see("7 secs", 0s);
   player().drag({320, 200}, {320, 470});
   player().see("Other Wins", 1s);
+}
+
+TEST_F(RoundResult, ToastsWaitForTheScreenThatFollows) {
+  finishRound();
+  AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
+  player().wait(1s);
+  EXPECT_FALSE(shows("Welcome Achievement Unlocked"));
+
+  player().back();
+  settle();
+  player().see("Welcome Achievement Unlocked", 1s);
+  EXPECT_NEAR(boundsOf("9patch_notification").top(), engine::visibleSize().height, 0.5);
+  AppShell::showNotificationwithMessage("Ravi is online", 4, true);
+  player().see("Ravi is online", 1s);
 }
 
 TEST_F(RoundResult, ReloadsOnceAndGivesWayToTheNextRound) {

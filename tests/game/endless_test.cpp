@@ -158,6 +158,22 @@ TEST_F(Endless, EveryTurnCostsEveryoneAndBoughtChipsReachTheWallet) {
   EXPECT_EQ(shell().getMoney(), "9000");
 }
 
+TEST_F(Endless, ANewcomerInASeatedColourHidesTheOldTokenUntilTheNextTurnTakesItAway) {
+  open();
+  const engine::Weak<Player> old = token(kRavi);
+  fromTable("vyn:iq:updateseat", seatOn(kMeena, 2, 5));
+  player().see("Meena has Joined The Game");
+  ASSERT_TRUE(old);
+  EXPECT_FALSE(old->isVisible());
+  EXPECT_FALSE(old->getPlayerProfile().isVisible());
+  EXPECT_EQ(countShown("green_goti"), 1);
+
+  turn(kMeena);
+  player().frame();
+  EXPECT_FALSE(old);
+  EXPECT_EQ(countShown("green_goti"), 1);
+}
+
 TEST_F(Endless, APlayerWhoReturnsInAnotherColourPlaysWithTheNewToken) {
   open();
   leave(kRavi);

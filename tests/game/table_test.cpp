@@ -34,6 +34,17 @@ class Table : public BoardTest {
   }
 };
 
+// The board stands in the middle of a wide screen, with room on either side.
+class WideTable : public Table {
+ protected:
+  WideTable() { options.frameSize = {1600, 700}; }
+};
+
+TEST_F(WideTable, ATokenThatHasNotSetOutStaysOutOfSight) {
+  openClassic(seatOn(me(), 1, 8) + seatOn(kRavi, 3, 0));
+  EXPECT_EQ(countShown("_goti.png"), 1);
+}
+
 TEST_F(Table, ASnapshotBuildsTheBoard) {
   openClassic(seatOn(me(), 1, 8) + seatOn(kRavi, 3, 0) + seatOn(kMeena, 7, 5),
               el("tablestate", "notify_turn") + el("leader", kRavi));

@@ -2,7 +2,7 @@
 #include "integrations/ia_purchaser.h"
 #include "integrations/share_via_handler.h"
 #include "plugin/results.h"
-#include "protocol/account/shop_records.h"
+#include "records/shop_records.h"
 #include "tests/integrations/bridge_fixture.h"
 #include "tests/support/data_folder.h"
 

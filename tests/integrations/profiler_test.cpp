@@ -50,4 +50,21 @@ TEST_F(Profiler, TheMessageLogGrowsByTheTrafficWithoutTheCredentials) {
   EXPECT_THAT(text, Not(HasSubstr("secret")));
 }
 
+TEST_F(Profiler, TheMessageLogKeepsItsNewestHalfOnceItPassesFourMegabytes) {
+  constexpr std::size_t kLimit = 4 << 20;
+  const std::string line = std::string(999, 'o') + '\n';
+  std::string old;
+  while (old.size() <= kLimit) old += line;
+  support::writeDataFile("MsgLog.txt", "first\n" + old);
+  profiler.appendMsgs("newest");
+  const std::string kept = support::readDataFile("MsgLog.txt");
+  EXPECT_GE(kept.size(), kLimit / 2 - line.size());
+  EXPECT_LE(kept.size(), kLimit / 2);
+  EXPECT_THAT(kept, testing::StartsWith(line));
+  EXPECT_THAT(kept, testing::EndsWith(line + "newest\n"));
+
+  profiler.appendMsgs("next");
+  EXPECT_EQ(support::readDataFile("MsgLog.txt"), kept + "next\n");
+}
+
 }  // namespace

@@ -62,15 +62,18 @@ TEST_F(VCard, AnIdThatIsNoPlainFileNameWritesNothingButTheRestIsRead) {
   EXPECT_THAT(files(), IsEmpty());
 }
 
-TEST_F(VCard, APictureThatCannotBeDecodedOrWrittenLeavesTheOldOne) {
+TEST_F(VCard, APictureThatCannotBeDecodedOrWrittenLeavesTheOldFileButIsNamed) {
   get("p1", kGetReply);
-  for (const std::string picture : {"bmV3!A==", "bmV3IQ", "bmV3 IQ= ", "====", "<PHOTO/>"}) {
+  for (const std::string picture : {"bmV3!A==", "bmV3IQ", "bmV3 IQ= ", "===="}) {
     const std::string reply =
         "<iq type='result'><query xmlns='zelvo:game:vcards'><vcard>" + picture + "</vcard></query></iq>";
-    EXPECT_EQ(get("p1", reply).picturePath, m_folder) << picture;
+    EXPECT_EQ(get("p1", reply).picturePath, m_folder + "p1.jpg") << picture;
   }
+  const std::string elements =
+      "<iq type='result'><query xmlns='zelvo:game:vcards'><vcard><PHOTO/></vcard></query></iq>";
+  EXPECT_EQ(get("p1", elements).picturePath, m_folder);
   std::filesystem::create_directory(m_folder + "blocked.jpg");
-  EXPECT_EQ(get("blocked", kGetReply).picturePath, m_folder);
+  EXPECT_EQ(get("blocked", kGetReply).picturePath, m_folder + "blocked.jpg");
   EXPECT_THAT(files(), ElementsAre(Pair("p1.jpg", "picture")));
 }
 
@@ -79,12 +82,16 @@ TEST_F(VCard, ASetIsStoredUnderTheOwnNameWhateverTheReplyIsAddressedTo) {
     <TYPE>txt</TYPE><BINVAL>cGljdHVyZQ==</BINVAL></PHOTO></vcard></query></iq>)")
                 .picturePath,
             m_folder + "me.txt");
-  for (const std::string type : {"", "a/b", "p.ng"}) {
+  for (const std::string type : {"a/b", "p.ng", "é"}) {
     const std::string reply = "<iq type='result'><query xmlns='zelvo:game:vcards'><vcard><PHOTO><TYPE>" + type +
                               "</TYPE><BINVAL>QQ==</BINVAL></PHOTO></vcard></query></iq>";
     EXPECT_EQ(set(reply).picturePath, m_folder) << type;
   }
-  EXPECT_THAT(files(), ElementsAre(Pair("me.txt", "picture")));
+  const std::string noType =
+      "<iq type='result'><query "
+      "xmlns='zelvo:game:vcards'><vcard><PHOTO><BINVAL>QQ==</BINVAL></PHOTO></vcard></query></iq>";
+  EXPECT_EQ(set(noType).picturePath, m_folder + "me.");
+  EXPECT_THAT(files(), ElementsAre(Pair("me.", "A"), Pair("me.txt", "picture")));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/settings.h"
-#include "protocol/account/shop_records.h"
+#include "records/shop_records.h"
 #include "tests/support/shell_test.h"
 
 namespace screens_test {

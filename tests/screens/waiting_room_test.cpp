@@ -68,6 +68,21 @@ TEST_F(WaitingRoomTest, TheAdminCanStartOnceASecondPlayerSits) {
   EXPECT_EQ(wire.requests(kStart).size(), 1u);
 }
 
+TEST_F(WaitingRoomTest, BackLeavesATableThatTheServerAcceptedToStartButNeverStarts) {
+  sitDownPrivately(shell().getMyJidString());
+  arrive("ravi");
+  player().tap("START");
+  wire.reply(wire.request(kStart));
+  player().see("Starting Game ...", 1s);
+  player().wait(20s);
+
+  player().back();
+  EXPECT_EQ(wire.request("vyn:iq:leavetable").attr("to"), kTable);
+  settle();
+  EXPECT_TRUE(isOn<MainMenuScene>());
+  EXPECT_FALSE(shows("Starting Game ..."));
+}
+
 TEST_F(WaitingRoomTest, TheCountdownRunsOnToZeroThroughEveryRebuild) {
   sitDownPrivately(kRavi);
   arrive("ravi");

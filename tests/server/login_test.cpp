@@ -32,7 +32,7 @@ TEST_F(Login, TheFirstOneMakesAnAccountThatSurvivesARestart) {
   EXPECT_FALSE(thief.isConnected());
 
   TestClient asha = logIn("asha", "my device id");
-  EXPECT_EQ(numberIn(*asha.take(kWallet), "money"), 15000);
+  EXPECT_EQ(numberIn(*asha.take(kWallet), "money"), 12000);
   const xmpp::Element card = payloadOf(
       asha.ask("zelvo:game:vcards", "<domain>guest.lorba.test</domain><fb_id>asha</fb_id>", "game.lorba.test", "get"));
   EXPECT_EQ(card.childText("NICKNAME"), "Asha & \"Co\"");

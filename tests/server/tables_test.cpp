@@ -1,3 +1,4 @@
+#include "server/tables/timing.h"
 #include "tests/server/server_fixture.h"
 #include "tests/server/table_view.h"
 
@@ -134,10 +135,10 @@ TEST_F(PublicTable, ADiceBetIsTakenInItsWindowAndTheNextTurnWaitsForTheRollToBeS
 }
 
 TEST_F(PublicTable, AnIdlePlayerIsRolledForAndThenKicked) {
-  server->queueDice({1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4});
+  for (int round = 0; round <= server::kAutomaticRolls; ++round) server->queueDice({1, 2, 3, 4});
   TestClient asha = logIn("asha");
   join(asha);
-  for (int turn = 0; turn < 3; ++turn) {
+  for (int turn = 0; turn < server::kAutomaticRolls; ++turn) {
     EXPECT_NE(asha.await(kUpdate).childText("auto_dice_roll"), "");
     EXPECT_EQ(asha.take(kRoll)->childText("current_player"), asha.jid());
   }

@@ -10,6 +10,13 @@ namespace server {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+constexpr std::string_view kPingId = "keepalive";
+constexpr auto kPingInterval = 30s;
+
+}  // namespace
+
 TestClient::TestClient(std::uint16_t port, const std::string& user, const std::string& password) {
   const std::string domain = user.starts_with("fb_") ? "live.lorba.test" : "guest.lorba.test";
   m_jid = user + "@" + domain;
@@ -48,14 +55,23 @@ bool TestClient::isConnected() const {
   return m_connected;
 }
 
+// The answers to keep-alive pings are nobody's business.
 void TestClient::onData(std::string_view bytes) {
   const std::scoped_lock lock(m_mutex);
-  for (xmpp::StreamEvent& event : m_reader.feed(bytes)) m_inbox.push_back(std::move(event.element));
+  for (xmpp::StreamEvent& event : m_reader.feed(bytes)) {
+    if (event.element.attr("id") != kPingId) m_inbox.push_back(std::move(event.element));
+  }
 }
 
 void TestClient::write(const std::string& text) {
+  m_lastWritten = base::Clock::now();
   m_loop.send([&] { m_connection.write(text); });
   support::settle();
+}
+
+void TestClient::keepAlive() {
+  if (base::Clock::now() - m_lastWritten < kPingInterval) return;
+  write("<iq type='get' id='" + std::string(kPingId) + "'><query xmlns='google:relay'/></iq>");
 }
 
 xmpp::Element TestClient::ask(const std::string& xmlns, const std::string& children, const std::string& to,
@@ -91,6 +107,7 @@ std::optional<xmpp::Element> TestClient::take(const std::string& xmlns) {
 xmpp::Element TestClient::await(const std::string& xmlns, std::chrono::seconds patience) {
   for (const auto deadline = base::Clock::now() + patience; base::Clock::now() <= deadline; support::passTime(100ms)) {
     if (auto query = take(xmlns)) return *query;
+    keepAlive();
   }
   throw std::runtime_error(m_jid + " got no push in " + xmlns);
 }

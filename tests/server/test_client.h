@@ -33,15 +33,18 @@ class TestClient {
   std::vector<xmpp::Element> takeAll();
   // The query of the oldest push in this namespace; forgets it and all that came before it.
   std::optional<xmpp::Element> take(const std::string& xmlns);
-  // The same, moving the clock for up to `patience` until there is one. Throws when there is none.
+  // The same, moving the clock for up to `patience` until there is one, and pinging the server meanwhile as the game's
+  // client does. Throws when there is none.
   xmpp::Element await(const std::string& xmlns, std::chrono::seconds patience = std::chrono::seconds(120));
 
  private:
   void onData(std::string_view bytes);
+  void keepAlive();
 
   std::string m_jid;
   bool m_loggedIn = false;
   int m_requests = 0;
+  base::TimePoint m_lastWritten;
   mutable std::mutex m_mutex;
   bool m_connected = false;
   std::deque<xmpp::Element> m_inbox;

@@ -1,5 +1,5 @@
-#include "protocol/account/admin_message_records.h"
-#include "protocol/account/vcard_records.h"
+#include "records/admin_message_records.h"
+#include "records/vcard_records.h"
 #include "tests/session/session_fixture.h"
 
 namespace {

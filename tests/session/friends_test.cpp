@@ -1,4 +1,4 @@
-#include "protocol/account/leaderboard_records.h"
+#include "records/leaderboard_records.h"
 #include "tests/session/session_fixture.h"
 
 namespace {

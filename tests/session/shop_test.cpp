@@ -1,6 +1,6 @@
 #include "integrations/ia_purchaser.h"
 #include "java/backend.h"
-#include "protocol/account/shop_records.h"
+#include "records/shop_records.h"
 #include "tests/session/session_fixture.h"
 
 namespace {

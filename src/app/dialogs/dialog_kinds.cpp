@@ -28,6 +28,7 @@ constexpr std::pair<POPUP_TYPE, DialogKind> kKinds[] = {
     {POPUP_REMOVED_FROM_TABLE, {AnswerYes, AnswerYes, Decor::Alert}},
     {POPUP_NOT_ENOUGH_CHIPS, {Reset, Reset, Decor::Alert, Buttons::Buy, Panel::Standard, 0.3}},
     {POPUP_NAGMANI, {Reset, Reset, Decor::Nagmani}},
+    {POPUP_STARTING_GAME, {.back = PassOn}},
 };
 
 }  // namespace

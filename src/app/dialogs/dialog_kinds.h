@@ -25,6 +25,7 @@ enum class Dismissal {
   EndKilledTable,
   EndStateSync,
   AnswerYes,
+  PassOn,  // The screen beneath answers the back key: a player is never held by a wait that may not end.
 };
 
 struct DialogKind {

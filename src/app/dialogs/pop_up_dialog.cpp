@@ -49,7 +49,12 @@ PopUpDialog::PopUpDialog(POPUP_TYPE kind) : ColorLayer(color::kBlack, kDimming),
   addDecor(look.decor);
   fitToScreen();
 
-  ui::catchKeys(*this, "", [this] { dismiss(traitsOf(m_kind).back); });
+  setKeyListener([this](KeyEvent& event) {
+    const Dismissal back = traitsOf(m_kind).back;
+    if (event.key == Key::kBack && back == Dismissal::PassOn) return;
+    event.stop();
+    if (event.key == Key::kBack) dismiss(back);
+  });
   setTouchListener({.began = [this](const Touch& touch) {
     onTouch(touch.location);
     return true;
@@ -219,6 +224,7 @@ void PopUpDialog::dismiss(Dismissal how) {
   AppShell& shell = *AppShell::getDelegate();
   switch (how) {
     case Dismissal::Nothing:
+    case Dismissal::PassOn:
       return;
     case Dismissal::Reset:
       return shell.resetPopUpWhenSwitchingScenes();

@@ -1,8 +1,10 @@
 #include "app/toasts/notification_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/pictures.h"
+#include "engine/game_thread.h"
 #include "xmpp/jid.h"
 
 namespace {
@@ -59,6 +61,7 @@ std::string NotificationManager::pictureUrlOf(const std::string& playerJid) {
 }
 
 void NotificationManager::showIncomingMessageView(const std::string& text, int timeToLive, bool persist) {
+  if (m_holdingMessages) return m_heldMessages.push_back({text, timeToLive, persist});
   if (persist) remember(m_persistedMessages, &persistMessages::text, {text, timeToLive});
   if (iscurrentlyOnDisplay(text) || !filterForOnlineOfflineRepeatedMessages(text)) return;
 
@@ -67,6 +70,16 @@ void NotificationManager::showIncomingMessageView(const std::string& text, int t
     return m_messages.restack();
   }
   m_messages.push([&](Toast& toast, float offset) { toast.showIncomingNotification(text, timeToLive, offset); });
+}
+
+// The screen that let them go may be leaving: they come in a frame later, on the one that follows it.
+void NotificationManager::holdMessages(bool hold) {
+  m_holdingMessages = hold;
+  if (hold || m_heldMessages.empty()) return;
+  engine::postToGameThread([held = std::exchange(m_heldMessages, {})] {
+    for (const auto& [text, timeToLive, persist] : held)
+      getInstance().showIncomingMessageView(text, timeToLive, persist);
+  });
 }
 
 bool NotificationManager::filterForOnlineOfflineRepeatedMessages(const std::string& text) {

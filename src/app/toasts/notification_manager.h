@@ -70,6 +70,10 @@ class NotificationManager {
     return stack.heightAbove(&toast);
   }
 
+  // While held, message toasts wait, to come in on the screen that follows: a screen that fills the screen to its top
+  // has no room for them.
+  void holdMessages(bool hold);
+
   // Brings back the remembered challenges and messages.
   void showPersistingNotifications();
   void removeAllNotifications();
@@ -83,4 +87,12 @@ class NotificationManager {
   app::ToastStack m_messages;
   app::ToastStack m_buttonMessages;
   app::ToastStack m_challenges;
+
+  struct HeldMessage {
+    std::string text;
+    int timeToLive;
+    bool persist;
+  };
+  bool m_holdingMessages = false;
+  std::vector<HeldMessage> m_heldMessages;
 };

@@ -49,11 +49,22 @@ bool Seats::addNewFriend(const PlayerInfoStruct& seat) {
   if (place == m_seated.end()) {
     m_seated.push_back(newcomer);
   } else {
+    // Out of sight until the next endless turn takes it away; a roll may still be on its way to it.
     Player* const replaced = std::exchange(*place, newcomer);
-    replaced->getPlayerProfile().removeFromParent();
-    replaced->removeFromParent();
+    replaced->stopAllActions();
+    replaced->setVisible(false);
+    replaced->getPlayerProfile().setVisible(false);
+    m_parked.emplace_back(*replaced);
   }
   return true;
+}
+
+void Seats::removeParked() {
+  for (const engine::Weak<Player>& parked : std::exchange(m_parked, {})) {
+    if (!parked) continue;
+    parked->getPlayerProfile().removeFromParent();
+    parked->removeFromParent();
+  }
 }
 
 void Seats::vacate(Player& player) {

@@ -28,6 +28,8 @@ class Seats {
   // Takes the place of whoever had that colour, and tells whether the colour is one of the four.
   bool addNewFriend(const VYN_Tasks::PlayerInfoStruct& seat);
   void vacate(Player& player);
+  // Takes away the tokens whose colour a newcomer took.
+  void removeParked();
 
   // In seat order, without those who have left. Keep a player only in a Weak.
   std::vector<Player*> players() const;
@@ -52,6 +54,7 @@ class Seats {
   Stage& m_stage;
   std::function<void()> m_onChatButton;
   std::vector<Player*> m_seated;  // Those who have left stay until their colour is taken.
+  std::vector<engine::Weak<Player>> m_parked;
   bool m_underFrame = false;
 };
 

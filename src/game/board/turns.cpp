@@ -12,7 +12,10 @@ namespace SnakeLadder {
 
 void Turns::onPlayerTurnReceived(const VYN_Tasks::TurnReceivedStruct& turn, bool animate) {
   closePanel();
-  if (m_stage.isEndless() && animate) chargeEveryone(turn.diceBetCharge);
+  if (m_stage.isEndless() && animate) {
+    m_seats.removeParked();
+    chargeEveryone(turn.diceBetCharge);
+  }
 
   engine::Node& frame = m_stage.frame();
   m_panel = frame.add(std::make_unique<TurnPanel>(m_stage.layer(), turn, animate), {.at = frame.centre()});

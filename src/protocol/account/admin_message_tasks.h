@@ -2,9 +2,9 @@
 
 // What the server pushes to the app outside a table, the wallet apart.
 
-#include "protocol/account/admin_message_records.h"
 #include "protocol/account/analytics_records.h"
 #include "protocol/query_tasks.h"
+#include "records/admin_message_records.h"
 
 namespace talk_common {
 

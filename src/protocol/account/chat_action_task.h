@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "protocol/account/chat_action_records.h"
 #include "protocol/query_tasks.h"
+#include "records/chat_action_records.h"
 
 namespace talk_common {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/account/config_records.h"
 #include "protocol/query_tasks.h"
+#include "records/config_records.h"
 
 namespace VYN_Tasks {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "protocol/account/gift_records.h"
 #include "protocol/query_tasks.h"
+#include "records/gift_records.h"
 
 namespace talk_common {
 

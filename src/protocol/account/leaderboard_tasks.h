@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/account/leaderboard_records.h"
 #include "protocol/query_tasks.h"
+#include "records/leaderboard_records.h"
 
 namespace talk_common {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/account/promotion_records.h"
 #include "protocol/query_tasks.h"
+#include "records/promotion_records.h"
 
 // Fetches the other games to advertise.
 class GamePromotionsTask : public protocol::QueryRequest<std::vector<PromotionalGame>> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/account/shop_records.h"
 #include "protocol/query_tasks.h"
+#include "records/shop_records.h"
 
 namespace talk_common {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/account/vcard_records.h"
 #include "protocol/plain_tasks.h"
+#include "records/vcard_records.h"
 
 // The standard vCard (XEP-0054). The game's own pictures go through `GetVcardInfoTask`.
 class VCardTask : public protocol::PlainRequest {

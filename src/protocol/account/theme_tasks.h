@@ -2,8 +2,8 @@
 
 // The theme store. No screen offers it yet.
 
-#include "protocol/account/theme_records.h"
 #include "protocol/plain_tasks.h"
+#include "records/theme_records.h"
 
 class FeaturedThemeListenerTask : public protocol::PlainListener {
  public:

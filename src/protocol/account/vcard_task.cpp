@@ -19,10 +19,10 @@ std::optional<std::string> decodeStrictBase64(std::string_view text) {
   return base::decodeBase64(text);
 }
 
+// An empty one leaves the bare dot.
 bool isExtension(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  });
+  return std::ranges::all_of(
+      text, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 std::string withoutPictureExtension(std::string name) {
@@ -81,7 +81,8 @@ void GetVcardInfoTask::ReadSetReply(const Reader& query) {
 void GetVcardInfoTask::SavePicture(const std::string& fileName, const std::string& base64) {
   // Player ids come from the server, so one may try to lead out of the folder.
   if (base64.empty() || !base::isPlainFileName(fileName)) return;
-  const std::string path = m_record.picturePath + fileName;
-  const std::optional<std::string> picture = decodeStrictBase64(base64);
-  if (picture && base::writeFileAtomically(path, *picture)) m_record.picturePath = path;
+  // Named whether or not it can be written: where no file is, the screens show the default face.
+  m_record.picturePath += fileName;
+  if (const std::optional<std::string> picture = decodeStrictBase64(base64))
+    base::writeFileAtomically(m_record.picturePath, *picture);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/account/vcard_records.h"
 #include "protocol/query_tasks.h"
+#include "records/vcard_records.h"
 
 // Fetches a player's picture and nickname, or publishes the own. The reply's picture, even that of an error reply, is
 // written to the record's folder, and the record comes back naming the file.

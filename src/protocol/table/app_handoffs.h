@@ -5,10 +5,10 @@
 #include <string>
 
 #include "protocol/account/achievement_records.h"
-#include "protocol/account/config_records.h"
 #include "protocol/account/coupon_records.h"
-#include "protocol/account/leaderboard_records.h"
-#include "protocol/account/shop_records.h"
+#include "records/config_records.h"
+#include "records/leaderboard_records.h"
+#include "records/shop_records.h"
 
 namespace protocol::to_app {
 

@@ -4,7 +4,7 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "protocol/account/leaderboard_records.h"
+#include "records/leaderboard_records.h"
 #include "screens/common/picture_requests.h"
 
 namespace screens {

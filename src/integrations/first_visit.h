@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace ui {
+namespace zelvo {
 
 // Logs the analytics event once for each installation; the setting `key` remembers that it was sent.
 void reportFirstVisit(const std::string& key, const std::string& event);
 
-}  // namespace ui
+}  // namespace zelvo

@@ -1,0 +1,225 @@
+#include <filesystem>
+#include <list>
+
+#include "base/text.h"
+#include "server/gateway.h"
+#include "server/login_throttle.h"
+#include "server/session.h"
+#include "tests/server/raw_client.h"
+#include "tests/server/server_fixture.h"
+#include "xmpp/namespaces.h"
+
+// Clients that a server open to a network has to expect: slow, silent, greedy, many, or guessing.
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+std::size_t openDescriptors() {
+  return static_cast<std::size_t>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+}
+
+bool closes(const RawClient& client) {
+  return support::eventually([&] { return client.isClosed(); });
+}
+
+using OpenNetwork = ServerTest;
+
+TEST_F(OpenNetwork, ASlowLoginAndASilentSessionAreLetGoButAPingingPlayerStays) {
+  RawClient halfway(server->port(), "127.0.0.2");
+  halfway.send("<stream:stream to='guest.lorba.test' xmlns='jabber:client'");
+  RawClient quiet(server->port(), "127.0.0.3");
+  quiet.sendLogin("quiet", "secret");
+  TestClient asha = logIn("asha");
+
+  // The game's client pings about every 30 seconds, 35 at the most.
+  const auto passPinging = [&](base::Duration time) {
+    for (const auto end = base::Clock::now() + time; base::Clock::now() < end;) {
+      support::passTime(std::min<base::Duration>(35s, end - base::Clock::now()));
+      asha.ask("google:relay", "", "", "get");
+    }
+  };
+  passPinging(Session::kLoginTime - 1s);
+  EXPECT_FALSE(halfway.isClosed());
+  passPinging(2s);
+  EXPECT_TRUE(closes(halfway));
+  EXPECT_THAT(halfway.read(), HasSubstr("connection-timeout"));
+
+  passPinging(Session::kIdleTime - Session::kLoginTime - 2s);
+  EXPECT_FALSE(quiet.isClosed());
+  passPinging(2s);
+  EXPECT_TRUE(closes(quiet));
+  EXPECT_THAT(quiet.read(), HasSubstr("connection-timeout"));
+
+  passPinging(10min);
+  EXPECT_TRUE(asha.isConnected());
+  EXPECT_EQ(coinsOf(asha), Accounts::kStartingCoins);
+}
+
+TEST_F(OpenNetwork, ConnectionsAreCappedFromOneAddressAndInAll) {
+  const std::size_t descriptorsAtFirst = openDescriptors();
+  std::list<RawClient> crowd;
+  for (std::size_t i = 0; i < Gateway::kMaxConnectionsFromOneAddress; ++i)
+    crowd.emplace_back(server->port(), "127.0.0.2");
+  const RawClient oneTooMany(server->port(), "127.0.0.2");
+  EXPECT_TRUE(closes(oneTooMany));
+  support::settle();
+  EXPECT_TRUE(std::ranges::none_of(crowd, &RawClient::isClosed));
+  EXPECT_TRUE(logIn("asha").isLoggedIn());
+
+  // Machines enough to fill the server, each up to its own cap.
+  for (int machine = 0; crowd.size() < Gateway::kMaxConnections; ++machine) {
+    const std::string address = "127.0.1." + std::to_string(machine);
+    for (std::size_t i = 0; i < Gateway::kMaxConnectionsFromOneAddress && crowd.size() < Gateway::kMaxConnections;
+         ++i) {
+      crowd.emplace_back(server->port(), address);
+    }
+  }
+  const RawClient latecomer(server->port(), "127.0.2.1");
+  EXPECT_TRUE(closes(latecomer));
+
+  crowd.clear();
+  support::settle();
+  EXPECT_TRUE(logIn("ravi").isLoggedIn());
+  support::settle();
+  EXPECT_EQ(openDescriptors(), descriptorsAtFirst + 2);  // The two refused clients above are still in scope.
+}
+
+// Each try is sent as soon as the one before has had its answer.
+TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryWaitsLonger) {
+  const auto verdictAfter = [&](const std::string& from, const std::string& user, const std::string& password,
+                                base::Duration wait) {
+    RawClient guess(server->port(), from);
+    guess.sendLogin(user, password);
+    // The header comes back with the credentials read.
+    std::string text;
+    EXPECT_TRUE(support::eventually([&] { return base::contains(text += guess.read(), "<stream:stream"); }));
+    if (wait > 0s) {
+      support::passTime(wait - 100ms);
+      text += guess.read();
+      EXPECT_FALSE(base::contains(text, "<success") || base::contains(text, "failure")) << "too early";
+      support::passTime(100ms);
+    }
+    EXPECT_TRUE(support::eventually([&] {
+      text += guess.read();
+      return base::contains(text, "<success") || base::contains(text, "failure");
+    }));
+    return text;
+  };
+  const std::vector<base::Duration> waits = {0s, 0s, 0s, 1s, 2s, 4s, 8s, 16s, 16s};
+  const auto machine = [](std::size_t number) { return "127.0.3." + std::to_string(number); };
+  const auto user = [](std::size_t number) { return "player" + std::to_string(number); };
+  ASSERT_TRUE(logIn("asha", "right").isLoggedIn());
+  for (std::size_t i = 0; i < waits.size(); ++i) ASSERT_TRUE(logIn(user(i), "right").isLoggedIn());
+
+  // One account, from ever other machines.
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    EXPECT_THAT(verdictAfter(machine(i), "asha", "guess", waits[i]), HasSubstr("not-authorized")) << i;
+  }
+  // The account's owner waits too, but then the account's record is clean.
+  EXPECT_THAT(verdictAfter("127.0.0.2", "asha", "right", waits.back()), HasSubstr("<success"));
+  EXPECT_THAT(verdictAfter("127.0.0.2", "asha", "typo", 0s), HasSubstr("not-authorized"));
+
+  // One machine, a different account every time.
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    EXPECT_THAT(verdictAfter("127.0.0.3", user(i), "guess", waits[i]), HasSubstr("not-authorized")) << i;
+  }
+  EXPECT_THAT(verdictAfter("127.0.0.3", "ravi", "secret", waits.back()), HasSubstr("<success"));
+  support::passTime(LoginThrottle::kMemory);
+  EXPECT_THAT(verdictAfter("127.0.0.3", user(0), "right", 0s), HasSubstr("<success"));
+}
+
+std::uint16_t webPortOf(const PracticeServer& server) {
+  const std::string address = server.webAddress();
+  return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+}
+
+// The web service's time-outs are of real time, so this takes a few seconds.
+TEST_F(OpenNetwork, SocketsThatNeverFinishTheirRequestDoNotHoldUpTheWebService) {
+  std::list<RawClient> slow;
+  for (int i = 0; i < 24; ++i) {
+    slow.emplace_back(webPortOf(*server), "127.0.0.2").send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n");
+  }
+  const auto started = std::chrono::steady_clock::now();
+  RawClient reader(webPortOf(*server), "127.0.0.3");
+  reader.send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n\r\n");
+  std::string answer;
+  EXPECT_TRUE(support::eventually([&] { return base::contains(answer += reader.read(), "daily bonus"); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+  EXPECT_TRUE(std::ranges::all_of(slow, closes));
+}
+
+// A session that takes what is sent to it, in another thread.
+class Reader {
+ public:
+  explicit Reader(std::uint16_t port) : m_client(port) {
+    m_client.sendLogin("reader", "secret");
+    m_thread = std::jthread([this](const std::stop_token& stop) {
+      while (!stop.stop_requested() && !m_client.isClosed()) m_client.read();
+    });
+  }
+  bool isClosed() const { return m_client.isClosed(); }
+
+ private:
+  RawClient m_client;
+  std::jthread m_thread;
+};
+
+// The game port alone, so that the test can see how much waits unsent.
+TEST(UnsentBudget, TheSessionsThatReadLeastAreDroppedFirst) {
+  base::MessageLoop loop({.name = "gateway"});
+  Accounts accounts;
+  std::optional<Gateway> gateway;
+  loop.send([&] {
+    gateway.emplace(loop, accounts, "127.0.0.1", 0,
+                    Gateway::Handlers{.onLogin = [](Account&) {},
+                                      .onLogout = [](Account&) {},
+                                      .onRequest = [](const Request&) {},
+                                      .onMessage = [](Account&, const xmpp::Element&) {}});
+  });
+  std::list<RawClient> greedy;
+  for (int i = 0; i < 4; ++i) {
+    greedy.emplace_back(gateway->port(), "127.0.0." + std::to_string(2 + i), 4096)
+        .sendLogin("greedy" + std::to_string(i), "secret");
+  }
+  const Reader reader(gateway->port());
+  support::settle();
+
+  const xmpp::Element big = xmpp::Element(xmpp::kClientNs, "message").addTextChild("body", std::string(1 << 20, 'x'));
+  std::size_t mostUnsent = 0;
+  const auto unsent = [&](const std::string& user) {
+    std::size_t bytes = 0;
+    for (const Session* session : gateway->sessionsOf(user)) bytes += session->hasEnded() ? 0 : session->unsentBytes();
+    return bytes;
+  };
+  // Sends to the user, and as much to the reader, until the user has that much waiting.
+  const auto fill = [&](int greedyOne, std::size_t bytes) {
+    const std::string user = "greedy" + std::to_string(greedyOne);
+    for (int i = 0; i < 64 && unsent(user) < bytes; ++i) {
+      gateway->send(user + "@guest.lorba.test", big);
+      gateway->send("reader@guest.lorba.test", big);
+      mostUnsent = std::max(mostUnsent, unsent({}));
+    }
+  };
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+  loop.send([&] {
+    fill(0, 12 * kMegabyte);
+    fill(1, 8 * kMegabyte);
+    fill(2, 4 * kMegabyte);
+    fill(3, 10 * kMegabyte);
+  });
+  EXPECT_LE(mostUnsent, Gateway::kUnsentBudget);
+  EXPECT_GT(mostUnsent, Gateway::kUnsentBudget - 2 * kMegabyte);
+  // A dropped client that does not read never gets to see the end, so the server is asked.
+  std::vector<std::size_t> left;
+  loop.send([&] {
+    for (int i = 0; i < 4; ++i) left.push_back(gateway->sessionsOf("greedy" + std::to_string(i)).size());
+  });
+  EXPECT_EQ(left, std::vector<std::size_t>({0, 1, 1, 1}));
+  EXPECT_FALSE(reader.isClosed());
+  loop.send([&] { gateway.reset(); });
+}
+
+}  // namespace
+}  // namespace server

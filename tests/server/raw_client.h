@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+// A client that misbehaves, on a plain socket that it may bind to any address of the loopback network, so that one
+// test can play several machines. Nothing of it runs on its own: it acts only when called.
+class RawClient {
+ public:
+  // A small receive buffer makes a client that does not read pile up unsent bytes on the server sooner.
+  explicit RawClient(std::uint16_t port, const std::string& from = "127.0.0.1", int receiveBuffer = 0);
+  ~RawClient();
+  RawClient(RawClient&& other) noexcept;
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+
+  void send(std::string_view text);
+  // The stream header and the credentials, in one go, as the game's client sends them.
+  void sendLogin(const std::string& user, const std::string& password);
+  // What has come so far, taken from the socket.
+  std::string read();
+  // Whether the server has closed the connection, whether or not all that it sent has been read.
+  bool isClosed() const;
+
+ private:
+  int m_socket = -1;
+};
+
+}  // namespace server
