@@ -1,5 +1,7 @@
 #include "server/gateway.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -73,6 +75,7 @@ Account* Gateway::authenticate(const Session& session, const std::string& passwo
 
 // The one that holds the most has been reading the least, so it goes first.
 void Gateway::onBacklog() {
+  m_hadBacklog = true;
   const auto unsent = [](const Session& session) { return session.hasEnded() ? 0 : session.unsentBytes(); };
   while (true) {
     std::size_t total = 0;
@@ -113,6 +116,8 @@ void Gateway::onEnded(Session& session) {
   if (loggedOut) m_online.erase(account->jid);
   const auto tidyUp = [this, account, loggedOut] {
     m_sessions.remove_if([this](const Session& ended) { return ended.hasEnded() && (forget(ended), true); });
+    // The allocator keeps what it gets back for later, and megabytes of backlog would stay with the server for good.
+    if (std::exchange(m_hadBacklog, false)) malloc_trim(0);
     if (loggedOut) m_handlers.onLogout(*account);
   };
   m_loop.post(tidyUp, {this});

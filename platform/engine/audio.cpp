@@ -72,6 +72,13 @@ void closeDevice() {
   player.isOpen = false;
 }
 
+void resetStatus() {
+  stopMusic();
+  if (player.isOpen) Mix_HaltChannel(-1);
+  player.onChannel = {};
+  player.status = {};
+}
+
 void preloadMusic(const std::string& file) { loadMusic(file); }
 
 void playMusic(const std::string& file, bool loop) {

@@ -41,5 +41,7 @@ struct Status {
 };
 
 const Status& status();
+// Stops what plays and forgets the status and the volumes, as at start.
+void resetStatus();
 
 }  // namespace engine::audio

@@ -20,10 +20,26 @@ void flushStores() {
 
 }  // namespace
 
-// Never destroyed: shutDown() ends what has to end, while the game's singletons are still there.
+namespace {
+
+// Never destroyed by the end of the process: shutDown() ends what has to end, while the game's singletons are still
+// there.
+std::unique_ptr<Director>& directorSlot() {
+  static auto& slot = *new std::unique_ptr<Director>;
+  return slot;
+}
+
+}  // namespace
+
 Director& director() {
-  static auto& director = *new Director;
-  return director;
+  if (!directorSlot()) directorSlot().reset(new Director);  // NOLINT(cppcoreguidelines-owning-memory): private
+  return *directorSlot();
+}
+
+void resetDirector() {
+  if (!directorSlot()) return;
+  directorSlot()->shutDown();
+  directorSlot().reset();
 }
 
 Director::Director() { m_timers.enter(); }

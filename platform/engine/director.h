@@ -86,6 +86,8 @@ class Director {
 
  private:
   friend Director& director();
+  friend void resetDirector();
+  friend std::default_delete<Director>;
   Director();
   ~Director();
 
@@ -111,6 +113,9 @@ class Director {
 };
 
 Director& director();
+// Shuts the director down and drops it with its application and window; the next call of director() makes a new one,
+// as at start.
+void resetDirector();
 
 inline Size visibleSize() { return director().visibleSize(); }
 

@@ -66,4 +66,9 @@ std::vector<std::string> missingAssets() {
   return {folders().missing.begin(), folders().missing.end()};
 }
 
+void forgetMissing() {
+  const std::lock_guard lock(folders().mutex);
+  folders().missing.clear();
+}
+
 }  // namespace engine::files

@@ -25,5 +25,7 @@ std::optional<std::string> read(const std::string& name);
 
 void reportMissing(const std::string& name);
 std::vector<std::string> missingAssets();
+// Starts the count of missing assets afresh.
+void forgetMissing();
 
 }  // namespace engine::files

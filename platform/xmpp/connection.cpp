@@ -70,7 +70,9 @@ struct Connection::State : std::enable_shared_from_this<State> {
     asio::error_code ignored;
     socket.close(ignored);
     phase = Phase::Closed;
-    output.clear();
+    // The state may outlive the connection for a while, in the handlers of its cancelled operations, and what a peer
+    // that did not read has left in the buffer can be many megabytes.
+    std::string().swap(output);
   }
 
   tcp::socket socket;

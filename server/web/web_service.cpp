@@ -8,17 +8,20 @@
 #include "base/files.h"
 #include "server/web/faces.h"
 #include "server/web/pages.h"
+#include "server/web/timed_server.h"
 
 namespace server {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A client on this service asks for one small file at a time and has it at once, so a request that takes longer than
-// these to arrive or to be taken comes from one that would keep a worker from the others.
-constexpr auto kReadTime = 2s;
-constexpr auto kWriteTime = 5s;
-// Enough that a handful of slow sockets leaves most of them free.
+// A client of this service asks for one small file at a time and has it at once, so a request that takes longer than
+// this to arrive, or an answer that is not taken this fast, comes from one that would keep a worker from the others.
+constexpr auto kRequestTime = 3s;
+constexpr auto kWriteTime = 3s;
+// The game's client downloads a few pictures at a time.
+constexpr std::size_t kConnectionsFromOneAddress = 8;
+// Enough that a few machines with slow sockets leave most of them free.
 constexpr std::size_t kThreads = 32;
 constexpr std::size_t kReportsKept = 256;
 constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 20;
@@ -44,12 +47,9 @@ void reuseAddressOnly(int socket) {
 }  // namespace
 
 WebService::WebService(const std::string& address, std::uint16_t port, std::filesystem::path assets)
-    : m_assets(std::move(assets)), m_http(std::make_unique<httplib::Server>()) {
+    : m_assets(std::move(assets)),
+      m_http(std::make_unique<TimedServer>(kRequestTime, kWriteTime, kConnectionsFromOneAddress)) {
   m_http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
-  // An idle connection that is kept alive would hold a thread, and with it the shutdown.
-  m_http->set_keep_alive_max_count(1);
-  m_http->set_read_timeout(kReadTime);
-  m_http->set_write_timeout(kWriteTime);
   m_http->set_payload_max_length(kMaxBodyBytes);
   m_http->set_socket_options(reuseAddressOnly);
   addRoutes();

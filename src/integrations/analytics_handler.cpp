@@ -11,6 +11,7 @@
 #include "integrations/query_text.h"
 #include "protocol/account/admin_message_tasks.h"
 #include "services/device_helper.h"
+#include "services/instance_slot.h"
 #include "services/location_manager.h"
 #include "services/platform_name.h"
 #include "session/jabber.h"
@@ -19,11 +20,7 @@ namespace zelvo {
 
 AnalyticsHandler::AnalyticsHandler() { readIni(); }
 
-AnalyticsHandler& AnalyticsHandler::getInstance() {
-  // Never destroyed: the session controller stops the hub from its own destructor.
-  static auto& hub = *new AnalyticsHandler;
-  return hub;
-}
+AnalyticsHandler& AnalyticsHandler::getInstance() { return InstanceSlot<AnalyticsHandler>::get(); }
 
 void AnalyticsHandler::initialize() {
   connectToSession();

@@ -11,6 +11,7 @@
 #include "integrations/general_params.h"
 #include "integrations/install_tracker.h"
 #include "services/ini_reader.h"
+#include "services/instance_slot.h"
 
 struct AnalyticsParameter;
 
@@ -59,6 +60,7 @@ class AnalyticsHandler {
   enum Tracker { kFlurry, kAppsFlyer, kOwnEndpoint, kTrackerCount };
   enum class Marker { Honoured, Ignored };
 
+  friend class InstanceSlot<AnalyticsHandler>;
   AnalyticsHandler();
 
   void readIni();

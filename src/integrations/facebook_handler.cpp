@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "integrations/query_text.h"
 #include "plugin/social_agent.h"
+#include "services/instance_slot.h"
 #include "services/log.h"
 
 namespace {
@@ -57,11 +58,7 @@ FacebookHandler::FacebookHandler()
   m_protocolUser.load(*this);
 }
 
-FacebookHandler& FacebookHandler::getInstance() {
-  // Never destroyed: Java may be gone by the time the statics are.
-  static auto& handler = *new FacebookHandler;
-  return handler;
-}
+FacebookHandler& FacebookHandler::getInstance() { return zelvo::InstanceSlot<FacebookHandler>::get(); }
 
 void FacebookHandler::login(const std::string& permissions, ResultCallback callback) {
   logDebug(kTag, "login");

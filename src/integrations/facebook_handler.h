@@ -7,6 +7,7 @@
 
 #include "plugin/handle.h"
 #include "plugin/protocols.h"
+#include "services/instance_slot.h"
 
 class CFriend;
 
@@ -65,6 +66,7 @@ class FacebookHandler : public plugin::UserActionListener {
   void onActionResult(int code, const std::string& message) override;
 
  private:
+  friend class zelvo::InstanceSlot<FacebookHandler>;
   FacebookHandler();
 
   void inviteFriendHelper(const std::string& message, const std::string& ids, InviteCallback callback);

@@ -6,6 +6,7 @@
 #include "integrations/json.h"
 #include "java/call.h"
 #include "services/device_helper.h"
+#include "services/instance_slot.h"
 #include "services/java_classes.h"
 #include "services/shared_preference.h"
 #include "session/jabber.h"
@@ -19,10 +20,7 @@ constexpr const char* kPreferenceGroup = "globalPref";
 
 }  // namespace
 
-InstallTracker& InstallTracker::getInstance() {
-  static InstallTracker tracker;
-  return tracker;
-}
+InstallTracker& InstallTracker::getInstance() { return InstanceSlot<InstallTracker>::get(); }
 
 void InstallTracker::notify_server(RequestType type, const std::string& referrer) {
   if (type != RequestType::Install) return notify_login(referrer);

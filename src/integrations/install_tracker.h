@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "services/instance_slot.h"
+
 namespace engine {
 struct HttpResponse;
 }
@@ -43,6 +45,7 @@ class InstallTracker {
  private:
   static constexpr const char* kVersion = "2.0";
 
+  friend class InstanceSlot<InstallTracker>;
   InstallTracker() = default;
 
   bool hasLocation() const { return !m_latitude.empty() && !m_longitude.empty(); }

@@ -11,6 +11,7 @@
 #include "engine/files.h"
 #include "engine/game_thread.h"
 #include "java/call.h"
+#include "services/instance_slot.h"
 #include "services/java_classes.h"
 #include "services/log.h"
 
@@ -52,11 +53,7 @@ void postSizes(const ZProfiler::SizesCallback& callback, std::optional<std::uint
 
 }  // namespace
 
-ZProfiler& ZProfiler::getInstance() {
-  // Never destroyed: other threads may still report while the process exits.
-  static auto& profiler = *new ZProfiler;
-  return profiler;
-}
+ZProfiler& ZProfiler::getInstance() { return InstanceSlot<ZProfiler>::get(); }
 
 template <class Callback>
 Callback ZProfiler::copyOf(const Callback& callback) const {

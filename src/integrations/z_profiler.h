@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 
+#include "services/instance_slot.h"
+
 namespace zelvo {
 
 // The core of the developer profiler: the message log, and the readings of the app's Java profiling service.
@@ -54,6 +56,7 @@ class ZProfiler {
   std::string compressImage(const std::string& imagePath) const;
 
  private:
+  friend class InstanceSlot<ZProfiler>;
   ZProfiler() = default;
 
   template <class Callback>

@@ -5,6 +5,7 @@
 #include "screens/application_rating_layer.h"
 #include "screens/common/lobby_actions.h"
 #include "services/device_helper.h"
+#include "services/instance_slot.h"
 
 using engine::settings;
 
@@ -31,8 +32,7 @@ double storedTime(std::string_view key) {
 }  // namespace
 
 ApplicationRatingManager& ApplicationRatingManager::getInstance() {
-  static ApplicationRatingManager instance;
-  return instance;
+  return zelvo::InstanceSlot<ApplicationRatingManager>::get();
 }
 
 void ApplicationRatingManager::userTapOnRateButton(const std::string& message, const std::string&) {

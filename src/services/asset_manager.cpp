@@ -1,6 +1,7 @@
 #include "services/asset_manager.h"
 
 #include "engine/property_list.h"
+#include "services/instance_slot.h"
 
 namespace {
 
@@ -8,10 +9,7 @@ constexpr const char* kFallbackPicture = "board_9patch.png";
 
 }  // namespace
 
-AssetManager& AssetManager::getInstance() {
-  static AssetManager manager;
-  return manager;
-}
+AssetManager& AssetManager::getInstance() { return zelvo::InstanceSlot<AssetManager>::get(); }
 
 void AssetManager::loadAssets(const std::string& plist) {
   engine::frame_cache::addSheet(plist);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/sprite.h"
+#include "services/instance_slot.h"
 
 // Makes sprites from the sheets loaded through it, with a fallback picture for a frame that none of them has.
 class AssetManager {
@@ -16,6 +17,7 @@ class AssetManager {
   std::unique_ptr<engine::NinePatch> scale9CreateFromSpriteSheetWithFrameName(const std::string& name) const;
 
  private:
+  friend class zelvo::InstanceSlot<AssetManager>;
   AssetManager() = default;
 
   engine::SpriteFrame findFrame(const std::string& name) const;

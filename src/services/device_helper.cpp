@@ -7,6 +7,7 @@
 #include "engine/language.h"
 #include "engine/settings.h"
 #include "services/device_jni.h"
+#include "services/instance_slot.h"
 #include "services/location_manager.h"
 #include "services/log.h"
 
@@ -27,11 +28,7 @@ constexpr std::pair<std::string_view, const char*> kLanguagesBesidesEnglish[] = 
 
 DeviceHelper::DeviceHelper() : m_reachable(isNetworkAvailableAndroidJNI()) {}
 
-DeviceHelper& DeviceHelper::getInstance() {
-  // Never destroyed: Java may still call back while the process exits.
-  static auto& helper = *new DeviceHelper;
-  return helper;
-}
+DeviceHelper& DeviceHelper::getInstance() { return InstanceSlot<DeviceHelper>::get(); }
 
 std::string DeviceHelper::getAppName() const { return getAppNameJNI(); }
 std::string DeviceHelper::getAppVersion() const { return getAppVersionJNI(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "services/instance_slot.h"
 #include "services/waiting_callbacks.h"
 
 namespace zelvo {
@@ -78,6 +79,7 @@ class DeviceHelper {
   void onAttributionReceived(const std::string& attribution);
 
  private:
+  friend class InstanceSlot<DeviceHelper>;
   DeviceHelper();
 
   std::string knownIdentifier();

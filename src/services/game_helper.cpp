@@ -5,6 +5,7 @@
 #include "engine/files.h"
 #include "engine/system_log.h"
 #include "java/call.h"
+#include "services/instance_slot.h"
 #include "services/java_classes.h"
 
 namespace {
@@ -22,10 +23,7 @@ std::string withoutCountry(std::string formatted) {
 
 }  // namespace
 
-GameHelper& GameHelper::getInstance() {
-  static GameHelper helper;
-  return helper;
-}
+GameHelper& GameHelper::getInstance() { return zelvo::InstanceSlot<GameHelper>::get(); }
 
 std::string GameHelper::getChipsInShortFormat(std::int64_t amount) {
   const auto bits = static_cast<std::uint64_t>(amount);

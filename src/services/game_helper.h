@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/instance_slot.h"
+
 // Chip amounts and names as the screens show them, and a few small services of the app's Java classes.
 class GameHelper {
  public:
@@ -28,6 +30,7 @@ class GameHelper {
   static void onReferralCodeReceived(const std::string& code);
 
  private:
+  friend class zelvo::InstanceSlot<GameHelper>;
   GameHelper() = default;
 
   static std::string getNoFormaterFor(const std::string& number);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/game_thread.h"
+#include "services/instance_slot.h"
 #include "services/loop_guard.h"
 
 namespace zelvo {
@@ -38,10 +39,7 @@ void ZCurlDownloader::dispatchCallback(engine::HttpResponse result) {
             .transferCode = result.transferCode});
 }
 
-ZHttpClient& ZHttpClient::getInstance() {
-  static ZHttpClient client;
-  return client;
-}
+ZHttpClient& ZHttpClient::getInstance() { return InstanceSlot<ZHttpClient>::get(); }
 
 std::shared_ptr<ZCurlDownloader> ZHttpClient::send(ZRequest request) {
   return enqueue(std::move(request), engine::HttpPriority::Normal);

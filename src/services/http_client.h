@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/http_worker.h"
+#include "services/instance_slot.h"
 #include "services/web_request.h"
 
 namespace zelvo {
@@ -48,6 +49,7 @@ class ZHttpClient {
   std::shared_ptr<ZCurlDownloader> sendImmediate(ZRequest request);
 
  private:
+  friend class InstanceSlot<ZHttpClient>;
   ZHttpClient() { engine::initializeHttp(); }
 
   std::shared_ptr<ZCurlDownloader> enqueue(ZRequest request, engine::HttpPriority priority);

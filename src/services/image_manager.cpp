@@ -4,6 +4,7 @@
 
 #include "engine/image.h"
 #include "services/device_helper.h"
+#include "services/instance_slot.h"
 #include "services/log.h"
 #include "services/request_not_found.h"
 
@@ -24,10 +25,7 @@ constexpr CacheStore::Identity kStoreIdentity{
 
 ImageManager::ImageManager() : m_store(kStoreIdentity) {}
 
-ImageManager& ImageManager::getInstance() {
-  static auto& manager = *new ImageManager;
-  return manager;
-}
+ImageManager& ImageManager::getInstance() { return InstanceSlot<ImageManager>::get(); }
 
 int ImageManager::getImage(const std::string& url, Callback callback, std::chrono::seconds ttl,
                            const std::string& query, bool priority) {

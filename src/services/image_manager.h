@@ -7,6 +7,7 @@
 
 #include "services/cache_store.h"
 #include "services/image_downloader.h"
+#include "services/instance_slot.h"
 
 namespace zelvo {
 
@@ -41,6 +42,7 @@ class ImageManager {
     std::map<int, Callback> waitingCallbacks{};
   };
 
+  friend class InstanceSlot<ImageManager>;
   ImageManager();
 
   void downloadImage(const std::string& key, Callback callback, int id, CacheStore::Expiry expiry, bool priority);

@@ -3,6 +3,7 @@
 #include "engine/game_thread.h"
 #include "engine/system_log.h"
 #include "java/call.h"
+#include "services/instance_slot.h"
 #include "services/java_classes.h"
 
 namespace {
@@ -19,10 +20,7 @@ void callActivity(const char* method) {
 
 }  // namespace
 
-ImagePicker& ImagePicker::getInstance() {
-  static ImagePicker picker;
-  return picker;
-}
+ImagePicker& ImagePicker::getInstance() { return zelvo::InstanceSlot<ImagePicker>::get(); }
 
 void ImagePicker::showImagePicker(IMAGE_TYPE type) const {
   type == IMAGE_TYPE::Camera ? cameraButtonPressedJNI() : libraryButtonPressedJNI();

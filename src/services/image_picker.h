@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "services/instance_slot.h"
+
 enum class IMAGE_TYPE { Gallery = 0, Camera = 1 };
 
 // Lets the player take or pick a picture through the app's activity. Game thread only, but for ImageDone.
@@ -23,6 +25,7 @@ class ImagePicker {
   static void addCallbackJNI();
 
  private:
+  friend class zelvo::InstanceSlot<ImagePicker>;
   ImagePicker() = default;
 
   Callback m_callback;

@@ -1,25 +1,58 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace zelvo {
 
-// Holds the one instance of a game-thread service that can be destroyed and is then made anew on its next use. The end
-// of the process does not destroy it, because Java may be gone by then.
+// Destroys every instance that a slot holds, the latest made first, so that each service is made anew on its next use
+// and starts as it would in a new process. Only while no other thread runs.
+void destroyAllInstances();
+
+namespace instance_slots {
+// Called once for each slot, as its first instance is made.
+void remember(void (*destroy)());
+}  // namespace instance_slots
+
+// Holds the one instance of a service that can be destroyed and is then made anew on its next use. The end of the
+// process does not destroy it, because Java may be gone by then. Any thread may make it; destroy() is for the game
+// thread while the service is out of use. A service may keep its constructor private and befriend its slot.
 template <class Service>
 class InstanceSlot {
  public:
   static Service& get() {
-    if (!slot()) slot() = std::make_unique<Service>();
-    return *slot();
+    if (Service* instance = state().instance.load(std::memory_order_acquire)) return *instance;
+    const std::lock_guard lock(state().mutex);
+    if (!state().owner) {
+      state().owner.reset(new Service);  // NOLINT(cppcoreguidelines-owning-memory): constructors may be private
+      state().instance.store(state().owner.get(), std::memory_order_release);
+      if (!std::exchange(state().remembered, true)) instance_slots::remember(&destroy);
+    }
+    return *state().owner;
   }
 
-  static void destroy() { slot().reset(); }
+  static void destroy() {
+    std::unique_ptr<Service> gone;
+    {
+      const std::lock_guard lock(state().mutex);
+      state().instance.store(nullptr, std::memory_order_release);
+      gone = std::move(state().owner);
+    }
+  }
 
  private:
-  static std::unique_ptr<Service>& slot() {
-    static auto& instance = *new std::unique_ptr<Service>;
-    return instance;
+  struct State {
+    std::mutex mutex;
+    std::unique_ptr<Service> owner;
+    std::atomic<Service*> instance = nullptr;
+    bool remembered = false;
+  };
+
+  static State& state() {
+    static auto& state = *new State;
+    return state;
   }
 };
 

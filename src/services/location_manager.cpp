@@ -3,13 +3,11 @@
 #include <utility>
 
 #include "services/device_helper.h"
+#include "services/instance_slot.h"
 
 namespace zelvo {
 
-LocationManager& LocationManager::getInstance() {
-  static LocationManager manager;
-  return manager;
-}
+LocationManager& LocationManager::getInstance() { return InstanceSlot<LocationManager>::get(); }
 
 void LocationManager::getLocation(Callback callback) {
   m_waiting.add(std::move(callback));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "services/instance_slot.h"
 #include "services/waiting_callbacks.h"
 
 struct LocationStruct {
@@ -29,6 +30,7 @@ class LocationManager {
   void updateLocation(bool success, std::string latitude, std::string longitude);
 
  private:
+  friend class InstanceSlot<LocationManager>;
   LocationManager() = default;
 
   LocationStruct m_lastFix;

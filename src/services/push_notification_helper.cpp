@@ -2,14 +2,12 @@
 
 #include "engine/game_thread.h"
 #include "java/call.h"
+#include "services/instance_slot.h"
 #include "services/java_classes.h"
 
 namespace zelvo {
 
-PushNotificationHelper& PushNotificationHelper::getInstance() {
-  static PushNotificationHelper helper;
-  return helper;
-}
+PushNotificationHelper& PushNotificationHelper::getInstance() { return InstanceSlot<PushNotificationHelper>::get(); }
 
 void PushNotificationHelper::EnablePushNotification() { m_token.empty() ? GetPushToken() : handToSession(m_token); }
 

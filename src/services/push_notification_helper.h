@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "services/instance_slot.h"
+
 namespace zelvo {
 
 // Keeps the push-messaging token and hands it to the session, which registers it with the game server.
@@ -18,6 +20,7 @@ class PushNotificationHelper {
   void OnPushTokenReceived(const std::string& token);
 
  private:
+  friend class InstanceSlot<PushNotificationHelper>;
   PushNotificationHelper() = default;
 
   // Does nothing while there is no session controller.

@@ -4,6 +4,7 @@
 
 #include "services/device_helper.h"
 #include "services/http_client.h"
+#include "services/instance_slot.h"
 #include "services/log.h"
 #include "services/request_not_found.h"
 
@@ -32,11 +33,7 @@ struct WebManager::Transfer {
 
 WebManager::WebManager() : m_store(kStoreIdentity) {}
 
-WebManager& WebManager::getInstance() {
-  // Never destroyed: what the waiting callbacks own must not be torn down after the engine.
-  static auto& manager = *new WebManager;
-  return manager;
-}
+WebManager& WebManager::getInstance() { return InstanceSlot<WebManager>::get(); }
 
 int WebManager::getWebPage(ZRequest request) {
   return request.callback ? downloadRequest(std::move(request)) : kRefused;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/cache_store.h"
+#include "services/instance_slot.h"
 #include "services/web_request.h"
 
 namespace zelvo {
@@ -52,6 +53,7 @@ class WebManager {
     std::shared_ptr<Transfer> transfer;
   };
 
+  friend class InstanceSlot<WebManager>;
   WebManager();
 
   bool answerFromCache(const ZRequest& request);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "services/instance_slot.h"
 #include "session/utc_stamp.h"
 
 namespace {
@@ -62,10 +63,7 @@ std::string TrafficFormatter::format(std::string_view bytes) {
   return lines;
 }
 
-DebugLog& DebugLog::getInstance() {
-  static DebugLog instance;
-  return instance;
-}
+DebugLog& DebugLog::getInstance() { return zelvo::InstanceSlot<DebugLog>::get(); }
 
 void DebugLog::Input(std::string_view bytes) { DebugPrint("<<<<<<<<<<<< RECV <<<<<<<<<<<<", m_received, bytes); }
 

@@ -1,5 +1,7 @@
 #include "session/set_push_token_task.h"
 
+#include "session/request_ids.h"
+
 xmpp::Status SetPushTokenTask::SendSetPushToken(const std::string& token) {
   if (IsStarted()) return xmpp::Status::BadState;
   xmpp::Element iq = xmpp::makeIq("set", {}, NextId());
@@ -8,8 +10,8 @@ xmpp::Status SetPushTokenTask::SendSetPushToken(const std::string& token) {
 }
 
 std::string SetPushTokenTask::NextId() {
-  static unsigned counter = 0;
-  return "SetPushTokenTask" + std::to_string(counter++);
+  constexpr std::string_view kKind = "SetPushTokenTask";
+  return std::string(kKind) + std::to_string(nextRequestNumber(kKind));
 }
 
 void SetPushTokenTask::OnReply(bool success, const xmpp::Element& /*reply*/) {

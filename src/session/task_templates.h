@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "session/post_on_main_thread.h"
+#include "session/request_ids.h"
 #include "xmpp/task.h"
 
 // Hands a built task to the current session, which owns and runs it. XMPP thread only: inside a closure given to
@@ -60,10 +62,10 @@ class XmppPushTask : public xmpp::XmppTask {
   xmpp::QName m_childName;
 };
 
-// Numbers the requests of one result type. A result that may be absent counts with those that may not.
+// Names the counter of the requests of one result type. A result that may be absent counts with those that may not.
 template <class T>
 struct RequestCounter {
-  static inline unsigned next = 0;
+  static std::string_view kind() { return typeid(T).name(); }
 };
 template <class T>
 struct RequestCounter<std::optional<T>> : RequestCounter<T> {};
@@ -89,7 +91,7 @@ class XmppNotifierTask : public XmppRequestTask, public PostOnMainThread {
   }
 
   // Every task with the same `T` draws on one counter.
-  std::string NextId() { return ClassName() + std::to_string(RequestCounter<T>::next++); }
+  std::string NextId() { return ClassName() + std::to_string(nextRequestNumber(RequestCounter<T>::kind())); }
 
   State OnTimeout() override { return CloseSession(); }
 

@@ -136,18 +136,42 @@ std::uint16_t webPortOf(const PracticeServer& server) {
 }
 
 // The web service's time-outs are of real time, so this takes a few seconds.
-TEST_F(OpenNetwork, SocketsThatNeverFinishTheirRequestDoNotHoldUpTheWebService) {
-  std::list<RawClient> slow;
-  for (int i = 0; i < 24; ++i) {
-    slow.emplace_back(webPortOf(*server), "127.0.0.2").send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n");
-  }
-  const auto started = std::chrono::steady_clock::now();
-  RawClient reader(webPortOf(*server), "127.0.0.3");
-  reader.send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n\r\n");
-  std::string answer;
-  EXPECT_TRUE(support::eventually([&] { return base::contains(answer += reader.read(), "daily bonus"); }));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
-  EXPECT_TRUE(std::ranges::all_of(slow, closes));
+TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
+  const auto download = [&] {
+    const auto started = std::chrono::steady_clock::now();
+    RawClient reader(webPortOf(*server), "127.0.0.1");
+    reader.send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n\r\n");
+    std::string answer;
+    EXPECT_TRUE(support::eventually([&] { return base::contains(answer += reader.read(), "daily bonus"); }));
+    return std::chrono::steady_clock::now() - started;
+  };
+  const auto startRequests = [&](std::list<RawClient>& clients, int machines) {
+    for (int machine = 0; machine < machines; ++machine) {
+      for (int i = 0; i < 8; ++i) {
+        clients.emplace_back(webPortOf(*server), "127.0.4." + std::to_string(machine))
+            .send("GET /tips.txt HTTP/1.1\r\n");
+      }
+    }
+  };
+
+  // One machine's many stalled requests are mostly turned away at once.
+  std::list<RawClient> stalled;
+  startRequests(stalled, 1);
+  for (int i = 0; i < 16; ++i) stalled.emplace_back(webPortOf(*server), "127.0.4.0").send("GET / HTTP/1.1\r\n");
+  EXPECT_LT(download(), 1s);
+  stalled.clear();
+
+  // Many machines drip their requests a byte at a time, to more connections than there are workers. A worker gives
+  // each up after a few seconds; without that none would ever be free again.
+  std::list<RawClient> drips;
+  startRequests(drips, 6);
+  const std::jthread dripping([&](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      for (RawClient& drip : drips) drip.send("X");
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  EXPECT_LT(download(), 20s);
 }
 
 // A session that takes what is sent to it, in another thread.

@@ -5,6 +5,7 @@
 
 #include "app/pictures.h"
 #include "engine/game_thread.h"
+#include "services/instance_slot.h"
 #include "xmpp/jid.h"
 
 namespace {
@@ -41,11 +42,7 @@ std::string nameIn(const std::string& text) {
 
 }  // namespace
 
-NotificationManager& NotificationManager::getInstance() {
-  // Never destroyed: toasts report to it for as long as a scene exists.
-  static auto& manager = *new NotificationManager;
-  return manager;
-}
+NotificationManager& NotificationManager::getInstance() { return zelvo::InstanceSlot<NotificationManager>::get(); }
 
 NotificationManager::NotificationManager()
     : m_messages(&Toast::getMessage, eraseFrom(m_persistedMessages, &persistMessages::text)),

@@ -5,6 +5,7 @@
 
 #include "app/answer_callback.h"
 #include "app/toasts/toast_stack.h"
+#include "services/instance_slot.h"
 
 // What is remembered of a persisting toast. The record lasts until its toast is answered, timed out or removed, and so
 // outlives a toast that leaves with its scene.
@@ -79,6 +80,7 @@ class NotificationManager {
   void removeAllNotifications();
 
  private:
+  friend class zelvo::InstanceSlot<NotificationManager>;
   NotificationManager();
 
   std::vector<persistMessages> m_persistedMessages;

@@ -4,6 +4,7 @@
 #include "engine/layer.h"
 #include "integrations/tools/memory_eater.h"
 #include "services/game_helper.h"
+#include "services/instance_slot.h"
 #include "services/log.h"
 
 namespace zelvo {
@@ -19,10 +20,7 @@ constexpr int kPrintBoxDropInHeights = 4;
 
 }  // namespace
 
-ProfilerOverlay& ProfilerOverlay::getInstance() {
-  static auto& overlay = *new ProfilerOverlay;
-  return overlay;
-}
+ProfilerOverlay& ProfilerOverlay::getInstance() { return InstanceSlot<ProfilerOverlay>::get(); }
 
 void ProfilerOverlay::addProfiler(engine::Node& layer, bool show) {
   constexpr const char* kTag = "ProfilerOverlay::addProfiler";

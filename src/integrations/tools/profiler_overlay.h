@@ -7,6 +7,7 @@
 
 #include "engine/label.h"
 #include "integrations/z_profiler.h"
+#include "services/instance_slot.h"
 
 namespace zelvo {
 
@@ -36,6 +37,7 @@ class ProfilerOverlay {
  private:
   enum Box { kCpu, kMemory, kSent, kReceived, kPrint, kBoxCount };
 
+  friend class InstanceSlot<ProfilerOverlay>;
   ProfilerOverlay() = default;
 
   void initDefaults();
