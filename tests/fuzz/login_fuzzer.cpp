@@ -24,7 +24,7 @@ struct World {
     server.setScript({.acceptsLogin = false, .answersPings = false});
     CJabber::init(server.clientSettings());
     // As the app does, every closed session is cleared.
-    jabber().SignalLoggedOut.connect([this](XmppError, int, bool) {
+    jabber().signals().SignalLoggedOut.connect([this](XmppError, int, bool) {
       ++logouts;
       jabber().Clear(false);
     });
