@@ -75,7 +75,7 @@ AppShell::AppShell()
       Sharing(*this, *this, *this, *this),
       Avatars(*this, *this, *this),
       TableFlow(*this, *this, *this, *this, *this, *this),
-      Rejoin(*this, *this),
+      Rejoin(*this, *this, *this),
       Friends(*this, *this),
       Challenges(*this, *this, *this, *this, *this),
       LoginFlow(*this, *this, *this, *this, *this) {

@@ -1,5 +1,6 @@
 #include "app/rejoin.h"
 
+#include "app/current_table.h"
 #include "app/dialog_hub.h"
 #include "app/scene_router.h"
 #include "engine/director.h"
@@ -14,6 +15,8 @@ namespace {
 using namespace talk_common;
 
 constexpr int kMaxRejoinAttempts = 2;
+// The snapshot follows the answer at once; one that has not come by then has been lost.
+constexpr engine::Seconds kSnapshotPatience{10};
 
 }  // namespace
 
@@ -46,6 +49,11 @@ void Rejoin::OnAskForActiveTableSuccess(const std::string& tableJid) {
 void Rejoin::OnJoinActiveTableSuccess(const VYN_Tasks::JoinActiveTableInfo& /*answer*/) {
   m_dialogs.showMessageDialog(POPUP_FETCHING, "Retrieving Previous Board");
   resetRejoinAttempts();
+  // Nothing else closes that dialog, which the player cannot close either. A snapshot that comes later still opens the
+  // table.
+  engine::director().timers().scheduleOnce("awaitRejoinedSnapshot", kSnapshotPatience, [this] {
+    if (!m_table.getGameObject()) m_dialogs.removeMessageDialog();
+  });
 }
 
 void Rejoin::OnJoinActiveTableError(const std::string& /*tableJid*/, const std::string& /*error*/) {

@@ -15,13 +15,15 @@ struct JoinActiveTableInfo {
 
 namespace app {
 
+class CurrentTable;
 class DialogHub;
 class SceneRouter;
 
 // After a login, finds the way back to a table at which the player still sits. The table then pushes its snapshot.
 class Rejoin {
  public:
-  Rejoin(DialogHub& dialogs, SceneRouter& scenes) : m_dialogs(dialogs), m_scenes(scenes) {}
+  Rejoin(const CurrentTable& table, DialogHub& dialogs, SceneRouter& scenes)
+      : m_table(table), m_dialogs(dialogs), m_scenes(scenes) {}
 
   void askForActiveTable();
   // An empty JID means that the player sits nowhere.
@@ -32,6 +34,7 @@ class Rejoin {
   void resetRejoinAttempts() { m_rejoinAttempts = 0; }
 
  private:
+  const CurrentTable& m_table;
   DialogHub& m_dialogs;
   SceneRouter& m_scenes;
   int m_rejoinAttempts = 0;

@@ -118,6 +118,9 @@ void TableFlow::onGameStartReceived(const GameStartInfo& start) {
 
   if (GameScene* scene = gameScene()) {
     const bool wasWaiting = waitingRoom() != nullptr;
+    // The table's snapshot has been lost, so there is no board to build in the room's place: the room stays, and the
+    // player can leave it.
+    if (wasWaiting && !game) return;
     remove(waitingRoom());
     remove(classicResult());
     if (!wasWaiting) {

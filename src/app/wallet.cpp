@@ -30,8 +30,10 @@ MainMenuScene* mainMenu() { return engine::director().content<MainMenuScene>(); 
 }  // namespace
 
 void Wallet::OnPlayerUpdateMoneyReceived(const VynPlayerUpdateMoneyStruct& push) {
-  if (push.message.starts_with(kPurchaseMessage)) confirmPurchase(push.money);
-  setMoney(push.money);
+  // A push whose amount is no number says nothing of the money, which must not read as none.
+  const bool hasMoney = base::leadingInteger(push.money).has_value();
+  if (hasMoney && push.message.starts_with(kPurchaseMessage)) confirmPurchase(push.money);
+  if (hasMoney) setMoney(push.money);
   setMyLevel(push.level);
   updateChips();
   m_leaderboards.updateLeaderBoardAfterGame(m_money);

@@ -32,7 +32,7 @@ void AnalyticsHandler::initialize() {
 void AnalyticsHandler::connectToSession() {
   if (!CJabber::exists()) return;
   m_listenerStart.disconnect();
-  m_listenerStart = CJabber::getInstance().SignalInitListeners.connect([this] { onInitListeners(); });
+  m_listenerStart = CJabber::getInstance().signals().SignalInitListeners.connect([this] { onInitListeners(); });
 }
 
 void AnalyticsHandler::onInitListeners() {

@@ -6,24 +6,9 @@
 #include "integrations/listener_list.h"
 #include "plugin/handle.h"
 #include "plugin/protocols.h"
-
-struct ProductInfoStruct;
+#include "session/in_app_purchase_listener.h"
 
 namespace zelvo {
-
-// Hears the store's results, on the game thread.
-class InAppPurchaseListener {
- public:
-  virtual void OnGetProductsSuccess(const std::vector<ProductInfoStruct>& products) = 0;
-  virtual void OnGetProductsError(const std::string& error) = 0;
-  virtual void OnPurchaseSuccess(const std::string& receipt, const std::string& signature) = 0;
-  virtual void OnPurchaseError(const std::string& error) = 0;
-  virtual void OnConsumeSuccess(const std::string& text) = 0;
-  virtual void OnConsumeError(const std::string& error) = 0;
-
- protected:
-  ~InAppPurchaseListener() = default;
-};
 
 // The bridge to the platform's in-app billing. Without the plug-in its requests get no answer. Game thread only.
 class IAPurchaser : public plugin::PayResultListener {

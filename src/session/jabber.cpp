@@ -1,4 +1,4 @@
-// The controller's life, its logins and its reports.
+// The controller's life, its logins and how it ties its collaborators together.
 
 #include "session/jabber.h"
 
@@ -8,50 +8,60 @@
 #include "services/device_helper.h"
 #include "services/log.h"
 #include "services/md5.h"
-#include "session/xmpp_session.h"
+#include "session/xmpp_client.h"
 #include "xmpp/namespaces.h"
 
-// A plain pointer, so that no controller is destroyed at exit, after the services that its destructor calls.
-std::atomic<CJabber*> CJabber::m_jabber = nullptr;
+namespace {
+
+// Never destroyed: a controller still there at exit would call services that are gone by then.
+std::unique_ptr<CJabber>& instance() {
+  static auto& slot = *new std::unique_ptr<CJabber>;
+  return slot;
+}
+
+}  // namespace
+
 XmppClient* CJabber::iXmppClient = nullptr;
 
 void CJabber::init(std::unique_ptr<XmppClientSettings> settings) {
   if (!settings) return;
   destruct();
-  m_jabber = new CJabber(std::move(settings));
+  instance() = std::make_unique<CJabber>(Key(), std::move(settings));
 }
 
 void CJabber::destruct() {
-  delete m_jabber.load();
-  m_jabber = nullptr;
+  std::unique_ptr<CJabber>& jabber = instance();
+  // The XMPP thread ends first, while it can still reach the controller.
+  if (jabber) jabber->Clear(false);
+  jabber.reset();
 }
 
 CJabber& CJabber::getInstance() {
-  CJabber* instance = m_jabber;
-  if (!instance) throw JabberException();
-  return *instance;
+  const std::unique_ptr<CJabber>& jabber = instance();
+  if (!jabber) throw JabberException();
+  return *jabber;
 }
 
-bool CJabber::exists() { return m_jabber != nullptr; }
+bool CJabber::exists() { return instance() != nullptr; }
 
-CJabber::CJabber(std::unique_ptr<XmppClientSettings> settings) : m_settings(std::move(settings)) {
+CJabber::CJabber(Key, std::unique_ptr<XmppClientSettings> settings)
+    : m_settings(std::move(settings)),
+      m_connection(*m_settings, m_signals,
+                   {
+                       .startListeners = [this] { InitListeners(); },
+                       .loggedIn = [this] { HandleLoggedIn(); },
+                       .loggedOut = [this] { HandleLoggedOut(); },
+                   }) {
   SocketAddress::SeedRandom(static_cast<std::uint64_t>(base::Clock::unixMillis()));
   if (m_settings->appName.empty()) m_settings->appName = zelvo::DeviceHelper::getInstance().getAppName();
-  Post([this] { StartServices(); });
-  InstallNotify();
+  m_signals.Post([this] { m_analytics.StartServices(&CJabber::OnNetworkChanged); });
+  m_analytics.InstallNotify();
 }
 
 CJabber::~CJabber() {
   Clear(false);
-  StopServices();
+  m_analytics.StopServices();
 }
-
-bool CJabber::IsLoggedOut() const {
-  const JabberState state = GetJabberState();
-  return state == JabberState::None || state == JabberState::Closed;
-}
-
-xmpp::Jid CJabber::GetMyJid() const { return IsLoggedIn() ? m_session->ownJid() : xmpp::Jid(); }
 
 std::string CJabber::getLoginTypeValue() const {
   constexpr std::array kNames = {"none", "guest", "facebook", "google"};
@@ -61,7 +71,7 @@ std::string CJabber::getLoginTypeValue() const {
 void CJabber::LoginGuest(Text deviceId) {
   if (!MayLogIn("Performing Guest Login")) return;
   // All devices without an id would share one account.
-  if (deviceId.empty()) return ReportClosed(XmppError::MissingUsername, 0);
+  if (deviceId.empty()) return m_connection.ReportClosed(XmppError::MissingUsername, 0);
   LogIn(LoginType::Guest, zelvo::md5(deviceId), deviceId);
 }
 
@@ -81,7 +91,7 @@ void CJabber::LoginGoogle(Text userKey, Text password) {
 
 bool CJabber::MayLogIn(const char* announcement) const {
   zelvo::logDebug(kTag, "%s", announcement);
-  if (!m_session) return true;
+  if (!m_connection.hasSession()) return true;
   zelvo::logDebug(kTag,
                   IsLoggedOut() ? "Returning as Not LoggedOut" : "Returning as Mainthread is not fully Destroyed");
   return false;
@@ -95,52 +105,25 @@ void CJabber::LogIn(LoginType type, Text user, Text password) {
 }
 
 void CJabber::DoLogin() {
-  if (m_session) return;
+  if (m_connection.hasSession()) return;
   // The services connect to `SignalInitListeners`, which must be over before the XMPP thread can emit it.
-  StartServices();
+  m_analytics.StartServices(&CJabber::OnNetworkChanged);
   m_settings->useTls = false;  // The game server speaks none.
-  CloseShop();                 // The last session may have been cleared without a report.
-  ConnectToStore(m_settings->storePublicKey);
-  m_status.manualLogout = false;
+  m_shop.CloseShop();          // The last session may have been cleared without a report.
+  m_shop.ConnectToStore(m_settings->storePublicKey, *this);
   Init();
-  m_session->Start();
+  m_connection.Start();
 }
 
-void CJabber::Init() {
-  ++m_sessionNumber;
-  m_loginAccount = xmpp::Jid(m_settings->user, m_settings->domain);
-  XmppSession::Reports reports{
-      .startListeners = [this] { InitListeners(); },
-      .stateChanged = [this](JabberState state) { ReportState(state); },
-      .serverListExhausted = [this] { PostEmit(SignalServerListExhausted); },
-      .closed = [this](XmppError error, int subCode) { ReportClosed(error, subCode); },
-  };
-  m_session = std::make_unique<XmppSession>(*m_settings, m_status, std::move(reports));
-  iXmppClient = &m_session->client();
-}
-
-void CJabber::DoLogout(bool manual) {
-  m_status.manualLogout = manual;
-  m_status.reportedLogout = manual;
-  if (m_session) m_session->Logout();
-}
+void CJabber::Init() { iXmppClient = &m_connection.Open(); }
 
 void CJabber::Clear(bool reconnect) {
-  // Stopped first: until then the XMPP thread reaches its session through these members.
-  if (m_session) m_session->Stop();
+  m_connection.Stop();
   iXmppClient = nullptr;
-  m_session.reset();
-  m_status.state = JabberState::None;
   if (reconnect) DoLogin();
 }
 
 void CJabber::OnNetworkChanged(bool /*reachable*/) { SocketAddress::clearCache(); }
-
-void CJabber::OnPingmeBackFailed() { OnStateChange(JabberState::Closed); }
-
-void CJabber::OnStateChange(JabberState state) {
-  if (m_session) m_session->OnStateChange(state);
-}
 
 std::string CJabber::GetErrorStr(XmppError error) {
   constexpr std::array kTexts = {
@@ -163,42 +146,14 @@ std::string CJabber::GetErrorStr(XmppError error) {
   return index < kTexts.size() ? kTexts[index] : "Unknown error";
 }
 
-// The steps run in one go on the game thread. Any receiver may destroy the controller or start another session, which
-// the rest of an old report must not disturb.
-void CJabber::PostReport(std::vector<std::function<void()>> steps) {
-  const auto run = WhileAlive([this, session = m_sessionNumber](const std::function<void()>& step) {
-    if (session == m_sessionNumber) step();
-  });
-  PostToMain([run, steps = std::move(steps)] {
-    for (const auto& step : steps) run(step);
-  });
-}
-
-void CJabber::ReportState(JabberState state) {
-  const auto announce = [this, state] { SignalStateChanged.emit(state); };
-  if (state != JabberState::LoggedIn) return PostReport({announce});
-  PostReport({announce, [this] { SignalLoggedIn.emit(); }, [this] { HandleLoggedIn(); }});
-}
-
-void CJabber::ReportClosed(XmppError error, int subCode) {
-  PostReport({
-      [this] {
-        HandleLoggedOut();
-        m_status.state = JabberState::Closed;
-        SignalStateChanged.emit(JabberState::Closed);
-      },
-      [this, error, subCode] { SignalLoggedOut.emit(error, subCode, m_status.reportedLogout); },
-  });
-}
-
 void CJabber::HandleLoggedIn() {
-  LoginNotify();
-  RecordSessionStart();
-  OpenShop(m_loginAccount);
+  m_analytics.LoginNotify();
+  m_analytics.RecordSessionStart();
+  m_shop.OpenShop(m_connection.account());
 }
 
 void CJabber::HandleLoggedOut() {
-  m_friends.ClearStore();
+  m_friends.Clear();
   m_loginType = LoginType::None;
-  CloseShop();
+  m_shop.CloseShop();
 }

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "records/leaderboard_records.h"
-#include "session/friend_store.h"
+#include "records/shop_records.h"
+#include "records/vcard_records.h"
+#include "session/analytics_calls.h"
+#include "session/in_app_purchase_listener.h"
 #include "session/purchase_flow.h"
-#include "session/session_status.h"
-#include "session/task_templates.h"
+#include "session/session_connection.h"
+#include "session/session_friends.h"
+#include "session/session_requests.h"
+#include "session/session_signals.h"
 #include "session/xmpp_client_settings.h"
 
 class XmppClient;
-class XmppSession;
 
 class JabberException : public std::exception {
  public:
@@ -23,9 +27,21 @@ class JabberException : public std::exception {
 
 // The session controller: the game thread's handle on the connection to the game server. A session lasts from a login
 // to `Clear`, which the receiver of `SignalLoggedOut` calls. Operations are for the game thread unless they say
-// otherwise. The signals are in `SessionSignals`, the shop in `PurchaseFlow`.
-class CJabber final : public PurchaseFlow {
+// otherwise. The controller keeps the names that the app and the server know and ties its collaborators together:
+//   SessionSignals     the signals, and the hand-overs that emit them on the game thread
+//   SessionConnection  one XMPP session at a time (`XmppSession`: the thread, the state machine and its time-outs)
+//   SessionRequests    the queue of request closures for the XMPP thread
+//   SessionFriends     the store of friends that the pushes fill
+//   PurchaseFlow       the catalogue and the receipts of the coin shop; the store reports to the controller
+//   AnalyticsCalls     the reports to the analytics hub
+class CJabber final : public zelvo::InAppPurchaseListener {
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
+  using Text = const std::string&;
+
   // The log tags of the controller's own lines, and of the connection's states.
   static constexpr const char* kTag = "JABBER";
   static constexpr const char* kStateTag = "Jabber";
@@ -37,7 +53,11 @@ class CJabber final : public PurchaseFlow {
   static CJabber& getInstance();
   static bool exists();
 
-  ~CJabber();
+  CJabber(Key, std::unique_ptr<XmppClientSettings> settings);
+  ~CJabber() override;
+
+  // Everything that the controller tells the rest of the program.
+  SessionSignals& signals() { return m_signals; }
 
   XmppClientSettings& GetSettings() { return *m_settings; }
   // Any thread.
@@ -46,15 +66,12 @@ class CJabber final : public PurchaseFlow {
   void SetNotifyUrlDovoZevu(Text url) { m_settings->notifyUrl = url; }
 
   // The state, from any thread.
-  JabberState GetJabberState() const { return m_status.state; }
-  bool IsLoggedIn() const { return GetJabberState() == JabberState::LoggedIn; }
-  bool IsLoggedOut() const;
+  JabberState GetJabberState() const { return m_connection.state(); }
+  bool IsLoggedIn() const { return m_connection.isLoggedIn(); }
+  bool IsLoggedOut() const { return m_connection.isLoggedOut(); }
   bool IsLoggingIn() const { return !IsLoggedIn() && !IsLoggedOut(); }
-  // Whether an XMPP thread exists and is not being torn down.
-  bool isMainThreadActive() const { return m_status.active; }
-
-  // The own full JID; empty unless logged in.
-  xmpp::Jid GetMyJid() const;
+  bool isMainThreadActive() const { return m_connection.isActive(); }
+  xmpp::Jid GetMyJid() const { return m_connection.ownJid(); }
   LoginType getLoginType() const { return m_loginType; }
   std::string getLoginTypeValue() const;
 
@@ -66,24 +83,16 @@ class CJabber final : public PurchaseFlow {
   // Starts a session with the settings as they stand.
   void DoLogin();
   // Asks the session to close; the flag comes back with `SignalLoggedOut`.
-  void DoLogout(bool manual);
+  void DoLogout(bool manual) { m_connection.Logout(manual); }
   // Ends the XMPP thread with all its tasks, and waits for it.
   void Clear(bool reconnect);
 
   // Requests. Each is dropped silently unless logged in.
   // Runs the closure on the XMPP thread, where it builds a task and hands it to `StartTask`.
-  void StartNotifierTask(std::function<void()> closure);
-  // Makes a `Task` and has `build` fill it on the XMPP thread; `callback`, if any, gets the reply on the game thread,
-  // unless the controller is gone by then.
+  void StartNotifierTask(std::function<void()> closure) { m_requests.Queue(std::move(closure)); }
   template <class Task, class Build>
   void StartRequest(Build build, typename Task::Callback callback = {}) {
-    if (callback) callback = WhileAlive(std::move(callback));
-    StartNotifierTask([build = std::move(build), callback = std::move(callback)] {
-      auto task = std::make_unique<Task>();
-      task->SetCallback(callback);
-      build(*task);
-      StartTask(std::move(task));
-    });
+    m_requests.Start<Task>(std::move(build), std::move(callback));
   }
   void SendMessageW(const xmpp::Jid& recipient, Text text);
   void StartSinglePing();
@@ -94,18 +103,34 @@ class CJabber final : public PurchaseFlow {
   void GetPromotionalGames();
   void SendFacebookInvitation(Text player, Text requestId);
   void SendFacebookInvitation(const std::vector<std::string>& players, Text requestId);
-
   // This game has neither chat actions nor themes, so these send nothing.
   void performChatActionFor(Text, Text, Text) {}
   void GetThemeStoreHash() {}
   void GetThemeStoreItems(Text) {}
   void purchaseTheme(Text, Text, Text, Text) {}
 
-  // The controller's own store of friends.
+  // The shop; the store calls the listener's operations.
+  void PurchaseProduct(Text productId) { m_shop.PurchaseProduct(productId, GetMyJid()); }
+  void GetProductsDetails(const ProductAndOfferInfoStruct& catalogue) { m_shop.GetProductsDetails(catalogue); }
+  void OnGetProductsSuccess(const std::vector<ProductInfoStruct>& products) override {
+    m_shop.OnGetProductsSuccess(products);
+  }
+  void OnGetProductsError(Text error) override { m_shop.OnGetProductsError(error); }
+  void OnPurchaseSuccess(Text receipt, Text signature) override { m_shop.OnPurchaseSuccess(receipt, signature); }
+  void OnPurchaseError(Text error) override { m_shop.OnPurchaseError(error); }
+  void OnConsumeSuccess(Text /*text*/) override {}
+  void OnConsumeError(Text /*error*/) override {}
+  // Payments are settled through receipts, so these have nothing to do.
+  void OnPaymentSuccess(Text /*text*/, void* /*context*/, bool /*flag*/) {}
+  void OnPaymentError(Text /*text*/, void* /*context*/, bool /*flag*/) {}
+
+  // The friends that the server's pushes name.
   FriendList GetFriendList() const { return m_friends.GetFriendList(); }
   FriendList GetFriendsLeaderBoard() const { return m_friends.GetFriendsLeaderBoard(); }
-  void OnFriendsList(const FriendInfoStrct& batch);
-  void OnLeaderBoardReceived(bool success, const LeaderBoardInfo& board);
+  void OnFriendsList(const FriendInfoStrct& batch) { m_friends.OnFriendsList(batch); }
+  void OnLeaderBoardReceived(bool success, const LeaderBoardInfo& board) {
+    m_friends.OnLeaderBoardReceived(success, board);
+  }
 
   // Another network may reach other servers, so the cached addresses are forgotten.
   static void OnNetworkChanged(bool reachable);
@@ -114,14 +139,12 @@ class CJabber final : public PurchaseFlow {
   // The current session's client; null outside a session.
   static XmppClient* getXmppClient() { return iXmppClient; }
   // Closes the session, because the server has stopped answering.
-  void OnPingmeBackFailed();
-  void OnStateChange(JabberState state);
+  void OnPingmeBackFailed() { OnStateChange(JabberState::Closed); }
+  void OnStateChange(JabberState state) { m_connection.OnStateChange(state); }
   // For a stream error the server's own words, if it gave any.
   static std::string GetErrorStr(XmppError error);
 
  private:
-  explicit CJabber(std::unique_ptr<XmppClientSettings> settings);
-
   bool MayLogIn(const char* announcement) const;
   void LogIn(LoginType type, Text user, Text password);
   void Init();
@@ -131,30 +154,18 @@ class CJabber final : public PurchaseFlow {
   void StartVCardTask(Build build);
   template <class Players>
   void ReportInvitation(const Players& players, Text requestId);
-
-  void PostReport(std::vector<std::function<void()>> steps);
-  void ReportState(JabberState state);
-  void ReportClosed(XmppError error, int subCode);
   void HandleLoggedIn();
   void HandleLoggedOut();
-  void MergeFriend(const FriendInfo& entry);
 
-  void StartServices();
-  void StopServices();
-  void InstallNotify();
-  void LoginNotify();
-  void RecordSessionStart();
-  void RecordPushToken(Text token);
-
-  static std::atomic<CJabber*> m_jabber;
   static XmppClient* iXmppClient;
 
   std::unique_ptr<XmppClientSettings> m_settings;
-  SessionStatus m_status;
-  std::unique_ptr<XmppSession> m_session;
-  unsigned m_sessionNumber = 0;
-  xmpp::Jid m_loginAccount;
   LoginType m_loginType = LoginType::None;
-  CFriendStore m_friends;
-  bool m_servicesStarted = false;
+  // Each works with the ones above it.
+  SessionSignals m_signals;
+  SessionConnection m_connection;
+  SessionRequests m_requests{m_connection, m_signals};
+  SessionFriends m_friends{*m_settings, m_signals};
+  PurchaseFlow m_shop{*m_settings, m_signals, m_requests};
+  AnalyticsCalls m_analytics{m_signals};
 };

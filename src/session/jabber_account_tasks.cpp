@@ -1,4 +1,4 @@
-// The tasks of the account protocol that the controller starts itself; the shop's are in purchase_flow.cpp.
+// The tasks of the account protocol that the controller starts itself; the shop's are in purchase_flow_calls.cpp.
 
 #include "protocol/account/admin_message_tasks.h"
 #include "protocol/account/promotion_tasks.h"
@@ -8,14 +8,15 @@
 
 void CJabber::StartAccountListeners() {
   StartListener<talk_common::GameAdminMessageListenerTask>(
-      WhileAlive([this](const AdminMessageInfo& message) { SignalAdminMessage.emit(message); }));
-  StartListener<GameFBPostListenerTask>(WhileAlive([this](Text post) { SignalFacebookPost.emit(post); }));
+      m_signals.WhileAlive([this](const AdminMessageInfo& message) { m_signals.SignalAdminMessage.emit(message); }));
+  StartListener<GameFBPostListenerTask>(
+      m_signals.WhileAlive([this](Text post) { m_signals.SignalFacebookPost.emit(post); }));
 }
 
 template <class Build>
 void CJabber::StartVCardTask(Build build) {
   StartRequest<GetVcardInfoTask>(build, [this](bool success, const VCardInfoStrt& vcard) {
-    success ? OnVcardInfoSuccess(vcard) : OnVcardInfoError();
+    success ? m_signals.OnVcardInfoSuccess(vcard) : m_signals.OnVcardInfoError();
   });
 }
 
@@ -31,7 +32,7 @@ void CJabber::GetPromotionalGames() {
   StartRequest<GamePromotionsTask>(
       [to = getBaseServer(), platform = m_settings->platform](auto& task) { task.GetPromotionalGames(to, platform); },
       [this](bool success, const std::vector<PromotionalGame>& games) {
-        success ? OnGamePromotionsSuccess(games) : OnGamePromotionsError("Error");
+        success ? m_signals.OnGamePromotionsSuccess(games) : m_signals.OnGamePromotionsError("Error");
       });
 }
 
@@ -41,7 +42,7 @@ void CJabber::ReportInvitation(const Players& players, Text requestId) {
       [players, requestId, to = getGameServer()](auto& task) { task.SendFacebookInvitation(players, requestId, to); },
       [this](bool success, Text id) {
         zelvo::logDebug(kTag, "Invitation %s %s", id.c_str(), success ? "reported" : "refused");
-        success ? OnFacebookInvitationSuccess(id) : OnFacebookInvitationError(id);
+        success ? m_signals.OnFacebookInvitationSuccess(id) : m_signals.OnFacebookInvitationError(id);
       });
 }
 

@@ -5,7 +5,6 @@
 #include "session/message_tasks.h"
 #include "session/ping_tasks.h"
 #include "session/set_push_token_task.h"
-#include "session/xmpp_session.h"
 
 namespace {
 
@@ -19,18 +18,14 @@ void startPing(std::unique_ptr<PingTask> ping, CJabber& controller) {
 
 void CJabber::InitListeners() {
   startPing(std::make_unique<PeriodicPingOutTask>(), *this);
-  StartListener<FriendsInfoTask>(WhileAlive([this](const FriendInfoStrct& batch) { OnFriendsList(batch); }));
+  StartListener<FriendsInfoTask>(m_signals.WhileAlive([this](const FriendInfoStrct& batch) { OnFriendsList(batch); }));
   StartAccountListeners();
 
   auto messages = std::make_unique<MessagePushTask>();
-  messages->SignalMessage.connect([this](const auto&... message) { OnMessageReceived(message...); });
+  messages->SignalMessage.connect([this](const auto&... message) { m_signals.OnMessageReceived(message...); });
   StartTask(std::move(messages));
 
-  SignalInitListeners.emit();
-}
-
-void CJabber::StartNotifierTask(std::function<void()> closure) {
-  if (IsLoggedIn()) m_session->Post(std::move(closure));
+  m_signals.SignalInitListeners.emit();
 }
 
 void CJabber::SendMessageW(const xmpp::Jid& recipient, Text text) {
@@ -46,18 +41,18 @@ void CJabber::StartSinglePing() {
 }
 
 void CJabber::SetPresence() {
-  StartNotifierTask([this] { m_session->InitPresence(); });
+  StartNotifierTask([this] { m_connection.InitPresence(); });
 }
 
 void CJabber::SetPushToken(Text token) {
   if (!IsLoggedIn()) return;
   StartNotifierTask([this, token] {
     auto task = std::make_unique<SetPushTokenTask>();
-    task->SignalSuccess.connect([this] { OnSetPushTokenSuccess(); });
-    task->SignalError.connect([this] { OnSetPushTokenError(); });
+    task->SignalSuccess.connect([this] { m_signals.OnSetPushTokenSuccess(); });
+    task->SignalError.connect([this] { m_signals.OnSetPushTokenError(); });
     task->SignalTimeout.connect([this] { OnPingmeBackFailed(); });
     task->SendSetPushToken(token);
     StartTask(std::move(task));
   });
-  RecordPushToken(token);
+  m_analytics.RecordPushToken(token);
 }

@@ -33,6 +33,11 @@ void PurchaseFlow::OpenShop(const xmpp::Jid& account) {
   }
 }
 
+void PurchaseFlow::PurchaseProduct(Text productId, const xmpp::Jid& buyer) {
+  m_buyer = m_account;
+  AskStoreToBuy(productId, buyer.str());
+}
+
 void PurchaseFlow::CloseShop() {
   m_open = false;
   m_catalogue.reset();
@@ -65,13 +70,13 @@ void PurchaseFlow::OnGetProductsError(Text error) {
 }
 
 void PurchaseFlow::AnnounceCatalogue() {
-  Post([this] {
-    if (const auto catalogue = m_catalogue) SignalProductList.emit(*catalogue);
+  m_signals.Post([this] {
+    if (const auto catalogue = m_catalogue) m_signals.SignalProductList.emit(*catalogue);
   });
 }
 
 void PurchaseFlow::OnPurchaseSuccess(Text token, Text signature) {
-  Post([this, buyer = std::exchange(m_buyer, {}), token, signature] {
+  m_signals.Post([this, buyer = std::exchange(m_buyer, {}), token, signature] {
     // The account is read only now, because a login may have been reported in between.
     const Receipt receipt{buyer.isEmpty() ? m_account : buyer, token, signature};
     if (std::ranges::count(m_unanswered, receipt) == 0) m_unanswered.push_back(receipt);
@@ -82,23 +87,23 @@ void PurchaseFlow::OnPurchaseSuccess(Text token, Text signature) {
 
 void PurchaseFlow::OnPurchaseError(Text error) {
   m_buyer = {};
-  PostEmit(SignalPurchaseError, error);
+  m_signals.PostEmit(m_signals.SignalPurchaseError, error);
 }
 
 void PurchaseFlow::AnnouncePurchase(Text receipt) {
   const auto catalogue = m_catalogue;
   if (!catalogue) return;
   const auto product = std::ranges::find(catalogue->products, productIdOf(receipt), &ProductInfoStruct::productId);
-  if (product != catalogue->products.end()) SignalPurchaseSuccess.emit(*product);
+  if (product != catalogue->products.end()) m_signals.SignalPurchaseSuccess.emit(*product);
 }
 
 void PurchaseFlow::OnReceiptAnswered(const Receipt& receipt, bool success, const PaymentReceiptResult& result) {
   std::erase(m_unanswered, receipt);
   if (success || result.code == kAlreadyRedeemed) {
     AskStoreToConsume(result.token, result.signature);
-    SignalReceiptAccepted.emit(result.token);
+    m_signals.SignalReceiptAccepted.emit(result.token);
   } else {
     zelvo::logError(CJabber::kStateTag, "Payment Receipt Error");
-    SignalReceiptError.emit(result);
+    m_signals.SignalReceiptError.emit(result);
   }
 }

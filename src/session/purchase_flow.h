@@ -4,13 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "records/shop_records.h"
+#include "session/in_app_purchase_listener.h"
+#include "session/session_requests.h"
 #include "session/session_signals.h"
+#include "session/xmpp_client_settings.h"
+#include "xmpp/jid.h"
 
 // The controller's part in the coin shop: it completes the server's catalogue with the store's details, and sees every
 // paid receipt through to the server. Game thread only.
-class PurchaseFlow : public SessionSignals {
+class PurchaseFlow {
  public:
-  void PurchaseProduct(Text productId);
+  using Text = const std::string&;
+
+  PurchaseFlow(const XmppClientSettings& settings, SessionSignals& signals, SessionRequests& requests)
+      : m_settings(settings), m_signals(signals), m_requests(requests) {}
+  // The store goes with its list of listeners.
+  ~PurchaseFlow();
+  PurchaseFlow(const PurchaseFlow&) = delete;
+  PurchaseFlow& operator=(const PurchaseFlow&) = delete;
+
+  // `buyer` is the own full JID, the store's payload.
+  void PurchaseProduct(Text productId, const xmpp::Jid& buyer);
   // Keeps the server's catalogue and asks the store for the details of its products.
   void GetProductsDetails(const ProductAndOfferInfoStruct& catalogue);
 
@@ -19,26 +34,15 @@ class PurchaseFlow : public SessionSignals {
   void OnGetProductsError(Text error);
   void OnPurchaseSuccess(Text receipt, Text signature);
   void OnPurchaseError(Text error);
-  void OnConsumeSuccess(Text /*text*/) {}
-  void OnConsumeError(Text /*error*/) {}
 
-  // Payments are settled through receipts, so these have nothing to do.
-  void OnPaymentSuccess(Text /*text*/, void* /*context*/, bool /*flag*/) {}
-  void OnPaymentError(Text /*text*/, void* /*context*/, bool /*flag*/) {}
-
- protected:
-  PurchaseFlow();
-  ~PurchaseFlow();
-
-  // Loads the store and listens to it from now on, logged in or not: a payment may complete at any time.
-  void ConnectToStore(Text publicKey);
+  // Loads the store and has it report to the listener from now on, logged in or not: a payment may complete at any
+  // time.
+  void ConnectToStore(Text publicKey, zelvo::InAppPurchaseListener& listener);
   // After a login: fetches the catalogue, and uploads this account's unanswered receipts again.
   void OpenShop(const xmpp::Jid& account);
   void CloseShop();
 
  private:
-  class StoreListener;
-
   struct Receipt {
     // Empty when nobody had logged in yet; the receipt then goes to the first who does.
     xmpp::Jid buyer;
@@ -48,17 +52,20 @@ class PurchaseFlow : public SessionSignals {
     bool operator==(const Receipt&) const = default;
   };
 
-  // Upward calls, in purchase_flow_calls.cpp.
-  void RequestCatalogue();
-  void Upload(const Receipt& receipt);
-  void AskStoreForDetails(const std::vector<std::string>& productIds);
-  void AskStoreToConsume(Text token, Text signature);
-
   void AnnounceCatalogue();
   void AnnouncePurchase(Text receipt);
   void OnReceiptAnswered(const Receipt& receipt, bool success, const PaymentReceiptResult& result);
 
-  std::unique_ptr<StoreListener> m_storeListener;
+  // Upward calls, in purchase_flow_calls.cpp.
+  void RequestCatalogue();
+  void Upload(const Receipt& receipt);
+  void AskStoreForDetails(const std::vector<std::string>& productIds);
+  void AskStoreToBuy(Text productId, Text payload);
+  void AskStoreToConsume(Text token, Text signature);
+
+  const XmppClientSettings& m_settings;
+  SessionSignals& m_signals;
+  SessionRequests& m_requests;
   // Shared only for the length of a signal, whose receiver may end the session.
   std::shared_ptr<ProductAndOfferInfoStruct> m_catalogue;
   std::vector<Receipt> m_unanswered;

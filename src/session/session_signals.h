@@ -22,11 +22,16 @@
 
 // Everything that the session controller tells the rest of the program. Signals are connected on the game thread
 // before the first login and, but for `SignalInitListeners`, emitted there. Receivers copy what they want to keep.
-class SessionSignals : public PostOnMainThread {
+// Whatever is posted through these signals is dropped once they are gone, that is once the controller is.
+class SessionSignals {
  public:
   using Text = const std::string&;
   template <class... Arguments>
   using Signal = sigc::signal<void(Arguments...)>;
+
+  SessionSignals() = default;
+  SessionSignals(const SessionSignals&) = delete;
+  SessionSignals& operator=(const SessionSignals&) = delete;
 
   // The connection.
   // The state that was entered; by the time the game thread hears of it, the connection may be further on.
@@ -127,12 +132,6 @@ class SessionSignals : public PostOnMainThread {
   // Has no signal: posts reach `SignalFacebookPost` straight from their listener.
   void OnFBPostReceived(Text /*post*/) {}
 
- protected:
-  SessionSignals() = default;
-  ~SessionSignals() = default;
-  SessionSignals(const SessionSignals&) = delete;
-  SessionSignals& operator=(const SessionSignals&) = delete;
-
   // Wraps a function meant for the game thread so that it does nothing once the controller is gone.
   template <class Function>
   auto WhileAlive(Function function) const {
@@ -141,9 +140,10 @@ class SessionSignals : public PostOnMainThread {
     };
   }
 
+  // Runs the function on the game thread, unless the controller is gone by then.
   template <class Function>
   void Post(Function function) const {
-    PostToMain(WhileAlive(std::move(function)));
+    PostOnMainThread::PostToMain(WhileAlive(std::move(function)));
   }
 
   template <class AnySignal, class... Arguments>

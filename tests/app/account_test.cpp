@@ -39,6 +39,15 @@ TEST_F(Account, OnlyARiseFromAKnownLevelIsCelebrated) {
   player().gone("Congratulations", 0.4s);
 }
 
+TEST_F(Account, AWalletWithoutAnAmountKeepsTheMoneyShown) {
+  pushWallet("6690", "1");
+  for (const char* spoilt : {"", "x", "-", "nan"}) {
+    pushWallet(spoilt, "1");
+    EXPECT_EQ(shell().getMoney(), "6690") << spoilt;
+  }
+  player().see("6,690", 1s);
+}
+
 TEST_F(Account, APurchaseIsConfirmedOnTheMainMenu) {
   pushWallet("1000", "1");
   pushWallet("1500", "1", "Your last purchase was successful.");

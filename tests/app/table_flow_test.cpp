@@ -62,6 +62,16 @@ TEST_F(TableFlow, ARunningTableIsFoundAgainAfterALoginUntilItIsKilled) {
   EXPECT_EQ(shell().getGameObject(), nullptr);
 }
 
+TEST_F(TableFlow, ARejoinWhoseSnapshotIsLostGivesTheMainMenuBack) {
+  startGuestSession();
+  reply("game:iq:activetable", std::string("<table>") + kTable + "</table>");
+  reply("game:iq:joinactivetable");
+  player().wait(9s);
+  EXPECT_TRUE(shows("Retrieving Previous Board"));
+  player().gone("Retrieving Previous Board", 2s);
+  player().tap("CLASSIC");
+}
+
 TEST_F(TableFlow, AThirdUnansweredRejoinIsNotTried) {
   enterAsGuest();
   for (int attempt = 0; attempt < 3; ++attempt) shell().OnAskForActiveTableSuccess(kTable);
@@ -114,6 +124,14 @@ TEST_F(TableFlow, LatePushesOfAnotherTableChangeNothing) {
   ASSERT_NE(model().seatOf(kRavi), nullptr);
   EXPECT_EQ(model().seatOf(kRavi)->money_left, "5000");
   EXPECT_EQ(model().getGameState(), SnakeLadder::VYNGameState::WaitingForPlayers);
+  EXPECT_TRUE(hasLayer(app::tag::kWaitingRoom));
+}
+
+TEST_F(TableFlow, AGameStartWhoseSnapshotWasLostLeavesTheWaitingRoom) {
+  enterAsGuest();
+  shell().OnJoinPublicTableSuccess(kTable);
+  player().until([] { return isOn<GameScene>() && hasLayer(app::tag::kWaitingRoom); }, "the waiting room");
+  push("vyn:iq:startgame", kStart, kTable);
   EXPECT_TRUE(hasLayer(app::tag::kWaitingRoom));
 }
 

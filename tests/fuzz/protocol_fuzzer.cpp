@@ -1,9 +1,5 @@
 // Feeds bytes through the stream reader into every listener and every reply parser.
 
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
-
 #include "protocol/account/achievement_tasks.h"
 #include "protocol/account/ad_listeners.h"
 #include "protocol/account/admin_message_tasks.h"
@@ -32,8 +28,8 @@
 #include "protocol/table/winner_listener.h"
 #include "session/friends_info_task.h"
 #include "session/message_tasks.h"
+#include "tests/fuzz/fuzzing.h"
 #include "tests/support/temporary_folder.h"
-#include "xmpp/stream_reader.h"
 #include "xmpp/task_runner.h"
 
 namespace {
@@ -42,13 +38,7 @@ using namespace game_tasks;
 using namespace talk_common;
 using namespace VYN_Tasks;
 
-constexpr std::string_view kStreamHeader =
-    "<stream:stream xmlns:stream='http://etherx.jabber.org/streams' xmlns='jabber:client'>";
-
-[[noreturn]] void fail(std::string_view why) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(why.size()), why.data());
-  std::abort();
-}
+using fuzz::fail;
 
 class Session : public xmpp::TaskRunner {
  public:
@@ -142,17 +132,15 @@ void offerToRequests(xmpp::Element stanza) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  fuzz::useTemporaryWritableFolder();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  xmpp::StreamReader reader;
-  reader.feed(kStreamHeader);
-  // In two reads, as a socket might cut it.
-  for (const std::string_view read : {bytes.substr(0, size / 2), bytes.substr(size / 2)}) {
-    for (const xmpp::StreamEvent& event : reader.feed(read)) {
-      if (event.kind != xmpp::StreamEvent::Kind::Stanza) continue;
-      offerToListeners(event.element);
-      offerToRequests(event.element);
-    }
+  for (const xmpp::Element& stanza : fuzz::stanzasIn(fuzz::textOf(data, size))) {
+    offerToListeners(stanza);
+    offerToRequests(stanza);
   }
   return 0;
 }

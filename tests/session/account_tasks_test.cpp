@@ -9,9 +9,9 @@ using AccountTasks = SessionTest;
 TEST_F(AccountTasks, AVCardComesBackCompletedOrAsAnError) {
   constexpr std::string_view kVCards = "zelvo:game:vcards";
   std::vector<std::string> results;
-  jabber().SignalVcardInfo.connect(
+  jabber().signals().SignalVcardInfo.connect(
       [&](const VCardInfoStrt& card) { results.push_back(card.socialId + card.nickname); });
-  jabber().SignalVcardInfoError.connect([&] { results.emplace_back("error"); });
+  jabber().signals().SignalVcardInfoError.connect([&] { results.emplace_back("error"); });
   logIn();
 
   jabber().GetVcardInfo({.socialId = "p1"});
@@ -26,15 +26,15 @@ TEST_F(AccountTasks, AVCardComesBackCompletedOrAsAnError) {
 TEST_F(AccountTasks, AnAdminMessageIsPassedOn) {
   const std::string message = "<query xmlns='zelvo:game:adminmessage'><type>rateus</type></query>";
   int heard = 0;
-  jabber().SignalAdminMessage.connect([&](const AdminMessageInfo&) { ++heard; });
+  jabber().signals().SignalAdminMessage.connect([&](const AdminMessageInfo&) { ++heard; });
   logIn();
   server.push("svc", message);
   EXPECT_EQ(heard, 1);
 }
 
 TEST_F(AccountTasks, AHandOverDoesNothingOnceTheControllerIsGone) {
-  jabber().SignalVCardSet.connect([] { ADD_FAILURE(); });
-  jabber().OnVCardSet();
+  jabber().signals().SignalVCardSet.connect([] { ADD_FAILURE(); });
+  jabber().signals().OnVCardSet();
   CJabber::destruct();
   settle();
 }

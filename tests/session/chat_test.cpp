@@ -35,10 +35,11 @@ TEST_F(Chat, IncomingMessagesAreClassified) {
        "9 error:503:T:B"},
   };
   std::string report;
-  jabber().SignalChatReceived.connect([&](const xmpp::Jid& sender, auto text, MessageReceivedType kind, bool delayed) {
-    EXPECT_EQ(sender.str(), "t@game/ann");
-    report += std::to_string(static_cast<int>(kind)) + ' ' + text + (delayed ? " late" : "");
-  });
+  jabber().signals().SignalChatReceived.connect(
+      [&](const xmpp::Jid& sender, auto text, MessageReceivedType kind, bool delayed) {
+        EXPECT_EQ(sender.str(), "t@game/ann");
+        report += std::to_string(static_cast<int>(kind)) + ' ' + text + (delayed ? " late" : "");
+      });
   logIn();
   for (const auto& [type, children, expected] : cases) {
     report.clear();

@@ -58,7 +58,8 @@ TEST_F(Friends, APushFillsTheStoreWithEveryoneButThePlayerUntilTheLogout) {
     server.push("svc", "<query xmlns='zelvo:game:contacts'>" + entries + "</query>");
   };
   std::vector<std::pair<std::size_t, bool>> batches;
-  jabber().SignalFriendsInfo.connect([&](const auto& entries, bool end) { batches.emplace_back(entries.size(), end); });
+  jabber().signals().SignalFriendsInfo.connect(
+      [&](const auto& entries, bool end) { batches.emplace_back(entries.size(), end); });
   jabber().LoginFacebook("fb_41234", "token");
 
   push(entry("Me", "41234", "online") + entry("Ann", "123", "away") + entry("Bob", "7", "away") +

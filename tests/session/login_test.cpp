@@ -47,7 +47,7 @@ TEST_F(Login, SendsHeaderAndCredentialsUnaskedAndHoldsEverythingElseUntilSuccess
 }
 
 TEST_F(Login, RequestsOfTheLoggedInReceiversGoBeforeTheProductList) {
-  jabber().SignalLoggedIn.connect([] { jabber().SetPushToken("T"); });
+  jabber().signals().SignalLoggedIn.connect([] { jabber().SetPushToken("T"); });
   jabber().LoginGuest("abc");
   EXPECT_LT(server.wire().find("devicetoken"), server.wire().find("productlist"));
 }
@@ -112,7 +112,7 @@ TEST_F(Login, EachRefusalHasItsErrorAndOnlySomeCostTheServersAddress) {
 
 TEST_F(Login, AStreamErrorAfterTheLoginCostsTheAddressButALogoutDoesNot) {
   int exhausted = 0;
-  jabber().SignalServerListExhausted.connect([&] { ++exhausted; });
+  jabber().signals().SignalServerListExhausted.connect([&] { ++exhausted; });
   jabber().GetSettings().server = SocketAddress("game.invalid", server.port());
   SocketAddress::AddCachedHost("game.invalid", "127.0.0.1");
 
@@ -132,7 +132,7 @@ TEST_F(Login, AStreamErrorAfterTheLoginCostsTheAddressButALogoutDoesNot) {
 TEST_F(Login, EveryStateIsReportedEvenWhenTheLoginIsOverBeforeTheFirstReport) {
   using enum JabberState;
   std::vector<JabberState> seen;
-  jabber().SignalStateChanged.connect([&](JabberState state) { seen.push_back(state); });
+  jabber().signals().SignalStateChanged.connect([&](JabberState state) { seen.push_back(state); });
   jabber().LoginGuest("abc");
   base::settle();
   ASSERT_TRUE(jabber().IsLoggedIn() && seen.empty());
@@ -144,7 +144,7 @@ TEST_F(Login, EveryStateIsReportedEvenWhenTheLoginIsOverBeforeTheFirstReport) {
 TEST_F(Login, TheStateReadsConnectingUntilTheGameThreadHearsOfTheClose) {
   logIn();
   std::vector<JabberState> seen;
-  jabber().SignalStateChanged.connect([&](JabberState) { seen.push_back(jabber().GetJabberState()); });
+  jabber().signals().SignalStateChanged.connect([&](JabberState) { seen.push_back(jabber().GetJabberState()); });
   jabber().DoLogout(true);
   base::settle();
   EXPECT_EQ(jabber().GetJabberState(), JabberState::Connecting);

@@ -40,7 +40,7 @@ class SessionTest : public testing::Test {
 
   SessionTest() {
     CJabber::init(server.clientSettings());
-    jabber().SignalLoggedOut.connect([this](XmppError error, int subCode, bool flag) {
+    jabber().signals().SignalLoggedOut.connect([this](XmppError error, int subCode, bool flag) {
       logouts.push_back({error, subCode, flag});
       jabber().Clear(false);
     });

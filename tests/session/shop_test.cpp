@@ -30,8 +30,9 @@ class Shop : public SessionTest {
  protected:
   Shop() {
     java::setBackend(billing);
-    jabber().SignalProductList.connect([this](const auto& catalogue) { catalogues.push_back(catalogue); });
-    jabber().SignalPurchaseSuccess.connect([this](const auto& product) { bought.push_back(product.productId); });
+    jabber().signals().SignalProductList.connect([this](const auto& catalogue) { catalogues.push_back(catalogue); });
+    jabber().signals().SignalPurchaseSuccess.connect(
+        [this](const auto& product) { bought.push_back(product.productId); });
   }
   ~Shop() override { java::setBackend(nullptr); }
 
@@ -76,7 +77,7 @@ TEST_F(Shop, TheStoreCompletesTheServersCatalogue) {
 
 TEST_F(Shop, WithoutTheServersCatalogueTheStoreIsIgnored) {
   std::string error;
-  jabber().SignalProductListError.connect([&](const std::string& text) { error = text; });
+  jabber().signals().SignalProductListError.connect([&](const std::string& text) { error = text; });
   jabber().LoginGuest("abc");
   server.reply(server.request(kProductList), "", "error");
   store().SignalProductsList({{.productId = "big"}});

@@ -37,7 +37,7 @@ class Tasks : public SessionTest {
   }
 
   void logInListening() {
-    jabber().SignalInitListeners.connect(
+    jabber().signals().SignalInitListeners.connect(
         [this] { StartListener<sample::Listener>([this](int number) { numbers.push_back(number); }); });
     logIn();
   }
@@ -118,8 +118,8 @@ TEST_F(Tasks, AParserThatThrowsLosesOnlyItsOwnPush) {
 }
 
 TEST_F(Tasks, ThePushTokenIsRegisteredAndTheAnswerReported) {
-  jabber().SignalPushTokenSet.connect([this] { numbers.push_back(1); });
-  jabber().SignalPushTokenError.connect([this] { numbers.push_back(0); });
+  jabber().signals().SignalPushTokenSet.connect([this] { numbers.push_back(1); });
+  jabber().signals().SignalPushTokenError.connect([this] { numbers.push_back(0); });
   logIn();
   jabber().SetPushToken("T");
   EXPECT_EQ(server.wire(), R"(<iq type="set" id="SetPushTokenTask0"><query xmlns="jabber:iq:devicetoken">)"

@@ -5,67 +5,14 @@
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "plugin/social_agent.h"
+#include "tests/journeys/hostile_server.h"
 #include "tests/soak/monkey.h"
 #include "tests/support/game_test.h"
-#include "xmpp/element.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Mood = soak::Monkey::Mood;
-
-// Drops, doubles, delays and falsifies pushes.
-class Mangler {
- public:
-  explicit Mangler(unsigned seed) : m_random(seed) {}
-
-  std::vector<std::string> operator()(std::string stanza) {
-    switch (m_random() % 16) {
-      case 0:
-        return {};
-      case 1:
-        return {stanza, stanza};
-      case 2:
-        std::swap(stanza, m_heldBack);
-        return {stanza};
-      case 3:
-      case 4:
-      case 5:
-        return {falsified(xmpp::parseElement(stanza).value()).toString()};
-      default:
-        return {stanza};
-    }
-  }
-
- private:
-  xmpp::Element falsified(const xmpp::Element& element) {
-    constexpr const char* kValues[] = {"",
-                                       "0",
-                                       "-1",
-                                       "7",
-                                       "101",
-                                       "2147483647",
-                                       "-2147483648",
-                                       "9223372036854775807",
-                                       "-9223372036854775808",
-                                       "1e308",
-                                       "nan",
-                                       "x",
-                                       "true",
-                                       "nobody@bot.lorba.test"};
-    xmpp::Element copy(element.name());
-    for (const auto& [name, value] : element.attributes()) copy.setAttr(name, value);
-    const bool isValue = element.children().empty();
-    copy.setText(isValue && m_random() % 6 == 0 ? kValues[m_random() % std::size(kValues)] : element.text());
-    for (const xmpp::Element& child : element.children()) {
-      if (child.name().local == "query" || m_random() % 30 != 0) copy.addChild(falsified(child));
-    }
-    return copy;
-  }
-
-  std::mt19937 m_random;
-  std::string m_heldBack;
-};
 
 class Soak : public support::GameTest, public testing::WithParamInterface<unsigned> {
  protected:
@@ -137,7 +84,8 @@ using MangledSoak = Soak;
 
 TEST_P(MangledSoak, GamesWithAServerThatGetsItsPushesWrong) {
   soak::Monkey monkey(game(), GetParam());
-  server().setPushFilter(Mangler(GetParam()));
+  const journeys::HostileServer hostile(GetParam(), journeys::kHostile);
+  server().setPushFilter(hostile.filter());
   for (int round = 0; round < 5; ++round) {
     monkey.play(Mood::kPlaying, 5min);
     monkey.play(Mood::kRestless, 1min);

@@ -60,18 +60,18 @@ void TasksManager::initializeJabber() {
 
 void TasksManager::CreateJabber() {
   const auto connect = [this](auto& signal, auto handler) { signal.connect(sigc::mem_fun(*this, handler)); };
-  CJabber& jabber = GetJabber();
-  connect(jabber.SignalLoggedIn, &TasksManager::onLoggedInSuccess);
-  connect(jabber.SignalStateChanged, &TasksManager::StateChange);
-  connect(jabber.SignalLoggedOut, &TasksManager::LoggedOut);
-  connect(jabber.SignalInitListeners, &TasksManager::OnInitListeners);
-  connect(jabber.SignalFriendsInfo, &TasksManager::OnFriendsList);
-  connect(jabber.SignalChatReceived, &TasksManager::onChatReceived);
-  connect(jabber.SignalVcardInfo, &TasksManager::OnVcardInfoSuccess);
-  connect(jabber.SignalProductList, &TasksManager::OnGetProductListSuccess);
-  connect(jabber.SignalAdminMessage, &TasksManager::OnAdminMessageReceived);
-  connect(jabber.SignalPurchaseSuccess, &TasksManager::OnPurchaseSuccess);
-  connect(jabber.SignalPurchaseError, &TasksManager::OnPurchaseError);
+  SessionSignals& session = GetJabber().signals();
+  connect(session.SignalLoggedIn, &TasksManager::onLoggedInSuccess);
+  connect(session.SignalStateChanged, &TasksManager::StateChange);
+  connect(session.SignalLoggedOut, &TasksManager::LoggedOut);
+  connect(session.SignalInitListeners, &TasksManager::OnInitListeners);
+  connect(session.SignalFriendsInfo, &TasksManager::OnFriendsList);
+  connect(session.SignalChatReceived, &TasksManager::onChatReceived);
+  connect(session.SignalVcardInfo, &TasksManager::OnVcardInfoSuccess);
+  connect(session.SignalProductList, &TasksManager::OnGetProductListSuccess);
+  connect(session.SignalAdminMessage, &TasksManager::OnAdminMessageReceived);
+  connect(session.SignalPurchaseSuccess, &TasksManager::OnPurchaseSuccess);
+  connect(session.SignalPurchaseError, &TasksManager::OnPurchaseError);
 }
 
 void TasksManager::CreateJabber(XmppClientSettings settings) {
