@@ -69,7 +69,8 @@ void addLobby(Catalogue& catalogue) {
   catalogue.addSheet("spritesheets/Wombel_Splash_Animation.plist", 320, 130, std::move(logo));
 
   catalogue.add({
-      {"main_menu/VynLorba_login_title_shine.png", 640, 640,
+      // No wider than the title, so that its turning redraws less than the screen.
+      {"main_menu/VynLorba_login_title_shine.png", 440, 440,
        rays(kGold.alpha(0.4)) + scaled(0.7, glow(kAmber.alpha(0.4)))},
       {"Login_Scene/VynLorba_login_facebook_button.png", 420, 88,
        button(kBlue.darker(0.15), 26) + at(0.04, 0, 0.2, 1, icon("account-multiple", kCream, 0.6)) +

@@ -1,6 +1,8 @@
 #include "engine/canvas.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -17,7 +19,34 @@ Rect boundsOf(const Points& points, Projection projection) {
   return {low, {high.x - low.x, high.y - low.y}};
 }
 
+std::size_t mix(std::size_t seed, std::size_t value) {
+  return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+template <class T>
+std::size_t digestOf(std::span<const T> values) {
+  return std::hash<std::string_view>()({reinterpret_cast<const char*>(values.data()), values.size_bytes()});
+}
+
+std::size_t digestOf(const DrawList::Clip& clip) {
+  std::size_t digest = digestOf(std::span(&clip.bounds, 1));
+  for (const std::vector<Vec2>& stencil : clip.stencils) digest = mix(digest, digestOf(std::span(stencil)));
+  return digest;
+}
+
+std::size_t digestOf(const Material& material) {
+  return mix(std::hash<const Texture*>()(material.texture.get()), material.additive + 2 * material.grey);
+}
+
 }  // namespace
+
+bool DrawList::isSame(const DrawList& list, const Piece& piece, const DrawList& other, const Piece& otherPiece) {
+  if (piece.digest != otherPiece.digest || piece.bounds != otherPiece.bounds) return false;
+  const Batch& batch = list.batches[piece.batch];
+  const Batch& otherBatch = other.batches[otherPiece.batch];
+  return batch.material == otherBatch.material && list.clips[batch.clip] == other.clips[otherBatch.clip] &&
+         std::ranges::equal(list.verticesOf(piece), other.verticesOf(otherPiece));
+}
 
 Rgba::Rgba(Color color, int opacity)
     : r(color.r * opacity / kOpaque), g(color.g * opacity / kOpaque), b(color.b * opacity / kOpaque), a(opacity) {}
@@ -58,16 +87,26 @@ void Canvas::fill(DrawList& list) const {
   list.vertices.clear();
   list.clips.clear();
   list.batches.clear();
+  list.pieces.clear();
+  list.coversAll = !m_items.empty() && m_items.front().hidesAllBehind;
+  std::size_t clipDigest = 0;
   for (const Item& item : m_items) {
     const DrawList::Clip& clip = m_clips[item.batch.clip];
-    if (list.clips.empty() || list.clips.back() != clip) list.clips.push_back(clip);
+    if (list.clips.empty() || list.clips.back() != clip) {
+      list.clips.push_back(clip);
+      clipDigest = digestOf(clip);
+    }
     const DrawList::Batch next{item.batch.material, list.clips.size() - 1, list.vertices.size()};
     if (list.batches.empty() || list.batches.back().material != next.material ||
         list.batches.back().clip != next.clip) {
       list.batches.push_back(next);
     }
-    list.batches.back().count += item.batch.count;
+    DrawList::Batch& batch = list.batches.back();
+    batch.count += item.batch.count;
+    batch.bounds = batch.bounds.united(item.bounds);
     const auto vertices = std::span(m_vertices).subspan(item.batch.first, item.batch.count);
+    list.pieces.push_back({list.batches.size() - 1, list.vertices.size(), vertices.size(), item.bounds,
+                           mix(mix(digestOf(next.material), clipDigest), digestOf(vertices))});
     list.vertices.insert(list.vertices.end(), vertices.begin(), vertices.end());
   }
 }
@@ -92,10 +131,11 @@ void Canvas::drawQuad(const Material& material, const std::array<Vertex, 4>& cor
 
   constexpr float kSlack = 0.01f;
   const Size covered = m_items.back().bounds.size;
+  // Asks the texture last, since that may decode it.
   m_items.back().hidesAllBehind = m_clip == 0 && m_transform.b == 0 && m_transform.c == 0 && !material.additive &&
-                                  (!material.texture || material.texture->isOpaque()) &&
                                   corners[0].color.a == kOpaque && covered.width > m_screen.size.width - kSlack &&
-                                  covered.height > m_screen.size.height - kSlack;
+                                  covered.height > m_screen.size.height - kSlack &&
+                                  (!material.texture || material.texture->isOpaque());
 }
 
 void Canvas::drawRect(const Material& material, const Rect& rect, const Rect& uv, Rgba color) {

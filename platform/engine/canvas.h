@@ -46,13 +46,32 @@ struct DrawList {
     std::size_t clip = 0;
     std::size_t first = 0;
     std::size_t count = 0;
+    Rect bounds;  // of what it draws, within its clip
     bool operator==(const Batch&) const = default;
+  };
+  // What one node drew with one material: the unit in which two frames are compared.
+  struct Piece {
+    std::size_t batch = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    Rect bounds;
+    std::size_t digest = 0;  // of the material, the clip and the vertices
+    bool operator==(const Piece&) const = default;
   };
 
   std::vector<Vertex> vertices;
   std::vector<Clip> clips;
   std::vector<Batch> batches;
+  std::vector<Piece> pieces;
+  // The first piece is opaque and fills the screen, so what lies under it needs no clearing.
+  bool coversAll = false;
   bool operator==(const DrawList&) const = default;
+
+  std::span<const Vertex> verticesOf(const Piece& piece) const {
+    return std::span(vertices).subspan(piece.first, piece.count);
+  }
+  // Whether the two draw the same pixels in the same place.
+  static bool isSame(const DrawList& list, const Piece& piece, const DrawList& other, const Piece& otherPiece);
 };
 
 // Records what a scene shows. Nodes draw on it in their own coordinates. What is off the screen, clipped away or behind

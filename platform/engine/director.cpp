@@ -7,6 +7,7 @@
 #include "engine/game_thread.h"
 #include "engine/settings.h"
 #include "engine/system_log.h"
+#include "engine/texture.h"
 #include "engine/window.h"
 
 namespace engine {
@@ -105,8 +106,14 @@ void Director::update(Seconds elapsed) {
   }
   if (!m_ending) game_thread::drain();
   if (m_ending) return shutDown();
+  m_picturesToLetGo = m_picturesToLetGo || m_nextScene;
   changeScene();
   Node::destroyDiscarded();
+  if (!m_window) letPicturesGo();
+}
+
+void Director::letPicturesGo() {
+  if (std::exchange(m_picturesToLetGo, false)) Texture::removeUnused();
 }
 
 bool Director::isIdle() const {

@@ -77,6 +77,9 @@ class Director {
   void update(Seconds elapsed);
   // Whether frames would change nothing until there is input or posted work.
   bool isIdle() const;
+  // After a change of scene, once the window has drawn the new one: forgets the pictures that only the old one showed,
+  // and the renderer gives their memory back in the next frame.
+  void letPicturesGo();
   // Ends the scene and the posted work now. The application and the window stay until the process ends:
   // singletons point to the one, and the graphics driver does not clean up after the other.
   void shutDown();
@@ -103,6 +106,7 @@ class Director {
   Scheduler m_scheduler;
   InputDispatcher m_input;
   bool m_paused = false;
+  bool m_picturesToLetGo = false;
   bool m_inBackground = false;
   bool m_ending = false;
   bool m_ended = false;

@@ -10,6 +10,14 @@ Rect Rect::intersection(const Rect& other) const {
   return {low, {std::max(high.x - low.x, 0.f), std::max(high.y - low.y, 0.f)}};
 }
 
+Rect Rect::united(const Rect& other) const {
+  if (isEmpty()) return other;
+  if (other.isEmpty()) return *this;
+  const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+  const Vec2 high{std::max(right(), other.right()), std::max(top(), other.top())};
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
 Transform Transform::operator*(const Transform& inner) const {
   return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d, b * inner.c + d * inner.d,
           (*this)(inner.offset)};

@@ -60,6 +60,8 @@ struct Rect {
 
   // Empty when the two do not overlap.
   Rect intersection(const Rect& other) const;
+  // The upright rectangle around both; an empty one adds nothing.
+  Rect united(const Rect& other) const;
 };
 
 // Maps (x, y) to (a x + c y, b x + d y) + offset.

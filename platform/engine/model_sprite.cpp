@@ -34,9 +34,13 @@ ModelSprite::ModelSprite(const std::string& file) : m_file(file) {
   }
 }
 
+// The pose changes when the next frame is due, so a model costs a redraw only at the rate of its own frames.
 Action ModelSprite::playFrames(int first, int last, float framesPerSecond) {
+  constexpr float kRoundingSlack = 1e-4f;
   return actions::tween(Seconds((last - first) / framesPerSecond), [=](Node& node) {
-    return [=, &model = dynamic_cast<ModelSprite&>(node)](float t) { model.setFrame(first + (last - first) * t); };
+    return [=, &model = dynamic_cast<ModelSprite&>(node)](float t) {
+      model.setFrame(first + std::floor((last - first) * t + kRoundingSlack));
+    };
   });
 }
 

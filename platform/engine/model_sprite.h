@@ -19,7 +19,7 @@ class ModelSprite : public Node {
   bool isLoaded() const { return m_skin != nullptr; }
   // Frames count from 1; between two of them the pose is blended.
   void setFrame(float frame) { m_frame = frame; }
-  // Plays that range once on the ModelSprite that runs it.
+  // Plays that range once on the ModelSprite that runs it, one whole frame after the other.
   static Action playFrames(int first, int last, float framesPerSecond);
 
   Description describe() const override { return {.kind = "Model", .picture = m_file}; }

@@ -97,7 +97,7 @@ void Renderer::use(const Program& program, Size world) const {
 
 unsigned Renderer::upload(Texture& texture) {
   if (texture.m_uploaded) return *texture.m_uploaded;
-  Image image = std::exchange(texture.m_takePixels, {})().value_or(Image{1, 1, {0, 0, 0, 0}});
+  Image image = texture.takePixels();
   premultiply(image);
 
   GLuint name = 0;
@@ -120,13 +120,32 @@ unsigned Renderer::upload(Texture& texture) {
   return name;
 }
 
-void Renderer::applyClip(const DrawList::Clip& clip, Size world, const Rect& viewport) const {
-  const Transform toPixels{
+Rect Renderer::toPixels(const Rect& area, Size world, const Rect& viewport) {
+  const Transform toViewport{
       .a = viewport.size.width / world.width, .d = viewport.size.height / world.height, .offset = viewport.origin};
-  const Rect box = toPixels.bounds(clip.bounds);
+  const Rect box = toViewport.bounds(area);
+  const Vec2 low{std::floor(box.left()), std::floor(box.bottom())};
+  const Vec2 high{std::ceil(box.right()), std::ceil(box.top())};
+  return Rect{low, {high.x - low.x, high.y - low.y}}.intersection(viewport);
+}
+
+namespace {
+
+void scissor(const Rect& pixels) {
+  glScissor(static_cast<GLint>(pixels.left()), static_cast<GLint>(pixels.bottom()),
+            static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+}
+
+}  // namespace
+
+void Renderer::applyClip(const DrawList::Clip& clip, Size world, const Rect& viewport, const Rect& limit) const {
+  const Transform toViewport{
+      .a = viewport.size.width / world.width, .d = viewport.size.height / world.height, .offset = viewport.origin};
+  const Rect box = toViewport.bounds(clip.bounds);
   const auto left = static_cast<GLint>(std::lround(box.left()));
   const auto bottom = static_cast<GLint>(std::lround(box.bottom()));
-  glScissor(left, bottom, std::lround(box.right()) - left, std::lround(box.top()) - bottom);
+  const Rect rounded{Vec2{left, bottom}, Size{std::lround(box.right()) - left, std::lround(box.top()) - bottom}};
+  scissor(rounded.intersection(limit));
   if (clip.stencils.empty()) return glDisable(GL_STENCIL_TEST);
 
   // A pixel's stencil value counts the shapes that it lies in.
@@ -146,21 +165,19 @@ void Renderer::applyClip(const DrawList::Clip& clip, Size world, const Rect& vie
   glStencilFunc(GL_EQUAL, inside, 0xFF);
 }
 
-void Renderer::draw(const DrawList& list, Size world, const Rect& viewport) {
+void Renderer::deleteUnused() {
   glDeleteTextures(static_cast<GLsizei>(m_unused->size()), m_unused->data());
   m_unused->clear();
+}
 
-  glViewport(viewport.left(), viewport.bottom(), viewport.size.width, viewport.size.height);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+void Renderer::drawBatches(const DrawList& list, Size world, const Rect& viewport, const Rect& limit) {
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
-
   std::optional<std::size_t> clip;
   for (const DrawList::Batch& batch : list.batches) {
+    if (toPixels(batch.bounds, world, viewport).intersection(limit).isEmpty()) continue;
     if (std::exchange(clip, batch.clip) != batch.clip) {
-      applyClip(list.clips[batch.clip], world, viewport);
+      applyClip(list.clips[batch.clip], world, viewport, limit);
       pointAt(list.vertices.data());
     }
     const Material& material = batch.material;
@@ -169,7 +186,96 @@ void Renderer::draw(const DrawList& list, Size world, const Rect& viewport) {
     glBlendFunc(GL_ONE, material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
   }
+  glDisable(GL_STENCIL_TEST);
 }
+
+void Renderer::draw(const DrawList& list, Size world, const Rect& viewport) {
+  deleteUnused();
+  glViewport(viewport.left(), viewport.bottom(), viewport.size.width, viewport.size.height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  drawBatches(list, world, viewport, viewport);
+}
+
+void Renderer::redraw(const DrawList& list, Size world, const Rect& viewport, std::span<const Rect> areas) {
+  deleteUnused();
+  glViewport(viewport.left(), viewport.bottom(), viewport.size.width, viewport.size.height);
+  glClearColor(0, 0, 0, 1);
+  for (const Rect& area : areas) {
+    const Rect pixels = toPixels(area, world, viewport);
+    if (pixels.isEmpty()) continue;
+    glEnable(GL_SCISSOR_TEST);
+    scissor(pixels);
+    if (!list.coversAll) glClear(GL_COLOR_BUFFER_BIT);
+    drawBatches(list, world, viewport, pixels);
+  }
+}
+
+void Renderer::copy(const FrameTarget& target, const Rect& viewport, Size world, std::span<const Rect> areas) {
+  glViewport(viewport.left(), viewport.bottom(), viewport.size.width, viewport.size.height);
+  glDisable(GL_BLEND);
+  glDisable(GL_STENCIL_TEST);
+  const Rect whole{{}, world};
+  const auto copyArea = [&](const Rect& area) {
+    glEnable(GL_SCISSOR_TEST);
+    scissor(toPixels(area, world, viewport));
+    // The target is as large as the viewport, so each pixel takes its texel exactly.
+    const Vertex corners[] = {{{0, 0}, {0, 0}, {}},
+                              {{world.width, 0}, {1, 0}, {}},
+                              {{world.width, world.height}, {1, 1}, {}},
+                              {{0, 0}, {0, 0}, {}},
+                              {{world.width, world.height}, {1, 1}, {}},
+                              {{0, world.height}, {0, 1}, {}}};
+    use(m_textured, world);
+    glBindTexture(GL_TEXTURE_2D, target.m_texture);
+    pointAt(corners);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+  };
+  if (areas.empty()) {
+    copyArea(whole);
+  } else {
+    for (const Rect& area : areas) copyArea(area);
+  }
+  glEnable(GL_BLEND);
+}
+
+FrameTarget::FrameTarget(Size pixels) : m_size(pixels) {
+  const auto width = static_cast<GLsizei>(pixels.width);
+  const auto height = static_cast<GLsizei>(pixels.height);
+  glGenTextures(1, &m_texture);
+  glBindTexture(GL_TEXTURE_2D, m_texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &m_stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glGenFramebuffers(1, &m_framebuffer);
+  bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencil);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  unbind();
+  if (!complete) {
+    release();
+    throw std::runtime_error("the graphics driver cannot keep a frame");
+  }
+}
+
+FrameTarget::~FrameTarget() { release(); }
+
+void FrameTarget::release() {
+  glDeleteFramebuffers(1, &m_framebuffer);
+  glDeleteRenderbuffers(1, &m_stencil);
+  glDeleteTextures(1, &m_texture);
+}
+
+void FrameTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer); }
+
+void FrameTarget::unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
 Image Renderer::readPixels(const Rect& viewport) {
   Image image{static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height)};

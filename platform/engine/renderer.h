@@ -1,11 +1,37 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/canvas.h"
 
 namespace engine {
+
+// A picture on the graphics card that frames are drawn into and kept in, of the size of the viewport, with a stencil.
+// For the context that is current when it is made. Throws std::runtime_error if the driver cannot make one.
+class FrameTarget {
+ public:
+  explicit FrameTarget(Size pixels);
+  ~FrameTarget();
+  FrameTarget(const FrameTarget&) = delete;
+  FrameTarget& operator=(const FrameTarget&) = delete;
+
+  Size size() const { return m_size; }
+  // Where the next drawing goes, until unbind().
+  void bind() const;
+  static void unbind();
+
+ private:
+  friend class Renderer;
+
+  void release();
+
+  Size m_size;
+  unsigned m_framebuffer = 0;
+  unsigned m_texture = 0;
+  unsigned m_stencil = 0;
+};
 
 // Draws lists with OpenGL ES 2, in the context that is current. Throws std::runtime_error if it cannot.
 class Renderer {
@@ -14,7 +40,16 @@ class Renderer {
 
   // Shows the world from (0, 0) to `world` in the viewport, which is in pixels; the rest of the frame is black.
   void draw(const DrawList& list, Size world, const Rect& viewport);
+  // Draws only inside the areas, which are in world coordinates, over what the viewport shows already; the same pixels
+  // there as draw() would give.
+  void redraw(const DrawList& list, Size world, const Rect& viewport, std::span<const Rect> areas);
+  // Copies the target's pixels into the viewport of the window's frame: those inside the areas, or all if there are
+  // none.
+  void copy(const FrameTarget& target, const Rect& viewport, Size world, std::span<const Rect> areas);
   static Image readPixels(const Rect& viewport);
+
+  // The pixels that an area of the world covers, in whole pixels.
+  static Rect toPixels(const Rect& area, Size world, const Rect& viewport);
 
  private:
   struct Program {
@@ -25,7 +60,10 @@ class Renderer {
   static Program link(const char* fragmentSource);
   void use(const Program& program, Size world) const;
   unsigned upload(Texture& texture);
-  void applyClip(const DrawList::Clip& clip, Size world, const Rect& viewport) const;
+  void deleteUnused();
+  // Draws the batches that reach into `limit`, which is in pixels, under a scissor to it.
+  void drawBatches(const DrawList& list, Size world, const Rect& viewport, const Rect& limit);
+  void applyClip(const DrawList::Clip& clip, Size world, const Rect& viewport, const Rect& limit) const;
 
   Program m_plain;
   Program m_textured;

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/files.h"
 #include "engine/property_list.h"
+#include "engine/system_log.h"
 
 namespace engine {
 namespace {
@@ -46,13 +47,47 @@ SpriteFrame readFrame(const std::string& name, const PropertyList& entry, Textur
           .rotated = rotated};
 }
 
+// The size that a PNG or JPEG file gives in its header, if the file is whole: it has its end marker.
+std::optional<Size> wholePictureSize(std::string_view bytes) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])); };
+  const auto bigEndian = [&](std::size_t at, int count) {
+    unsigned value = 0;
+    for (int index = 0; index < count; ++index) value = value << 8 | byte(at + index);
+    return value;
+  };
+  using namespace std::string_view_literals;
+  constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+  constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
+  if (bytes.starts_with(kPngStart) && bytes.size() > 33 && bytes.ends_with(kPngEnd)) {
+    return Size{bigEndian(16, 4), bigEndian(20, 4)};
+  }
+  if (!bytes.starts_with("\xff\xd8"sv) || !bytes.ends_with("\xff\xd9"sv)) return std::nullopt;
+  // The segments up to the frame header, which holds the height and then the width.
+  for (std::size_t at = 2; at + 9 < bytes.size() && byte(at) == 0xff;) {
+    const unsigned marker = byte(at + 1);
+    const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (isFrame) return Size{bigEndian(at + 7, 2), bigEndian(at + 5, 2)};
+    at += 2 + bigEndian(at + 2, 2);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TexturePtr Texture::load(const std::string& file) {
   if (const auto cached = textures.find(file); cached != textures.end()) return cached->second;
-  auto image = Image::load(file);
-  if (!image) return nullptr;
-  auto texture = std::make_shared<Texture>(file, std::move(*image));
+  auto bytes = files::read(file);
+  if (!bytes) return nullptr;
+  TexturePtr texture;
+  // A file that is whole is trusted to decode; any other is decoded now, so that a damaged one gives no texture.
+  if (const std::optional<Size> size = wholePictureSize(*bytes)) {
+    texture = std::make_shared<Texture>(file, *size, std::move(*bytes));
+  } else if (auto image = Image::decode(*bytes)) {
+    texture = std::make_shared<Texture>(file, std::move(*image));
+  } else {
+    systemLog(LogPriority::kError, "engine", "Cannot decode the picture " + file);
+    return nullptr;
+  }
   if (!file.starts_with('/')) textures.emplace(file, texture);
   return texture;
 }
@@ -67,12 +102,35 @@ void Texture::removeUnused() {
 }
 
 Texture::Texture(std::string name, Image image)
-    : m_name(std::move(name)), m_size(image.width, image.height), m_opaque(hasNoTransparency(image)) {
-  m_takePixels = [image = std::move(image)]() mutable { return std::optional(std::move(image)); };
+    : m_name(std::move(name)),
+      m_size(image.width, image.height),
+      m_opaque(hasNoTransparency(image)),
+      m_pixels(std::move(image)) {}
+
+// Painted pixels are taken to have some transparency, so that nothing paints them before they are drawn.
+Texture::Texture(Size size, std::function<std::optional<Image>()> paint)
+    : m_size(size), m_opaque(false), m_paint(std::move(paint)) {}
+
+Texture::Texture(std::string name, Size size, std::string file) : m_name(std::move(name)), m_size(size) {
+  m_paint = [name = m_name, bytes = std::move(file)] {
+    auto image = Image::decode(bytes);
+    if (!image) systemLog(LogPriority::kError, "engine", "Cannot decode the picture " + name);
+    return image;
+  };
 }
 
-Texture::Texture(Size size, std::function<std::optional<Image>()> paint)
-    : m_size(size), m_takePixels(std::move(paint)) {}
+bool Texture::isOpaque() {
+  if (!m_opaque) {
+    if (!m_pixels && m_paint) m_pixels = std::exchange(m_paint, {})();
+    m_opaque = m_pixels && hasNoTransparency(*m_pixels);
+  }
+  return *m_opaque;
+}
+
+Image Texture::takePixels() {
+  if (!m_pixels && m_paint) m_pixels = std::exchange(m_paint, {})();
+  return std::exchange(m_pixels, {}).value_or(Image{1, 1, {0, 0, 0, 0}});
+}
 
 Size pictureSize(const std::string& file) { return SpriteFrame::load(file).size; }
 

@@ -15,7 +15,8 @@ namespace engine {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-// A picture that nodes can share; for the game thread. Its pixels move to the renderer when it is first drawn.
+// A picture that nodes can share; for the game thread. A picture file is decoded when it is first drawn, and its pixels
+// then move to the renderer.
 class Texture {
  public:
   // An asset, which is cached, or an absolute path, which is read anew. Null if it is missing or damaged.
@@ -27,18 +28,25 @@ class Texture {
   Texture(std::string name, Image image);
   // For pixels that are costly to make and may never be needed.
   Texture(Size size, std::function<std::optional<Image>()> paint);
+  // A picture file, whose header gave the size; decoded when it is first needed.
+  Texture(std::string name, Size size, std::string file);
 
   const std::string& name() const { return m_name; }
   Size size() const { return m_size; }
-  bool isOpaque() const { return m_opaque; }
+  // Decodes a picture file that has not been drawn yet.
+  bool isOpaque();
 
  private:
   friend class Renderer;
 
+  // Once; a picture that cannot be made is clear.
+  Image takePixels();
+
   std::string m_name;
   Size m_size;
-  bool m_opaque = false;
-  std::function<std::optional<Image>()> m_takePixels;
+  std::optional<bool> m_opaque;
+  std::function<std::optional<Image>()> m_paint;
+  std::optional<Image> m_pixels;  // made, and not yet drawn
   std::shared_ptr<const unsigned> m_uploaded;
 };
 

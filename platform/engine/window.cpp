@@ -7,8 +7,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/damage.h"
 #include "engine/director.h"
 #include "engine/renderer.h"
+#include "engine/system_log.h"
 
 namespace engine {
 namespace {
@@ -65,6 +67,12 @@ Window::Window(Options options)
   if (!m_context) fail("cannot start OpenGL ES 2");
   if (!m_options.offscreen) SDL_GL_SetSwapInterval(1);
   m_renderer = std::make_unique<Renderer>();
+  try {
+    m_target = std::make_unique<FrameTarget>(viewport().size);
+  } catch (const std::runtime_error& error) {
+    systemLog(LogPriority::kWarning, "engine", std::string(error.what()) + "; every frame is drawn whole");
+    m_drawing = Drawing::kWhole;
+  }
 }
 
 Window::~Window() = default;
@@ -94,20 +102,66 @@ Vec2 Window::toWorld(int x, int y) const {
 bool Window::compose() {
   if (const Scene* const scene = director().runningScene()) m_canvas.record(*scene, visibleSize());
   m_canvas.fill(m_next);
-  return m_damaged || m_next != m_shown;
+  return m_targetIsStale || m_windowIsStale || m_next != m_shown;
 }
 
 void Window::present() {
-  std::swap(m_shown, m_next);
-  m_damaged = false;
-  m_renderer->draw(m_shown, visibleSize(), viewport());
+  if (m_target) {
+    showTarget(updateTarget());
+  } else {
+    std::swap(m_shown, m_next);
+    m_renderer->draw(m_shown, visibleSize(), viewport());
+  }
   // Nothing is swapped off the screen, so nothing else would make the driver do the work.
   m_options.offscreen ? glFinish() : SDL_GL_SwapWindow(m_window.get());
+  director().letPicturesGo();
+}
+
+std::vector<Rect> Window::updateTarget() {
+  const Size pixels = viewport().size;
+  if (m_target->size() != pixels) {
+    m_target.reset();
+    m_target = std::make_unique<FrameTarget>(pixels);
+    m_targetIsStale = true;
+  }
+  const Rect screen{{}, visibleSize()};
+  // Cells of this size follow a turning picture closely; smaller ones would cost more passes than they spare pixels.
+  constexpr float kCellPixels = 32;
+  const Size cell{kCellPixels * visibleSize().width / pixels.width, kCellPixels * visibleSize().height / pixels.height};
+  const bool whole = m_targetIsStale || m_drawing == Drawing::kWhole;
+  std::vector<Rect> areas = whole ? std::vector{screen} : changedArea(m_shown, m_next, screen, cell);
+  std::swap(m_shown, m_next);
+  m_targetIsStale = false;
+
+  m_target->bind();
+  m_renderer->redraw(m_shown, visibleSize(), {{}, pixels}, areas);
+  FrameTarget::unbind();
+  // Holds on to no picture that the screen no longer shows.
+  m_next.batches.clear();
+  return areas;
+}
+
+void Window::showTarget(std::span<const Rect> areas) {
+  // Only a frame that is never swapped keeps what it showed.
+  const bool whole = m_windowIsStale || !m_options.offscreen;
+  if (!whole && areas.empty()) return;
+  if (whole) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  m_renderer->copy(*m_target, viewport(), visibleSize(), whole ? std::span<const Rect>() : areas);
+  m_windowIsStale = false;
 }
 
 Image Window::capture() {
   compose();
-  m_renderer->draw(m_next, visibleSize(), viewport());
+  if (m_target) {
+    showTarget(updateTarget());
+  } else {
+    m_renderer->draw(m_next, visibleSize(), viewport());
+  }
+  director().letPicturesGo();
   return Renderer::readPixels(viewport());
 }
 
@@ -130,7 +184,7 @@ void Window::handle(const SDL_Event& event) {
     case SDL_QUIT:
       return director().end();
     case SDL_WINDOWEVENT:
-      m_damaged = true;
+      m_windowIsStale = true;
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) director().enterBackground();
       if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
         director().enterForeground();

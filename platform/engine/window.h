@@ -12,7 +12,12 @@ union SDL_Event;
 
 namespace engine {
 
+class FrameTarget;
 class Renderer;
+
+// How a frame that changed is drawn into the kept frame: over the last one, only where it changed, or whole. Both give
+// the same pixels.
+enum class Drawing { kChanges, kWhole };
 
 // Shows the director's scene and passes the mouse and the keyboard on to it. A process can have one, once.
 class Window {
@@ -36,7 +41,12 @@ class Window {
   // Works out the next picture. False if it is the one on the screen, which then needs no present().
   bool compose();
   void present();
+  // The next picture, drawn as present() would draw it.
   Image capture();
+
+  Drawing drawing() const { return m_drawing; }
+  // A driver that cannot keep a frame has every frame drawn whole, straight into the window.
+  void setDrawing(Drawing drawing) { m_drawing = m_target ? drawing : Drawing::kWhole; }
 
   // Waits for input or for wake(). False if the limit came first.
   bool awaitEvent(Seconds limit);
@@ -48,15 +58,21 @@ class Window {
   Rect viewport() const;
   Vec2 toWorld(int x, int y) const;
   void handle(const SDL_Event& event);
+  // Brings the kept frame up to the next picture; gives the areas that it drew again.
+  std::vector<Rect> updateTarget();
+  void showTarget(std::span<const Rect> areas);
 
   Options m_options;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
   std::unique_ptr<void, void (*)(void*)> m_context;
   std::unique_ptr<Renderer> m_renderer;
+  std::unique_ptr<FrameTarget> m_target;
   Canvas m_canvas;
-  DrawList m_shown;
+  DrawList m_shown;  // what the target holds; what the window shows if there is none
   DrawList m_next;
-  bool m_damaged = true;
+  Drawing m_drawing = Drawing::kChanges;
+  bool m_targetIsStale = true;
+  bool m_windowIsStale = true;
 };
 
 }  // namespace engine

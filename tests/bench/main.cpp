@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "base/text.h"
 #include "tests/bench/measurements.h"
@@ -42,6 +43,16 @@ int main() {
   row("push to first effect", "2 frames", format("%.0f", play.pushFrames), play.pushFrames <= 2);
   row("CPU on a still screen", "1 %", format("%.2f %%", play.stillCpuPercent), play.stillCpuPercent <= 1);
   row("CPU in the background", "1 %", format("%.2f %%", play.backgroundCpuPercent), play.backgroundCpuPercent <= 1);
+
+  for (const auto& [what, goal, share, cost] :
+       {std::tuple{"CPU on the login scene", "3/5 of it drawn whole", 0.6, play.login},
+        {"CPU on the main menu", "3/5 of it drawn whole", 0.6, play.mainMenu},
+        {"CPU on an idle board", "2/5 of it drawn whole", 0.4, play.idleBoard}}) {
+    row(what, goal,
+        format("%.0f %% against %.0f %%, %.2f x; %.0f frames a second", cost.changesPercent, cost.wholePercent,
+               cost.changesPercent / cost.wholePercent, cost.framesPerSecond),
+        cost.changesPercent <= share * cost.wholePercent);
+  }
 
   const double above = play.peakMegabytes - bareMegabytes;
   row("peak memory", "bare window + 100 MB", format("%.0f MB + %.0f MB", bareMegabytes, above), above <= 100);

@@ -16,7 +16,15 @@ struct Parsing {
 };
 Parsing measureParsing();
 
+// CPU of all threads, in per cent of a core, over the same span of real time.
+struct ScreenCost {
+  double changesPercent;   // drawn where it changed
+  double wholePercent;     // drawn whole
+  double framesPerSecond;  // drawn where it changed
+};
+
 struct Playing {
+  ScreenCost login, mainMenu, idleBoard;
   double updateMilliseconds;
   double frameMilliseconds;
   double pushFrames;

@@ -6,6 +6,8 @@
 #include "base/clock.h"
 #include "base/text.h"
 #include "engine/director.h"
+#include "engine/window.h"
+#include "game/game_play.h"
 #include "tests/bench/measurements.h"
 #include "tests/support/game_test.h"
 #include "tests/support/temporary_folder.h"
@@ -17,6 +19,7 @@ using namespace std::chrono_literals;
 using host::picture;
 
 constexpr double kFastForward = 1e6;
+constexpr engine::Seconds kSpan = 10s;
 
 class Session : public support::GameTest {
  public:
@@ -25,7 +28,23 @@ class Session : public support::GameTest {
     options.dataFolder = data;
     options.display = host::Display::kOffscreen;
     options.speed = kFastForward;
+  }
+
+  void measureLogin(Playing& result) {
+    waitForLoginButtons();
+    result.login = screenCost();
     logInAsGuest();
+    result.mainMenu = screenCost();
+  }
+
+  // The board with nothing but its idle animations, while the server says nothing more.
+  void measureIdleBoard(Playing& result) {
+    sitDown();
+    player().until([] { return SnakeLadder::GamePlay::getInstance().isTableJoined(); }, "the board");
+    player().see(picture("ingame_tap_text"));
+    server().setSilent(true);
+    player().wait(2s);
+    result.idleBoard = screenCost();
   }
 
   void measureRest(Playing& result) {
@@ -89,9 +108,19 @@ class Session : public support::GameTest {
     player().wait(10s);
   }
 
+  ScreenCost screenCost() {
+    engine::Window& window = *engine::director().window();
+    const long framesBefore = game().frames().statistics().framesDrawn;
+    ScreenCost cost{.changesPercent = cpuPercent()};
+    cost.framesPerSecond = (game().frames().statistics().framesDrawn - framesBefore) / kSpan.count();
+    window.setDrawing(engine::Drawing::kWhole);
+    cost.wholePercent = cpuPercent();
+    window.setDrawing(engine::Drawing::kChanges);
+    return cost;
+  }
+
   // Of all threads, the embedded server's included.
   double cpuPercent() {
-    constexpr engine::Seconds kSpan = 10s;
     game().frames().setSpeed(1);
     const std::clock_t before = std::clock();
     player().wait(kSpan);
@@ -109,6 +138,7 @@ Playing measurePlaying() {
   const support::TemporaryFolder data;
   Session session(data.path());
   Playing result{};
+  session.measureLogin(result);
   session.measureRest(result);
   session.measureFirstGame(result);
   result.afterGame5 = session.playGames(4);
@@ -117,6 +147,7 @@ Playing measurePlaying() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   result.peakMegabytes = usage.ru_maxrss / 1024.0;
+  session.measureIdleBoard(result);
   return result;
 }
 

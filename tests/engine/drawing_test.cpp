@@ -208,6 +208,33 @@ TEST_F(Drawing, DamagedAssetsGiveNothingButALogLine) {
   EXPECT_THAT(files::missingAssets(), testing::ElementsAre("nowhere.png"));
 }
 
+TEST_F(Drawing, APictureIsDecodedWhenFirstDrawnAndLetGoWithTheLastSceneThatShowedIt) {
+  const support::LogCapture log;
+  std::string bytes = base::readFile(flag()).value();
+  // Damaged inside, whole at both ends.
+  std::fill(bytes.begin() + 45, bytes.end() - 20, '\x55');
+  const std::string file = files::writablePath() + "spoilt.png";
+  ASSERT_TRUE(base::writeFileAtomically(file, bytes));
+  Sprite& spoilt = stage().add(Sprite::create(file));
+  EXPECT_EQ(spoilt.size(), Size(100, 100));
+  EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("Cannot decode")));
+  capture();
+  EXPECT_THAT(log.text(), testing::HasSubstr("Cannot decode the picture " + file));
+
+  stage().add(Sprite::create("avatar_1.png"));
+  stage().add(Sprite::create("avatar_2.png"));
+  capture();
+  const std::weak_ptr<Texture> gone = Texture::load("avatar_1.png");
+  const std::weak_ptr<Texture> kept = Texture::load("avatar_2.png");
+  auto next = std::make_unique<Layer>();
+  next->add(Sprite::create("avatar_2.png"));
+  director().replaceScene(Scene::with(std::move(next)));
+  frame();
+  capture();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(kept.lock(), Texture::load("avatar_2.png"));
+}
+
 TEST(HtmlText, KeepsHeadingsParagraphsAndItems) {
   EXPECT_THAT(textBlocksOf("<html><title>Rules</title><style>p{}</style><H1 id=a>Rules</H1><p>Roll\n  <b>&amp;</b> "
                            "win<ul><li>Six</ul><p"),
