@@ -14,6 +14,8 @@
 #include <mutex>
 #include <vector>
 
+#include "base/caught.h"
+
 namespace base {
 namespace {
 
@@ -116,6 +118,7 @@ struct MessageLoop::State {
   }
 
   void report(const char* what) const {
+    reportCatch(options.name, what);
     if (options.onException) return options.onException(what);
     std::fprintf(stderr, "%s: uncaught exception: %s\n", options.name.c_str(), what);
   }

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "base/caught.h"
+
 namespace xmpp {
 
 // False when the work threw.
@@ -11,8 +13,10 @@ bool TaskRunner::Guarded(const Work& work) {
     work();
     return true;
   } catch (const std::exception& error) {
+    base::reportCatch("xmpp task", error.what());
     OnTaskException(error.what());
   } catch (...) {
+    base::reportCatch("xmpp task", {});
     OnTaskException({});
   }
   return false;

@@ -5,6 +5,7 @@
 #include <future>
 #include <stdexcept>
 
+#include "tests/support/caught_exceptions.h"
 #include "tests/support/stepping.h"
 
 namespace {
@@ -22,6 +23,7 @@ class MessageLoopTest : public testing::Test {
 };
 
 TEST_F(MessageLoopTest, KeepsOrderAndGoesOnAfterAnException) {
+  support::expectCaughtExceptions();
   loop.send([&] {
     loop.post(note("b"));
     loop.post([] { throw std::runtime_error("!"); });
@@ -30,6 +32,7 @@ TEST_F(MessageLoopTest, KeepsOrderAndGoesOnAfterAnException) {
   });
   loop.send(note("d"));
   EXPECT_EQ(trace, "ab!cd");
+  EXPECT_THAT(support::caughtExceptions(), testing::ElementsAre("test: !"));
 }
 
 TEST_F(MessageLoopTest, DelayedMessagesFollowTheClockAndCanBeTakenBack) {

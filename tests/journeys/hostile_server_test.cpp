@@ -6,6 +6,7 @@
 #include "screens/main_menu_scene.h"
 #include "session/jabber.h"
 #include "tests/soak/monkey.h"
+#include "tests/support/caught_exceptions.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -52,6 +53,8 @@ class HostileGame : public support::GameTest, public testing::WithParamInterface
 };
 
 TEST_P(HostileGame, EndsOnAUsableScreenThatShowsTheLastHonestMoney) {
+  // A garbled push throws in its parser, which costs that push alone.
+  support::expectCaughtExceptions();
   HostileServer hostile(GetParam(), journeys::kHostile);
   server().setPushFilter(hostile.filter());
   soak::Monkey monkey(game(), GetParam());

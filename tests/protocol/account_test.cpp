@@ -8,6 +8,7 @@
 #include "protocol/account/shop_tasks.h"
 #include "protocol/account/wallet_listener.h"
 #include "tests/protocol/wire.h"
+#include "tests/support/caught_exceptions.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ TEST(AdminMessage, OrdersItsDaysAndKeepsTheFirstAmountOfEach) {
 }
 
 TEST(AdminMessage, WithABadNumberIsAcknowledgedAndLostAlone) {
+  support::expectCaughtExceptions();
   int deliveries = 0;
   auto listener = std::make_unique<GameAdminMessageListenerTask>();
   listener->SetCallback([&](const auto&) { ++deliveries; });

@@ -5,6 +5,7 @@
 #include "protocol/table/turn_listeners.h"
 #include "protocol/table/winner_listener.h"
 #include "tests/protocol/wire.h"
+#include "tests/support/caught_exceptions.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ void expectDropped(const std::string& content) {
 }
 
 TEST(TablePushes, OneBadNumberDropsThePushWhichIsStillAcknowledged) {
+  support::expectCaughtExceptions();
   const auto numberBet = [](const std::string& lists) {
     return "<mode>infinite</mode><player><bet_category type='number'>" + lists + "</bet_category></player>";
   };

@@ -154,6 +154,10 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
     }
   };
 
+  // Alone first: the web library sets something up at its first request in a way that the thread sanitizer cannot
+  // follow, and would report as a race between the first requests on two workers.
+  EXPECT_LT(download(), 1s);
+
   // One machine's many stalled requests are mostly turned away at once.
   std::list<RawClient> stalled;
   startRequests(stalled, 1);

@@ -1,6 +1,7 @@
 #include "session/task_templates.h"
 
 #include "tests/session/session_fixture.h"
+#include "tests/support/caught_exceptions.h"
 
 namespace sample {
 
@@ -76,6 +77,7 @@ TEST_F(Tasks, AnotherPlayerCannotAnswerUnlessAsked) {
 }
 
 TEST_F(Tasks, AnUnansweredRequestClosesTheSessionButAnUnreadableAnswerDoesNot) {
+  support::expectCaughtExceptions();
   logIn();
   server.send(iq("type='result' id='" + ask() + "'", "many"));
   passTime(40s, 1s);
@@ -88,6 +90,7 @@ TEST_F(Tasks, AnUnansweredRequestClosesTheSessionButAnUnreadableAnswerDoesNot) {
 }
 
 TEST_F(Tasks, ClosuresRunInOrderAndOnlyWhileLoggedIn) {
+  support::expectCaughtExceptions();
   const auto queue = [this](int number) { jabber().StartNotifierTask([this, number] { numbers.push_back(number); }); };
   queue(0);
   logIn();
@@ -110,6 +113,7 @@ TEST_F(Tasks, PushesAreDeliveredAndSetsAcknowledgedUnlessAnotherPlayerSentThem) 
 }
 
 TEST_F(Tasks, AParserThatThrowsLosesOnlyItsOwnPush) {
+  support::expectCaughtExceptions();
   logInListening();
   server.send(iq("type='set' id='a'", "many") + iq("type='set' id='b'", "2"));
   EXPECT_THAT(numbers, ElementsAre(2));

@@ -15,6 +15,7 @@
 #include "session/jabber.h"
 #include "session/request_ids.h"
 #include "session/socket_address.h"
+#include "tests/support/caught_exceptions.h"
 
 namespace support {
 
@@ -48,6 +49,9 @@ void FreshStart::OnTestStart(const testing::TestInfo&) {
   auto data = std::make_unique<TemporaryFolder>();
   resetLibrary(data->path());
   m_data = std::move(data);
+  watchCatchesOfTest();
 }
+
+void FreshStart::OnTestEnd(const testing::TestInfo&) { failOnUnexpectedCatches(); }
 
 }  // namespace support

@@ -14,10 +14,11 @@ namespace support {
 void resetLibrary(const std::filesystem::path& writableFolder);
 
 // Starts every test as a new process would, so that a program passes run whole, shuffled or repeated just as it does
-// with one case a process.
+// with one case a process; and fails a test in which the library's loops caught an exception that it did not expect.
 class FreshStart : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo& test) override;
+  void OnTestEnd(const testing::TestInfo& test) override;
 
  private:
   std::unique_ptr<TemporaryFolder> m_data;

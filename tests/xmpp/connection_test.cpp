@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/message_loop.h"
+#include "tests/support/caught_exceptions.h"
 
 namespace xmpp {
 namespace {
@@ -36,6 +37,7 @@ class ConnectionTest : public testing::Test {
 };
 
 TEST_F(ConnectionTest, DeliversMoreThanTheSystemTakesAtOnceInOrderThoughTheReceiverThrows) {
+  support::expectCaughtExceptions();
   std::string sent;
   for (int i = 0; sent.size() < 8'000'000; ++i) sent += std::to_string(i);
   std::string received;

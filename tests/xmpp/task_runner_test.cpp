@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "tests/support/caught_exceptions.h"
+
 namespace xmpp {
 namespace {
 
@@ -79,6 +81,7 @@ TEST(TaskRunner, ATaskThatTimesOutSaysSoOnceAndIsOfferedNothingMore) {
 }
 
 TEST(TaskRunner, AListenerThatThrowsGoesOnWithTheNextStanza) {
+  support::expectCaughtExceptions();
   Runner runner;
   runner.Start(std::make_unique<Thrower>());
   runner.Dispatch(Element("", "a"));
