@@ -11,8 +11,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # Designated initialisers leave fields to their defaults on purpose. GCC 12 reports overlapping copies inside
 # std::string's operator+ that cannot happen.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-semantic-interposition
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Werror -Wno-missing-field-initializers
+                    -fno-semantic-interposition $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(LORBA_SANITIZERS)
   add_compile_options(-fsanitize=${LORBA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

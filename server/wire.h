@@ -14,8 +14,8 @@ namespace server {
 
 // A child element that holds only text.
 struct Field {
-  Field(std::string_view name, std::string_view text) : name(name), text(text) {}
-  Field(std::string_view name, std::int64_t number) : name(name), text(std::to_string(number)) {}
+  Field(std::string_view fieldName, std::string_view value) : name(fieldName), text(value) {}
+  Field(std::string_view fieldName, std::int64_t number) : name(fieldName), text(std::to_string(number)) {}
 
   std::string_view name;
   std::string text;
@@ -44,7 +44,7 @@ struct Refusal : std::runtime_error {
   static constexpr int kConflict = 409;
   static constexpr int kNotImplemented = 501;
 
-  explicit Refusal(const std::string& text, int code = kBadRequest) : std::runtime_error(text), code(code) {}
+  explicit Refusal(const std::string& text, int errorCode = kBadRequest) : std::runtime_error(text), code(errorCode) {}
 
   int code;
 };

@@ -11,8 +11,8 @@ namespace server {
 
 // What the lobby and all tables share. Everything in it is used on the loop's thread only.
 struct World {
-  World(base::MessageLoop& loop, Accounts& accounts, Clients& clients, std::uint64_t seed)
-      : loop(loop), accounts(accounts), clients(clients), dice(seed), whims(~seed) {}
+  World(base::MessageLoop& serverLoop, Accounts& allAccounts, Clients& online, std::uint64_t seed)
+      : loop(serverLoop), accounts(allAccounts), clients(online), dice(seed), whims(~seed) {}
 
   base::MessageLoop& loop;
   Accounts& accounts;

@@ -54,7 +54,7 @@ struct MessageLoop::State {
     return registry().loops;
   }
 
-  explicit State(Options options) : options(std::move(options)) {}
+  explicit State(Options chosen) : options(std::move(chosen)) {}
 
   void run() {
     const auto keepRunning = asio::make_work_guard(io);

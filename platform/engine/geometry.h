@@ -19,7 +19,7 @@ struct Vec2 {
   float y = 0;
 
   constexpr Vec2() = default;
-  constexpr Vec2(Number auto x, Number auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+  constexpr Vec2(Number auto atX, Number auto atY) : x(static_cast<float>(atX)), y(static_cast<float>(atY)) {}
 
   constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
   constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
@@ -36,8 +36,7 @@ struct Size {
   float height = 0;
 
   constexpr Size() = default;
-  constexpr Size(Number auto width, Number auto height)
-      : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
+  constexpr Size(Number auto w, Number auto h) : width(static_cast<float>(w)), height(static_cast<float>(h)) {}
 
   // The point at these fractions of the width and the height.
   constexpr Vec2 point(double x, double y) const { return {width * x, height * y}; }

@@ -106,7 +106,9 @@ bool Window::compose() {
 }
 
 void Window::present() {
-  if (m_target) {
+  // A window without area, such as one that is minimised, shows nothing.
+  if (viewport().isEmpty()) return;
+  if (keepsFrame()) {
     showTarget(updateTarget());
   } else {
     std::swap(m_shown, m_next);
@@ -117,13 +119,23 @@ void Window::present() {
   director().letPicturesGo();
 }
 
-std::vector<Rect> Window::updateTarget() {
+bool Window::keepsFrame() {
   const Size pixels = viewport().size;
-  if (m_target->size() != pixels) {
+  if (!m_target || Rect{{}, pixels}.isEmpty()) return false;
+  if (m_target->size() == pixels) return true;
+  try {
     m_target.reset();
     m_target = std::make_unique<FrameTarget>(pixels);
     m_targetIsStale = true;
+  } catch (const std::runtime_error& error) {
+    systemLog(LogPriority::kWarning, "engine", std::string(error.what()) + "; every frame is drawn whole");
+    m_drawing = Drawing::kWhole;
   }
+  return m_target != nullptr;
+}
+
+std::vector<Rect> Window::updateTarget() {
+  const Size pixels = viewport().size;
   const Rect screen{{}, visibleSize()};
   // Cells of this size follow a turning picture closely; smaller ones would cost more passes than they spare pixels.
   constexpr float kCellPixels = 32;
@@ -156,7 +168,7 @@ void Window::showTarget(std::span<const Rect> areas) {
 
 Image Window::capture() {
   compose();
-  if (m_target) {
+  if (keepsFrame()) {
     showTarget(updateTarget());
   } else {
     m_renderer->draw(m_next, visibleSize(), viewport());

@@ -58,6 +58,8 @@ class Window {
   Rect viewport() const;
   Vec2 toWorld(int x, int y) const;
   void handle(const SDL_Event& event);
+  // Whether there is a kept frame, of the viewport's size.
+  bool keepsFrame();
   // Brings the kept frame up to the next picture; gives the areas that it drew again.
   std::vector<Rect> updateTarget();
   void showTarget(std::span<const Rect> areas);

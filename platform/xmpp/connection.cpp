@@ -130,8 +130,8 @@ std::string Connection::remoteAddress() const {
 struct Listener::State : std::enable_shared_from_this<State> {
   static constexpr std::chrono::milliseconds kPauseAfterError{100};
 
-  State(base::MessageLoop& loop, const tcp::endpoint& endpoint, AcceptHandler onAccept)
-      : loop(loop), acceptor(loop.io(), endpoint), onAccept(std::move(onAccept)) {}
+  State(base::MessageLoop& owner, const tcp::endpoint& endpoint, AcceptHandler handler)
+      : loop(owner), acceptor(owner.io(), endpoint), onAccept(std::move(handler)) {}
 
   void accept() {
     if (!acceptor.is_open()) return;

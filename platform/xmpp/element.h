@@ -15,7 +15,7 @@ struct QName {
   std::string local;
 
   QName() = default;
-  QName(std::string_view ns, std::string_view local) : ns(ns), local(local) {}
+  QName(std::string_view nameSpace, std::string_view localName) : ns(nameSpace), local(localName) {}
   bool operator==(const QName&) const = default;
 };
 

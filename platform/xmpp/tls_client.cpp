@@ -24,7 +24,10 @@ TlsClient::TlsClient(const std::string& serverName) : m_ssl(createVerifyingSsl()
   SSL* ssl = m_ssl.get();
   // With an empty name OpenSSL would check none.
   if (!ssl || serverName.empty()) return;
-  if (!SSL_set1_host(ssl, serverName.c_str()) || !SSL_set_tlsext_host_name(ssl, serverName.c_str())) return;
+  // SSL_set_tlsext_host_name, spelt out without the macro's C cast; OpenSSL copies the name and leaves it as it is.
+  if (!SSL_set1_host(ssl, serverName.c_str()) ||
+      !SSL_ctrl(ssl, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, const_cast<char*>(serverName.c_str())))
+    return;
   SSL_set_bio(ssl, BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
   SSL_set_connect_state(ssl);
   m_state = State::Handshaking;

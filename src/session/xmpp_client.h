@@ -12,7 +12,7 @@
 
 // One XMPP stream, from the connect through the login to its close. It offers incoming stanzas to the runner's tasks.
 // XMPP thread only.
-class XmppClient : private XmppLoginTask::Transport {
+class XmppClient final : private XmppLoginTask::Transport {
  public:
   explicit XmppClient(xmpp::TaskRunner& runner) : m_runner(runner) {}
 

@@ -18,7 +18,8 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 
-// The number of pixels in which the frame that the window shows differs from the same frame drawn whole.
+// The number of pixels in which the frame that the window shows differs from the same frame drawn whole; -1 if their
+// sizes differ.
 int pixelsUnlikeTheWholeFrame() {
   Window& window = *director().window();
   window.setDrawing(Drawing::kChanges);
@@ -26,9 +27,11 @@ int pixelsUnlikeTheWholeFrame() {
   window.setDrawing(Drawing::kWhole);
   const Image whole = director().captureScreen().value();
   window.setDrawing(Drawing::kChanges);
+  if (partial.pixels.size() != whole.pixels.size()) return -1;
   int unlike = 0;
-  for (std::size_t at = 0; at < whole.pixels.size(); at += 4) {
-    unlike += !std::equal(&whole.pixels[at], &whole.pixels[at + 4], &partial.pixels[at]);
+  for (auto pixel = whole.pixels.begin(), other = partial.pixels.begin(); pixel != whole.pixels.end();
+       pixel += 4, other += 4) {
+    unlike += !std::equal(pixel, pixel + 4, other);
   }
   return unlike;
 }

@@ -65,7 +65,7 @@ class HostileServer {
 
  private:
   struct State {
-    State(unsigned seed, PushFaults mix) : random(seed), mix(mix) {}
+    State(unsigned seed, PushFaults faults) : random(seed), mix(faults) {}
 
     std::vector<std::string> filter(std::string stanza) {
       const std::lock_guard lock(mutex);

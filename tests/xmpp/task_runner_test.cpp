@@ -24,8 +24,8 @@ struct Runner : TaskRunner {
 
 // Adds its name to the trace for each stanza it is offered.
 struct Claimer : XmppTask {
-  Claimer(std::string& trace, char name, HandlerLevel level, bool claims)
-      : XmppTask(level), trace(trace), name(name), claims(claims) {}
+  Claimer(std::string& sharedTrace, char letter, HandlerLevel level, bool claiming)
+      : XmppTask(level), trace(sharedTrace), name(letter), claims(claiming) {}
   State ProcessStart() override { return State::Blocked; }
   bool HandleStanza(const Element&) override {
     trace += name;
