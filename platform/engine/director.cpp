@@ -1,7 +1,6 @@
 #include "engine/director.h"
 
 #include <utility>
-#include <vector>
 
 #include "engine/audio.h"
 #include "engine/events.h"
@@ -40,9 +39,6 @@ Director& director() {
 void resetDirector() {
   if (!directorSlot()) return;
   directorSlot()->shutDown();
-  // The graphics driver does not clean up after a window, so the window stays until the process ends, as it would.
-  static auto& windows = *new std::vector<std::unique_ptr<Window>>;
-  if (directorSlot()->m_window) windows.push_back(std::move(directorSlot()->m_window));
   directorSlot().reset();
 }
 

@@ -113,7 +113,8 @@ class Director {
 };
 
 Director& director();
-// Shuts the director down and drops it with its application; the next call of director() makes a new one, as at start.
+// Shuts the director down and drops it with its application and window; the next call of director() makes a new one,
+// as at start.
 void resetDirector();
 
 inline Size visibleSize() { return director().visibleSize(); }
