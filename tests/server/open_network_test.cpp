@@ -237,19 +237,25 @@ TEST(UnsentBudget, TheSessionsThatReadLeastAreDroppedFirst) {
   const Reader reader(gateway->port());
   support::settle();
 
-  const xmpp::Element big = xmpp::Element(xmpp::kClientNs, "message").addTextChild("body", std::string(1 << 20, 'x'));
+  const auto message = [](std::size_t bytes) {
+    return xmpp::Element(xmpp::kClientNs, "message").addTextChild("body", std::string(bytes, 'x'));
+  };
+  const xmpp::Element big = message(std::size_t{1} << 20);
+  // The reader gets a share of the traffic small enough that, should its thread not be run for a while, it still has
+  // less waiting than any of the others.
+  const xmpp::Element small = message(std::size_t{1} << 16);
   std::size_t mostUnsent = 0;
   const auto unsent = [&](const std::string& user) {
     std::size_t bytes = 0;
     for (const Session* session : gateway->sessionsOf(user)) bytes += session->hasEnded() ? 0 : session->unsentBytes();
     return bytes;
   };
-  // Sends to the user, and as much to the reader, until the user has that much waiting.
+  // Sends to the user, and some to the reader, until the user has that much waiting.
   const auto fill = [&](int greedyOne, std::size_t bytes) {
     const std::string user = "greedy" + std::to_string(greedyOne);
     for (int i = 0; i < 64 && unsent(user) < bytes; ++i) {
       gateway->send(user + "@guest.lorba.test", big);
-      gateway->send("reader@guest.lorba.test", big);
+      gateway->send("reader@guest.lorba.test", small);
       mostUnsent = std::max(mostUnsent, unsent({}));
     }
   };
