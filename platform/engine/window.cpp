@@ -65,6 +65,9 @@ Window::Window(Options options)
   if (!m_window) fail("cannot open a window");
   m_context.reset(SDL_GL_CreateContext(m_window.get()));
   if (!m_context) fail("cannot start OpenGL ES 2");
+  // SDL unloads the graphics driver with the last window, and the driver does not clean up after itself: one more
+  // hold keeps it for the life of the process, as if its window had never closed.
+  [[maybe_unused]] static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
   if (!m_options.offscreen) SDL_GL_SetSwapInterval(1);
   m_renderer = std::make_unique<Renderer>();
   try {

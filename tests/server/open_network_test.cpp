@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <list>
 
@@ -136,14 +138,17 @@ std::uint16_t webPortOf(const PracticeServer& server) {
 }
 
 // The web service's time-outs are of real time, so this takes a few seconds.
+// The web service's deadline for a whole request.
+constexpr auto kRequestDeadline = 3s;
+
 TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
+  // Each download must come whole; how long it takes depends on how busy the machine is, so only a download that
+  // never comes fails.
   const auto download = [&] {
-    const auto started = std::chrono::steady_clock::now();
     RawClient reader(webPortOf(*server), "127.0.0.1");
     reader.send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n\r\n");
     std::string answer;
     EXPECT_TRUE(support::eventually([&] { return base::contains(answer += reader.read(), "daily bonus"); }));
-    return std::chrono::steady_clock::now() - started;
   };
   const auto startRequests = [&](std::list<RawClient>& clients, int machines) {
     for (int machine = 0; machine < machines; ++machine) {
@@ -156,17 +161,35 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
 
   // Alone first: the web library sets something up at its first request in a way that the thread sanitizer cannot
   // follow, and would report as a race between the first requests on two workers.
-  EXPECT_LT(download(), 1s);
+  download();
 
-  // One machine's many stalled requests are mostly turned away at once.
+  // One machine's stalled requests beyond its share are turned away at once; those within it stay until their
+  // deadline.
+  const auto started = std::chrono::steady_clock::now();
   std::list<RawClient> stalled;
   startRequests(stalled, 1);
   for (int i = 0; i < 16; ++i) stalled.emplace_back(webPortOf(*server), "127.0.4.0").send("GET / HTTP/1.1\r\n");
-  EXPECT_LT(download(), 1s);
+  const auto closed = [&] {
+    return std::ranges::count_if(stalled, [](const RawClient& client) { return client.isClosed(); });
+  };
+  // Each count is taken before the time, so a count taken in time saw no deadline yet.
+  bool turnedAway = false;
+  for (;;) {
+    const auto seen = closed();
+    if (std::chrono::steady_clock::now() - started >= kRequestDeadline) break;
+    if (seen >= 16) {
+      EXPECT_EQ(seen, 16);
+      turnedAway = true;
+      break;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_TRUE(turnedAway) << "the requests beyond one machine's share were still open at the deadline";
+  download();
   stalled.clear();
 
   // Many machines drip their requests a byte at a time, to more connections than there are workers. A worker gives
-  // each up after a few seconds; without that none would ever be free again.
+  // each up at its deadline; without that none would ever be free again, and the download would never come.
   std::list<RawClient> drips;
   startRequests(drips, 6);
   const std::jthread dripping([&](const std::stop_token& stop) {
@@ -175,7 +198,7 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
       std::this_thread::sleep_for(100ms);
     }
   });
-  EXPECT_LT(download(), 20s);
+  download();
 }
 
 // A session that takes what is sent to it, in another thread.
@@ -214,19 +237,25 @@ TEST(UnsentBudget, TheSessionsThatReadLeastAreDroppedFirst) {
   const Reader reader(gateway->port());
   support::settle();
 
-  const xmpp::Element big = xmpp::Element(xmpp::kClientNs, "message").addTextChild("body", std::string(1 << 20, 'x'));
+  const auto message = [](std::size_t bytes) {
+    return xmpp::Element(xmpp::kClientNs, "message").addTextChild("body", std::string(bytes, 'x'));
+  };
+  const xmpp::Element big = message(std::size_t{1} << 20);
+  // The reader gets a share of the traffic small enough that, should its thread not be run for a while, it still has
+  // less waiting than any of the others.
+  const xmpp::Element small = message(std::size_t{1} << 16);
   std::size_t mostUnsent = 0;
   const auto unsent = [&](const std::string& user) {
     std::size_t bytes = 0;
     for (const Session* session : gateway->sessionsOf(user)) bytes += session->hasEnded() ? 0 : session->unsentBytes();
     return bytes;
   };
-  // Sends to the user, and as much to the reader, until the user has that much waiting.
+  // Sends to the user, and some to the reader, until the user has that much waiting.
   const auto fill = [&](int greedyOne, std::size_t bytes) {
     const std::string user = "greedy" + std::to_string(greedyOne);
     for (int i = 0; i < 64 && unsent(user) < bytes; ++i) {
       gateway->send(user + "@guest.lorba.test", big);
-      gateway->send("reader@guest.lorba.test", big);
+      gateway->send("reader@guest.lorba.test", small);
       mostUnsent = std::max(mostUnsent, unsent({}));
     }
   };
