@@ -64,6 +64,7 @@ const std::map<std::string, void (*)()> kTools = {
 
 std::vector<std::string> developerToolNames() {
   std::vector<std::string> names;
+  names.reserve(kTools.size());
   for (const auto& [name, open] : kTools) names.push_back(name);
   return names;
 }

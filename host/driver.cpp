@@ -54,7 +54,7 @@ void Driver::back() {
 ShownNode Driver::see(const Target& target, Seconds patience) {
   std::optional<ShownNode> found;
   until([&] { return (found = findShown(target)).has_value(); }, target.describe(), patience);
-  return *found;
+  return *found;  // NOLINT(bugprone-unchecked-optional-access): until() throws unless it was found
 }
 
 void Driver::gone(const Target& target, Seconds patience) {

@@ -22,6 +22,7 @@ class Game {
 
   FrameLoop& frames() { return m_frames; }
   Driver& driver() { return m_driver; }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): set in the constructor, after the engine starts
   StandIns& standIns() { return *m_standIns; }
   // Null when the game plays on a server elsewhere.
   server::PracticeServer* server() { return m_server.get(); }

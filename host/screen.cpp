@@ -63,11 +63,9 @@ std::optional<ShownNode> findShown(const Target& target) {
 std::string dumpTree() {
   std::string dump;
   for (const auto& [kind, text, picture, bounds] : shownNodes()) {
+    dump += kind;
+    dump += !text.empty() ? ' ' + quote(text) : !picture.empty() ? ' ' + picture : "";
     dump +=
-        kind +
-        (!text.empty()      ? ' ' + quote(text)
-         : !picture.empty() ? ' ' + picture
-                            : "") +
         base::format(" [%.0f %.0f %.0f %.0f]\n", bounds.left(), bounds.bottom(), bounds.size.width, bounds.size.height);
   }
   return dump;

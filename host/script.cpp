@@ -201,7 +201,7 @@ void serveStandardInput(Game& game) {
   std::string buffer;
   while (const auto line = awaitLine(game, buffer)) {
     try {
-      const Command command = parseCommand(*line);
+      const Command command = parseCommand(*line);  // NOLINT(bugprone-unchecked-optional-access): the loop's test
       if (!command) continue;
       command(game, std::cout);
       std::cout << "ok" << std::endl;

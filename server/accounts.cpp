@@ -144,6 +144,7 @@ Account& Accounts::add(const std::string& jid, std::string name) {
 
 std::vector<Account*> Accounts::all() {
   std::vector<Account*> accounts;
+  accounts.reserve(m_accounts.size());
   for (auto& [jid, account] : m_accounts) accounts.push_back(&account);
   return accounts;
 }

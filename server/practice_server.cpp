@@ -84,7 +84,7 @@ struct PracticeServer::Parts {
   std::optional<Service> service;
 };
 
-PracticeServer::PracticeServer(Options options) {
+PracticeServer::PracticeServer(const Options& options) {
   checkDice(options.firstDice);
   m_parts = std::make_unique<Parts>(options);
 }

@@ -30,7 +30,7 @@ using PushFilter = std::function<std::vector<std::string>(std::string stanza)>;
 class PracticeServer {
  public:
   // Throws std::runtime_error when a port is taken, a die is not 1 to 6, or the accounts file cannot be read.
-  explicit PracticeServer(Options options = {});
+  explicit PracticeServer(const Options& options = {});
   ~PracticeServer();
 
   std::uint16_t port() const;

@@ -68,7 +68,7 @@ def main():
                     continue
                 seen.add(key)
                 per_check.update(FINDING.match(finding[0])[4].split(","))
-                print(re.sub(rf"^(?:{re.escape(str(ROOT))}/|\./)", "", "\n".join(finding), flags=re.MULTILINE))
+                print(re.sub(rf"^(?:{re.escape(str(ROOT))}/)?(?:\./)+", "", "\n".join(finding), flags=re.MULTILINE))
             if status and not found:
                 failed.append(source)
     for source in failed:

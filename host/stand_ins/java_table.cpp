@@ -38,7 +38,11 @@ void JavaTable::constant(const std::string& name, java::Value result) {
 }
 
 void JavaTable::accept(const std::string& className, const std::vector<std::string>& methods, Logging logging) {
-  for (const std::string& method : methods) procedure(className + '.' + method, {}, logging);
+  for (const std::string& method : methods) {
+    std::string name = className + '.';
+    name += method;
+    procedure(name, {}, logging);
+  }
 }
 
 void JavaTable::plugin(const std::string& className, const std::string& kind) {

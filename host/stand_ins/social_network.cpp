@@ -30,7 +30,7 @@ Session practiceAccount(const std::string& deviceId) {
 
 // A plug-in method that reports one of two action results, the first with a message.
 void addAction(JavaTable& table, const std::string& method, int success, int failure,
-               std::function<std::string(const JavaRequest&)> message, const char* failureMessage = kRefusal) {
+               const std::function<std::string(const JavaRequest&)>& message, const char* failureMessage = kRefusal) {
   table.procedure("UserFacebook." + method, [=](const JavaRequest& request) {
     plugin::reportActionResult(request.call.className, request.code(success, failure),
                                request.failure ? failureMessage : message(request));

@@ -61,12 +61,18 @@ struct MessageLoop::State {
     while (!stopped) {
       const std::uint64_t asked = probesAsked;
       // Both, every round, so that neither the messages nor the sockets starve the other.
-      while (!stopped && (runMessage() | runHandler([this] { return io.poll_one(); }))) {
+      while (!stopped && runBoth()) {
       }
       answerProbes(asked);
       if (!stopped && probesAsked == asked) sleep();
     }
     answerProbes(UINT64_MAX);
+  }
+
+  bool runBoth() {
+    const bool ranMessage = runMessage();
+    const bool ranHandler = runHandler([this] { return io.poll_one(); });
+    return ranMessage || ranHandler;
   }
 
   bool runMessage() {

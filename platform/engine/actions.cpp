@@ -205,6 +205,7 @@ Action sequence(std::vector<Action> actions) {
   };
   const auto reverse = [list] {
     std::vector<Action> back;
+    back.reserve(list->size());
     for (auto action = list->rbegin(); action != list->rend(); ++action) back.push_back(action->reversed());
     return sequence(std::move(back));
   };
@@ -219,6 +220,7 @@ Action spawn(std::vector<Action> actions) {
   }
   const auto start = [actions](Action::Playback& playback) {
     std::vector<Action::Step> steps;
+    steps.reserve(actions.size());
     for (const Action& action : actions) steps.push_back(action.start(playback));
     return [steps = std::move(steps)](Seconds elapsed) {
       for (const auto& step : steps) step(elapsed);
@@ -226,6 +228,7 @@ Action spawn(std::vector<Action> actions) {
   };
   const auto reverse = [actions, longest] {
     std::vector<Action> back;
+    back.reserve(actions.size());
     for (const Action& action : actions)
       back.push_back(sequence(delay(longest - action.duration()), action.reversed()));
     return spawn(std::move(back));
@@ -233,7 +236,7 @@ Action spawn(std::vector<Action> actions) {
   return {longest, start, reverse};
 }
 
-Action repeat(Action action, int times) {
+Action repeat(const Action& action, int times) {
   if (times <= 0) return {};
   return {action.duration() * times, repeating(action, times), [=] { return repeat(action.reversed(), times); }};
 }

@@ -53,7 +53,7 @@ Action removeSelf();
 Action sequence(std::vector<Action> actions);
 // All at once; lasts as long as the longest.
 Action spawn(std::vector<Action> actions);
-Action repeat(Action action, int times);
+Action repeat(const Action& action, int times);
 Action forever(Action action);
 
 template <class... More>

@@ -40,6 +40,7 @@ std::vector<bool> keptInOrder(const std::vector<std::optional<std::size_t>>& twi
   std::vector<std::optional<std::size_t>> previous(twins.size());
   for (std::size_t index = 0; index < twins.size(); ++index) {
     if (!twins[index]) continue;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): tails hold twinned pieces only
     const auto place = std::ranges::lower_bound(tails, *twins[index], {}, [&](std::size_t at) { return *twins[at]; });
     if (place != tails.begin()) previous[index] = *(place - 1);
     if (place == tails.end()) {
@@ -49,9 +50,10 @@ std::vector<bool> keptInOrder(const std::vector<std::optional<std::size_t>>& twi
     }
   }
   std::vector<bool> kept(twins.size());
-  for (std::optional<std::size_t> at = tails.empty() ? std::nullopt : std::optional(tails.back()); at;
-       at = previous[*at]) {
-    kept[*at] = true;
+  std::optional<std::size_t> at = tails.empty() ? std::nullopt : std::optional(tails.back());
+  while (at) {
+    kept[*at] = true;    // NOLINT(bugprone-unchecked-optional-access): the loop's test
+    at = previous[*at];  // NOLINT(bugprone-unchecked-optional-access): the loop's test
   }
   return kept;
 }
@@ -210,7 +212,7 @@ std::vector<Rect> changedArea(const DrawList& before, const DrawList& after, con
   std::vector<bool> stays(before.pieces.size());
   for (std::size_t index = 0; index < after.pieces.size(); ++index) {
     if (kept[index]) {
-      stays[*twins[index]] = true;
+      stays[*twins[index]] = true;  // NOLINT(bugprone-unchecked-optional-access): only twinned pieces are kept
     } else {
       grid.mark(after, after.pieces[index]);
     }

@@ -279,7 +279,7 @@ void FrameTarget::unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
 Image Renderer::readPixels(const Rect& viewport) {
   Image image{static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height)};
-  const std::ptrdiff_t row = image.width * 4;
+  const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(image.width) * 4;
   image.pixels.resize(row * image.height);
   glReadPixels(viewport.left(), viewport.bottom(), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());

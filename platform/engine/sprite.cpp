@@ -78,7 +78,7 @@ void NinePatch::draw(Canvas& canvas) const {
   const Bands down(height(), picture.height, m_middle.bottom(), picture.height - m_middle.top());
   const Rgba tint(color(), opacity());
 
-  std::array<Vertex, 9 * 6> vertices;
+  std::array<Vertex, std::size_t{9} * 6> vertices;
   auto next = vertices.begin();
   for (int cell = 0; cell < 9; ++cell) {
     for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {

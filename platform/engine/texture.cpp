@@ -137,7 +137,8 @@ Size pictureSize(const std::string& file) { return SpriteFrame::load(file).size;
 SpriteFrame SpriteFrame::whole(TexturePtr texture) {
   if (!texture) return {};
   const Rect all{{}, texture->size()};
-  return {texture, texture->name(), all.size, all, all};
+  std::string name = texture->name();
+  return {std::move(texture), std::move(name), all.size, all, all};
 }
 
 void frame_cache::addSheet(const std::string& file) {
@@ -166,7 +167,9 @@ SpriteFrame frame_cache::find(const std::string& name) {
 std::vector<SpriteFrame> frame_cache::range(const std::string& prefix, int first, int last, const std::string& suffix) {
   std::vector<SpriteFrame> frames;
   for (int number = first; number <= last; ++number) {
-    if (SpriteFrame frame = find(prefix + std::to_string(number) + suffix)) frames.push_back(std::move(frame));
+    std::string name = prefix + std::to_string(number);
+    name += suffix;
+    if (SpriteFrame frame = find(name)) frames.push_back(std::move(frame));
   }
   return frames;
 }

@@ -23,6 +23,7 @@ std::u32string decodeUtf16(const std::vector<jchar>& units) {
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char32_t unit = units[i];
     if (isIn(unit, kHighSurrogate) && i + 1 < units.size() && isIn(units[i + 1], kLowSurrogate)) {
+      // NOLINTNEXTLINE(bugprone-string-integer-assignment): the code point of a surrogate pair
       characters += kFirstPairedCharacter + (unit - kHighSurrogate) * kSurrogateSpan + (units[++i] - kLowSurrogate);
     } else {
       characters += isIn(unit, kHighSurrogate) || isIn(unit, kLowSurrogate) ? kReplacementCharacter : unit;

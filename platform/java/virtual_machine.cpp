@@ -47,6 +47,7 @@ class VirtualMachine final : public Backend {
     if (clearException(env)) return std::nullopt;
 
     std::vector<jvalue> arguments;
+    arguments.reserve(call.arguments.size());
     for (const Value& argument : call.arguments) arguments.push_back(toJava(env, argument));
     const jvalue result = dispatch(env, call, {type, receiver, method, arguments.data()});
     if (clearException(env)) return std::nullopt;

@@ -43,7 +43,10 @@ std::shared_ptr<Plugin> create(const std::string& name) {
 
 std::shared_ptr<Plugin> load(const std::string& name) {
   std::shared_ptr<Plugin> plugin = findByClassName(kPackage + name);
-  if (!plugin && (plugin = create(name))) loadedByClassName()[plugin->className()] = plugin;
+  if (!plugin) {
+    plugin = create(name);
+    if (plugin) loadedByClassName()[plugin->className()] = plugin;
+  }
   return plugin;
 }
 

@@ -59,7 +59,7 @@ xmpp::Element analyticsParameters(const Account& player, const std::string& webA
 
 }  // namespace
 
-Lobby::Lobby(World& world, Hall& hall, std::filesystem::path assets, std::string webAddress)
+Lobby::Lobby(World& world, Hall& hall, std::filesystem::path assets, const std::string& webAddress)
     : m_world(world), m_hall(hall), m_webAddress(webAddress), m_profiles(world, std::move(assets), webAddress) {}
 
 Lobby::~Lobby() { m_world.loop.clear(this); }

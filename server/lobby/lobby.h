@@ -13,7 +13,7 @@ namespace server {
 // The game service: greets players and answers their requests, or hands them to the tables.
 class Lobby {
  public:
-  Lobby(World& world, Hall& hall, std::filesystem::path assets, std::string webAddress);
+  Lobby(World& world, Hall& hall, std::filesystem::path assets, const std::string& webAddress);
   ~Lobby();
 
   void onLogin(Account& player);

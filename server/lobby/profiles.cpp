@@ -88,6 +88,7 @@ void Profiles::setVCard(const Request& request) {
   require(picture.has_value(), "The picture is not in Base64.");
 
   Account& player = request.sender();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require() throws without it
   if (!picture->empty()) player.photo = base::encodeBase64(*picture);
   if (const auto name = base::trim(vcard->childText("NICKNAME")); !name.empty()) {
     player.name = base::shorten(name, kLongestName);

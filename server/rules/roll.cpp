@@ -44,11 +44,11 @@ std::optional<Share> payDiceBets(Game& game, int die) {
     if (seat.diceBet != 0) ++seat.tally.bets;
     if (seat.diceBet == die) winners.push_back(seat.id);
   }
-  const auto prize = payPrize(game, winners, game.stakes.diceBetWin);
+  auto prize = payPrize(game, winners, game.stakes.diceBetWin);
   for (const std::string& id : winners) {
     Tally& tally = game.find(id)->tally;
     ++tally.betsWon;
-    tally.wonByDice += prize->each;
+    tally.wonByDice += prize->each;  // NOLINT(bugprone-unchecked-optional-access): there are winners
   }
   return prize;
 }
@@ -62,6 +62,7 @@ void walk(const Game& game, Seat& mover, Roll& roll) {
 
 void ride(Game& game, Seat& mover, Roll& roll) {
   if (const auto top = jumpFrom(kLadders, mover.square)) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a prize for one player is always paid
     roll.ladder = Ride{*top, payPrize(game, {mover.id}, game.stakes.ladderClimb)->each};
     mover.square = *top;
     ++mover.tally.ladders;

@@ -185,6 +185,7 @@ void Table::onEndlessBet(const Request& request) {
 
   const auto kind = messages::betKindNamed(request.text("type"));
   require(kind.has_value(), "There is no such bet.");
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require() throws without it
   const Spot spot{*kind, kind == BetKind::Number ? static_cast<int>(request.number("number", 1, kLastSquare)) : 0};
   const Coins amount = request.number("amount", 1, std::numeric_limits<Coins>::max());
   require(isPlaying(), "Betting is closed.");

@@ -30,6 +30,7 @@ Table::~Table() { m_world.loop.clear(this); }
 
 std::vector<Account*> Table::players() const {
   std::vector<Account*> players;
+  players.reserve(m_game.seats.size());
   for (const Seat& seat : m_game.seats) players.push_back(&accountOf(seat.id));
   return players;
 }

@@ -26,7 +26,7 @@ void GameConfigStore::onGetGameConfigSuccess(const VYN_Tasks::GameConfigStruct& 
 }
 
 void GameConfigStore::fetchTipsFileFromServer() const {
-  if (hasTipsAddress()) VYN_Tasks::TasksManager::getInstance().getTipsAndHints(m_gameConfig->tips_url);
+  if (m_gameConfig && hasTipsAddress()) VYN_Tasks::TasksManager::getInstance().getTipsAndHints(m_gameConfig->tips_url);
 }
 
 void GameConfigStore::storeHintsAndTips() {

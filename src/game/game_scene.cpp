@@ -101,7 +101,7 @@ void GameScene::onEnter() {
   }
 }
 
-void GameScene::onTableInfoRecieved(VYNTableInfoStruct snapshot) {
+void GameScene::onTableInfoRecieved(const VYNTableInfoStruct& snapshot) {
   if (GameScene* const running = director().content<GameScene>()) {
     running->removeChildByTag(app::tag::kResult);
     running->removeChildByTag(app::tag::kWaitingRoom);

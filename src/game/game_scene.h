@@ -19,7 +19,7 @@ class GameScene : public engine::Layer {
   static std::unique_ptr<engine::Node> createLayerWithSessionLayer();
 
   // Builds the board, in place of any earlier one.
-  void onTableInfoRecieved(VYN_Tasks::VYNTableInfoStruct snapshot);
+  void onTableInfoRecieved(const VYN_Tasks::VYNTableInfoStruct& snapshot);
   void updateUIOnNetworkEvent(VYNAnimations event);
   // Ends the board.
   void removeChildren();

@@ -61,6 +61,7 @@ void IAPurchaser::onRequestProductsResult(int result, const std::vector<plugin::
   // With an error text the coin store would refuse to open; without one it only lacks the store's prices.
   if (result != kSuccess) return SignalProductsListError({});
   std::vector<ProductInfoStruct> records;
+  records.reserve(products.size());
   for (const plugin::TextMap& details : products) records.push_back(productOf(details));
   SignalProductsList(records);
 }

@@ -116,7 +116,7 @@ Vec2 InviteLayer::getposForIndex(int n) const {
   constexpr int kPitch = kItemWidth + kItemGap;
   const Size row = tableCellSizeForIndex();
   const float left = (row.width - (kColumns * kPitch - kItemGap)) / 2;
-  return {std::trunc(left + kItemWidth / 2 + kPitch * (n % kColumns)), std::trunc(row.height / 2 + 10)};
+  return {std::trunc(left + kItemWidth / 2.0f + kPitch * (n % kColumns)), std::trunc(row.height / 2 + 10)};
 }
 
 void InviteLayer::tableCellAtIndex(Node& cell, int row) {

@@ -101,7 +101,7 @@ void CacheStore::storeInMemoryCache(const std::string& key, Expiry expiry, const
 }
 
 std::string CacheStore::storeInDiskCache(const std::string& key, Expiry expiry, const std::string& bytes) {
-  const std::string path = fitsInRecord(key) ? storeUnderName(key, bytes) : "";
+  std::string path = fitsInRecord(key) ? storeUnderName(key, bytes) : "";
   if (path.empty()) return {};
   m_diskRecords[key] = expiry;
   writeDiskCacheRecords();

@@ -54,7 +54,7 @@ bool GameHelper::replace(std::string& text, std::string_view from, std::string_v
 
 void GameHelper::playVibration() { java::callStatic(zelvo::java_class::kSoundUtil, "vibrate"); }
 
-void GameHelper::captureScreenshot(std::function<void(bool, const std::string&)> callback,
+void GameHelper::captureScreenshot(const std::function<void(bool, const std::string&)>& callback,
                                    const std::string& fileName) {
   const std::string path = std::filesystem::path(engine::files::writablePath()) / fileName;
   const std::optional<engine::Image> screen = engine::director().captureScreen();

@@ -22,7 +22,7 @@ class GameHelper {
   static bool replace(std::string& text, std::string_view from, std::string_view to);
 
   static void playVibration();
-  static void captureScreenshot(std::function<void(bool success, const std::string& path)> callback,
+  static void captureScreenshot(const std::function<void(bool success, const std::string& path)>& callback,
                                 const std::string& fileName);
   static float getSystemVersion() { return 10.0f; }
 

@@ -51,7 +51,7 @@ std::shared_ptr<ZCurlDownloader> ZHttpClient::sendImmediate(ZRequest request) {
 
 std::shared_ptr<ZCurlDownloader> ZHttpClient::enqueue(ZRequest request, engine::HttpPriority priority) {
   initNetworkThread();
-  const auto downloader = std::make_shared<ZCurlDownloader>(std::move(request));
+  auto downloader = std::make_shared<ZCurlDownloader>(std::move(request));
   // libcurl also reports while nothing moves, which is not worth waking the game thread for.
   auto postProgress = [downloader, last = std::pair<std::int64_t, std::int64_t>()](std::int64_t downloaded,
                                                                                    std::int64_t total) mutable {

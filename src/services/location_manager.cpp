@@ -24,7 +24,7 @@ bool LocationManager::needToUpdateLocation() const {
   return m_lastFix.latitude == LocationStruct::kUnknown || m_lastFix.longitude == LocationStruct::kUnknown;
 }
 
-void LocationManager::updateLocation(bool success, std::string latitude, std::string longitude) {
+void LocationManager::updateLocation(bool success, const std::string& latitude, const std::string& longitude) {
   if (success) m_lastFix = {latitude, longitude};
   m_waiting.answer(success, latitude, longitude);
 }

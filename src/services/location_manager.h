@@ -27,7 +27,7 @@ class LocationManager {
   // The same, and returns the fix as it is known right now.
   LocationStruct getLocationSync(Callback callback);
   bool needToUpdateLocation() const;
-  void updateLocation(bool success, std::string latitude, std::string longitude);
+  void updateLocation(bool success, const std::string& latitude, const std::string& longitude);
 
  private:
   friend class InstanceSlot<LocationManager>;

@@ -56,6 +56,7 @@ std::string formatMessage(const char* format, std::va_list arguments) {
 void Log::writeLog(LOGLEVEL level, const char* tag, const char* format, ...) {
   FORWARD_TO_WRITE_LOG(level, tag, format);
 }
+// NOLINTNEXTLINE(performance-unnecessary-value-param): va_start needs a value, not a reference
 void Log::writeLog(LOGLEVEL level, const char* tag, std::string format, ...) {
   FORWARD_TO_WRITE_LOG(level, tag, format.c_str());
 }

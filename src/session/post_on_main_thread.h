@@ -11,7 +11,7 @@ class PostOnMainThread {
   // nothing.
   template <class Function, class... Arguments>
   static void PostToMain(Function function, Arguments... arguments) {
-    if constexpr (requires { function = nullptr; }) {
+    if constexpr (requires { function = nullptr; }) {  // NOLINT(bugprone-assignment-in-if-condition): never run
       if (!function) return;
     }
     engine::postToGameThread([function = std::move(function), ... arguments = std::move(arguments)]() mutable {

@@ -53,15 +53,16 @@ void XmppSocket::OnData(std::string_view bytes) {
 }
 
 std::string XmppSocket::Decrypt(std::string_view bytes) {
-  std::string text = m_tls->receive(bytes);
-  m_connection.write(m_tls->takeOutgoing());
-  if (m_tls->state() == TlsState::Failed) {
+  xmpp::TlsClient& tls = *m_tls;  // NOLINT(bugprone-unchecked-optional-access): only OnData calls this, with TLS on
+  std::string text = tls.receive(bytes);
+  m_connection.write(tls.takeOutgoing());
+  if (tls.state() == TlsState::Failed) {
     m_connection.close();
     m_state = State::Closed;
     SignalError.emit();
     return {};
   }
-  if (m_state == State::TlsConnecting && m_tls->state() != TlsState::Handshaking) {
+  if (m_state == State::TlsConnecting && tls.state() != TlsState::Handshaking) {
     m_state = State::TlsOpen;
     SignalSSLConnected.emit();
   }

@@ -9,7 +9,7 @@ namespace ui {
 using namespace engine;
 using namespace engine::actions;
 
-void startCountdown(Label& label, int seconds, std::string suffix) {
+void startCountdown(Label& label, int seconds, const std::string& suffix) {
   constexpr std::string_view kTimer = "countdown";
   int left = std::max(seconds, 0);
   label.setString(std::to_string(left) + suffix);

@@ -9,7 +9,7 @@ namespace ui {
 
 // Makes the label read `seconds` + suffix, and one less each second down to 0, where it stays. A negative start counts
 // as 0. Calling it again starts anew.
-void startCountdown(engine::Label& label, int seconds, std::string suffix = {});
+void startCountdown(engine::Label& label, int seconds, const std::string& suffix = {});
 
 // Sets the bar to the share of a window of `length` that is `remaining`, and empties it in that time. A window of no
 // length starts empty. Calling it again starts anew; `onEnd` may be empty.

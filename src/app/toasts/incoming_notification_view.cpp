@@ -117,7 +117,7 @@ void IncomingNotificationView::download(const std::string& url, std::function<vo
 
 void IncomingNotificationView::updatePlayerPicture(const std::string& pictureUrl, const std::string& playerJid) {
   if (m_avatar && playerJid == m_playerId)
-    download(pictureUrl, [this](TexturePtr texture) { m_avatar->show(texture); });
+    download(pictureUrl, [this](const TexturePtr& texture) { m_avatar->show(texture); });
 }
 
 // --- Answering

@@ -17,7 +17,7 @@ using namespace engine;
 using namespace std::chrono_literals;
 using Kind = InfinteModeBetType;
 
-void EndlessPayouts::pay(Kind kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins, Done done) {
+void EndlessPayouts::pay(Kind kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins, const Done& done) {
   const std::vector<Win> payable = winsOf(kind, wins);
   if (payable.empty()) return done();
   for (const Win& win : payable) {
@@ -44,7 +44,7 @@ std::vector<EndlessPayouts::Win> EndlessPayouts::winsOf(Kind kind,
   return found;
 }
 
-void EndlessPayouts::animationFuncInfiniteNumberBetMoneyTransaction(const Win& win, Done done) {
+void EndlessPayouts::animationFuncInfiniteNumberBetMoneyTransaction(const Win& win, const Done& done) {
   const GameBoard& board = m_stage.board();
   const Vec2 corner = board.toWorld(board.calculateAxis(std::clamp(win.square, 1, kLastSquare)));
   Sprite& highlight = ui::addSprite(m_stage.layer(), picture::kSelection);
@@ -60,7 +60,7 @@ void EndlessPayouts::animationFuncInfiniteNumberBetMoneyTransaction(const Win& w
   });
 }
 
-void EndlessPayouts::payFromButton(const Win& win, Done done) {
+void EndlessPayouts::payFromButton(const Win& win, const Done& done) {
   const Weak<> standIn = m_buttons.areShown() ? nullptr : &m_buttons.addStandIn(win.kind);
   Node& source = standIn ? *standIn : m_buttons.button(win.kind);
   const Vec2 from = m_stage.layer().toWorld(m_buttons.homeOf(win.kind)) - source.centre();
@@ -71,7 +71,7 @@ void EndlessPayouts::payFromButton(const Win& win, Done done) {
   });
 }
 
-void EndlessPayouts::sendCoins(const Win& win, Vec2 from, Node& source, std::function<void(int)> onArrival) {
+void EndlessPayouts::sendCoins(const Win& win, Vec2 from, Node& source, const std::function<void(int)>& onArrival) {
   CoinFlight flight = betPayoutFlight(m_stage.layer(), from, win.player->getPlayerProfile());
   flight.coinScale = 0.7f;
   flight.giver = {source, 1s / 12.0};

@@ -22,7 +22,7 @@ class EndlessPayouts {
       : m_stage(stage), m_seats(seats), m_buttons(buttons) {}
 
   // All the wins of one kind at once; `done` comes with the last coin, or at once if no winner is here.
-  void pay(InfinteModeBetType kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins, Done done);
+  void pay(InfinteModeBetType kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins, const Done& done);
 
  private:
   struct Win {
@@ -34,15 +34,12 @@ class EndlessPayouts {
 
   std::vector<Win> winsOf(InfinteModeBetType kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins) const;
   // One win's flight.
-  void animationFuncInfiniteNumberBetMoneyTransaction(const Win& win, Done done);
-  void animationFuncInfiniteLadderBetMoneyTransaction(const Win& win, Done done) {
-    payFromButton(win, std::move(done));
-  }
-  void animationFuncInfiniteGotiPeetnaMoneyTransaction(const Win& win, Done done) {
-    payFromButton(win, std::move(done));
-  }
-  void payFromButton(const Win& win, Done done);
-  void sendCoins(const Win& win, engine::Vec2 from, engine::Node& source, std::function<void(int coin)> onArrival);
+  void animationFuncInfiniteNumberBetMoneyTransaction(const Win& win, const Done& done);
+  void animationFuncInfiniteLadderBetMoneyTransaction(const Win& win, const Done& done) { payFromButton(win, done); }
+  void animationFuncInfiniteGotiPeetnaMoneyTransaction(const Win& win, const Done& done) { payFromButton(win, done); }
+  void payFromButton(const Win& win, const Done& done);
+  void sendCoins(const Win& win, engine::Vec2 from, engine::Node& source,
+                 const std::function<void(int coin)>& onArrival);
   void animationFuncInfiniteModeBetWins(const Win& win);
 
   Stage& m_stage;

@@ -15,8 +15,8 @@ inline constexpr engine::Seconds kMoneyDelay{0.8};
 inline constexpr engine::Seconds kPauseAfterMoney{0.5};
 
 // A player who is gone is passed over.
-void creditLater(engine::Node& layer, engine::Weak<Player> player, std::int64_t amount);
-void showGain(engine::Node& layer, engine::Weak<Player> player, std::int64_t amount);
-void showLoss(engine::Node& layer, engine::Weak<Player> player, std::int64_t amount);
+void creditLater(engine::Node& layer, const engine::Weak<Player>& player, std::int64_t amount);
+void showGain(engine::Node& layer, const engine::Weak<Player>& player, std::int64_t amount);
+void showLoss(engine::Node& layer, const engine::Weak<Player>& player, std::int64_t amount);
 
 }  // namespace SnakeLadder

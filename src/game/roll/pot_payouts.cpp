@@ -37,7 +37,7 @@ CoinFlight potFlight(Node& layer, Vec2 from, Vec2 to, Node& giver) {
           .leadIn = 2 * kQuickPulse};
 }
 
-void animationFuncLorbaTransactMoney(Stage& stage, BiddingPanel& strip, std::int64_t potCut, Done done) {
+void animationFuncLorbaTransactMoney(Stage& stage, BiddingPanel& strip, std::int64_t potCut, const Done& done) {
   Node& layer = stage.layer();
   Node& holder = *stage.pot().parent();
   Node& six = *strip.getItemSixForInGameAnimation();
@@ -60,7 +60,7 @@ void animationFuncLorbaTransactMoney(Stage& stage, BiddingPanel& strip, std::int
 }
 
 // The walk does not wait for the money: `done`, if there is one, comes with the last coin.
-void animationFuncBiddingTransactMoney(Node& layer, Vec2 from, Player& winner, std::int64_t reward, Done done) {
+void animationFuncBiddingTransactMoney(Node& layer, Vec2 from, Player& winner, std::int64_t reward, const Done& done) {
   CoinFlight flight = betPayoutFlight(layer, from, winner.getPlayerProfile());
   flight.onArrival = [&layer, winner = Weak(winner), reward, done](int coin) {
     if (coin != kLastCoin) return;
@@ -73,13 +73,13 @@ void animationFuncBiddingTransactMoney(Node& layer, Vec2 from, Player& winner, s
 }  // namespace
 
 void payDiceBets(Stage& stage, Seats& seats, BiddingPanel& strip, const VYN_Tasks::DiceNumberReceivedStruct& roll,
-                 Done done) {
+                 const Done& done) {
   if (roll.betWinners.empty()) return done();
   const int value = base::toInt(roll.diceValue);
   const std::int64_t reward = toInt64(roll.betReward);
   const std::int64_t potCut = toInt64(roll.betPotSub);
 
-  if (value == kSix) return animationFuncLorbaTransactMoney(stage, strip, potCut, std::move(done));
+  if (value == kSix) return animationFuncLorbaTransactMoney(stage, strip, potCut, done);
   if (!isDiceValue(value)) {
     for (Player* const winner : seats.findAll(roll.betWinners)) winner->addMoney(reward);
     stage.pot().SubtractAmountInpot(potCut);
@@ -103,7 +103,7 @@ void payDiceBets(Stage& stage, Seats& seats, BiddingPanel& strip, const VYN_Task
 }
 
 void animationFuncLadderClimbTransactMoney(Stage& stage, Player* mover, const VYN_Tasks::LadderClimbTransaction& climb,
-                                           Done done) {
+                                           const Done& done) {
   constexpr int kPayingCoin = 2;
   const std::int64_t potChange = base::saturatingSubtract(0, toInt64(climb.potSub));
   if (!mover) {
@@ -123,7 +123,7 @@ void animationFuncLadderClimbTransactMoney(Stage& stage, Player* mover, const VY
 }
 
 void animationFuncSnakeBiteTransactMoney(Stage& stage, Player* mover, const VYN_Tasks::SnakeBiteTransaction& bite,
-                                         Done done) {
+                                         const Done& done) {
   const std::int64_t potChange = toInt64(bite.potAdd);
   if (!mover) {
     stage.pot().AddAmountInPot(potChange);

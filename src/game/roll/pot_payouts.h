@@ -14,12 +14,12 @@ class Stage;
 
 // Pays those who bet on the rolled number. On a six the pot's share flies to the strip's six instead.
 void payDiceBets(Stage& stage, Seats& seats, BiddingPanel& strip, const VYN_Tasks::DiceNumberReceivedStruct& roll,
-                 Done done);
+                 const Done& done);
 
 // Without a mover only the pot changes, at once.
 void animationFuncLadderClimbTransactMoney(Stage& stage, Player* mover, const VYN_Tasks::LadderClimbTransaction& climb,
-                                           Done done);
+                                           const Done& done);
 void animationFuncSnakeBiteTransactMoney(Stage& stage, Player* mover, const VYN_Tasks::SnakeBiteTransaction& bite,
-                                         Done done);
+                                         const Done& done);
 
 }  // namespace SnakeLadder

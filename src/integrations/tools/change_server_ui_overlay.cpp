@@ -26,7 +26,7 @@ struct Entries {
 
 // Those of the last switch, else the session's own.
 Entries entriesToOffer() {
-  const Entries stored{engine::settings().getString(kHostKey), engine::settings().getString(kPortKey)};
+  Entries stored{engine::settings().getString(kHostKey), engine::settings().getString(kPortKey)};
   if ((!stored.host.empty() && !stored.port.empty()) || !CJabber::exists()) return stored;
   const SocketAddress& server = CJabber::getInstance().GetSettings().server;
   return {server.host(), std::to_string(server.port())};

@@ -53,7 +53,7 @@ void TutorialOverlay::onExit() {
 
 TutorialOverlay::ButtonPictures TutorialOverlay::buttonPictures() const {
   if (m_pages && !m_pages->nextButtonBytes.empty() && !m_pages->exitButtonBytes.empty()) {
-    const ButtonPictures own{Texture::decode(m_pages->nextButtonBytes), Texture::decode(m_pages->exitButtonBytes)};
+    ButtonPictures own{Texture::decode(m_pages->nextButtonBytes), Texture::decode(m_pages->exitButtonBytes)};
     if (own.next && own.exit) return own;
   } else if (!m_nextPicture.empty() && !m_exitPicture.empty()) {
     return {Texture::load(m_nextPicture), Texture::load(m_exitPicture)};
@@ -71,7 +71,7 @@ void TutorialOverlay::addButtons() {
 }
 
 std::unique_ptr<engine::Sprite> TutorialOverlay::nextBGLayer() {
-  if (!hasNextPage()) return std::make_unique<engine::Sprite>();
+  if (!m_pages || !hasNextPage()) return std::make_unique<engine::Sprite>();
   const TutorialPage& page = m_pages->pages[m_pagesShown++];
   auto sprite = std::make_unique<engine::Sprite>(Texture::decode(page.bytes(), page.url()));
   sprite->setPosition(centre());

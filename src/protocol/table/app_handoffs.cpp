@@ -34,34 +34,34 @@ void achievementClaim(const std::string& claimedId, bool success, VYN_Tasks::Cla
   shell().OnAchievementClaimError(claim);
 }
 
-void achievementShare(bool success, VYN_Tasks::ShareAchievementStruct share) {
+void achievementShare(bool success, const VYN_Tasks::ShareAchievementStruct& share) {
   if (success) shell().OnAchievementSharedSuccess(share);
 }
 
-void chatPhrases(bool success, GamePdmsStruct phrases) {
+void chatPhrases(bool success, const GamePdmsStruct& phrases) {
   if (!success) return shell().OnGetPdmsError("Error");
   shell().OnGetPdmsSuccess(phrases);
 }
 
-void gameConfig(bool success, VYN_Tasks::GameConfigStruct config) {
+void gameConfig(bool success, const VYN_Tasks::GameConfigStruct& config) {
   if (!success) return shell().onGetGameconfigError(config.error);
   shell().onGetGameConfigSuccess(config);
 }
 
 void playerCardRequested() { shell().showMessageDialog(POPUP_FETCHING_PLAYER, "Fetching Player Information..."); }
 
-void playerCard(bool success, VynPlayerStruct card) {
+void playerCard(bool success, const VynPlayerStruct& card) {
   shell().removeMessageDialog();
   if (!success) return shell().OnGetPlayerInfoError(card.error, card.player);
   shell().OnGetPlayerInfoSuccess(card);
 }
 
 // A redeemed coupon is announced by a push.
-void coupon(bool success, InviteCouponCodeStruct coupon) {
+void coupon(bool success, const InviteCouponCodeStruct& coupon) {
   if (!success) shell().OnSendCouponCodeError(coupon);
 }
 
-void testPurchase(bool success, BuyForTestingStruct purchase) {
+void testPurchase(bool success, const BuyForTestingStruct& purchase) {
   if (!success) shell().OnTestInAppError(purchase);
 }
 
