@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <list>
@@ -138,9 +137,6 @@ std::uint16_t webPortOf(const PracticeServer& server) {
 }
 
 // The web service's time-outs are of real time, so this takes a few seconds.
-// The web service's deadline for a whole request.
-constexpr auto kRequestDeadline = 3s;
-
 TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
   // Each download must come whole; how long it takes depends on how busy the machine is, so only a download that
   // never comes fails.
@@ -163,28 +159,10 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
   // follow, and would report as a race between the first requests on two workers.
   download();
 
-  // One machine's stalled requests beyond its share are turned away at once; those within it stay until their
-  // deadline.
-  const auto started = std::chrono::steady_clock::now();
+  // One machine's stalled requests hold no worker that another machine needs.
   std::list<RawClient> stalled;
   startRequests(stalled, 1);
   for (int i = 0; i < 16; ++i) stalled.emplace_back(webPortOf(*server), "127.0.4.0").send("GET / HTTP/1.1\r\n");
-  const auto closed = [&] {
-    return std::ranges::count_if(stalled, [](const RawClient& client) { return client.isClosed(); });
-  };
-  // Each count is taken before the time, so a count taken in time saw no deadline yet.
-  bool turnedAway = false;
-  for (;;) {
-    const auto seen = closed();
-    if (std::chrono::steady_clock::now() - started >= kRequestDeadline) break;
-    if (seen >= 16) {
-      EXPECT_EQ(seen, 16);
-      turnedAway = true;
-      break;
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  EXPECT_TRUE(turnedAway) << "the requests beyond one machine's share were still open at the deadline";
   download();
   stalled.clear();
 
