@@ -12,7 +12,19 @@
 namespace engine {
 namespace {
 
-using Sheet = std::map<std::string, SpriteFrame>;
+// A sheet's frames hold no picture: the picture is found, or loaded again, when a frame is asked for, so that it goes
+// with the last node that shows it, as other pictures do.
+struct Sheet {
+  std::string picture;
+  std::weak_ptr<Texture> texture;
+  std::map<std::string, SpriteFrame> frames;
+
+  TexturePtr load() {
+    TexturePtr loaded = texture.lock();
+    if (!loaded) texture = loaded = Texture::load(picture);
+    return loaded;
+  }
+};
 
 std::map<std::string, TexturePtr> textures;
 std::map<std::string, Sheet> sheets;
@@ -32,15 +44,14 @@ std::vector<double> numbersIn(const std::string& text) {
   return numbers;
 }
 
-SpriteFrame readFrame(const std::string& name, const PropertyList& entry, TexturePtr texture) {
+SpriteFrame readFrame(const std::string& name, const PropertyList& entry) {
   const auto place = numbersIn(entry["frame"].text());
   const auto offset = numbersIn(entry["offset"].text());
   const auto whole = numbersIn(entry["sourceSize"].text());
   const bool rotated = entry["rotated"].text() == "true";
   const Size part{place[2], place[3]};
   const Size size = whole[0] > 0 ? Size{whole[0], whole[1]} : part;
-  return {.texture = std::move(texture),
-          .name = name,
+  return {.name = name,
           .size = size,
           .source = {{place[0], place[1]}, rotated ? Size{part.height, part.width} : part},
           .trimmed = {size.centre() - part.centre() + Vec2{offset[0], offset[1]}, part},
@@ -146,19 +157,24 @@ void frame_cache::addSheet(const std::string& file) {
   const auto list = PropertyList::load(file);
   if (!list) return;
   const auto folder = std::filesystem::path(file).parent_path();
-  const TexturePtr texture = Texture::load(folder / (*list)["metadata"]["textureFileName"].text());
-  if (!texture) return;
-  for (const auto& [name, entry] : (*list)["frames"].entries()) sheets[file][name] = readFrame(name, entry, texture);
+  Sheet sheet{.picture = folder / (*list)["metadata"]["textureFileName"].text()};
+  if (!sheet.load()) return;
+  for (const auto& [name, entry] : (*list)["frames"].entries()) sheet.frames[name] = readFrame(name, entry);
+  sheets.emplace(file, std::move(sheet));
 }
 
 void frame_cache::removeSheet(const std::string& file) {
   const auto sheet = sheets.extract(file);
-  if (sheet) textures.erase(sheet.mapped().begin()->second.texture->name());
+  if (sheet) textures.erase(sheet.mapped().picture);
 }
 
 SpriteFrame frame_cache::find(const std::string& name) {
-  for (const auto& [file, sheet] : sheets) {
-    if (const auto found = sheet.find(name); found != sheet.end()) return found->second;
+  for (auto& [file, sheet] : sheets) {
+    const auto found = sheet.frames.find(name);
+    if (found == sheet.frames.end()) continue;
+    SpriteFrame frame = found->second;
+    frame.texture = sheet.load();
+    if (frame) return frame;
   }
   files::reportMissing(name);
   return {};

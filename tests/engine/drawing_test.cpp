@@ -235,6 +235,33 @@ TEST_F(Drawing, APictureIsDecodedWhenFirstDrawnAndLetGoWithTheLastSceneThatShowe
   EXPECT_EQ(kept.lock(), Texture::load("avatar_2.png"));
 }
 
+TEST_F(Drawing, ASheetKeepsItsFramesButLetsItsPictureGoWithTheLastSceneThatShowedIt) {
+  flag();
+  const std::string sheet = files::writablePath() + "halves.plist";
+  ASSERT_TRUE(base::writeFileAtomically(
+      sheet,
+      "<plist><dict><key>frames</key><dict>"
+      "<key>flag_top.png</key><dict><key>frame</key><string>{{0,0},{100,50}}</string></dict>"
+      "<key>flag_bottom.png</key><dict><key>frame</key><string>{{0,50},{100,50}}</string></dict></dict>"
+      "<key>metadata</key><dict><key>textureFileName</key><string>flag.png</string></dict></dict></plist>"));
+  frame_cache::addSheet(sheet);
+  const Sprite& top = stage().add(std::make_unique<Sprite>(frame_cache::find("flag_top.png")), {.at = {50, 50}});
+  stage().add(std::make_unique<Sprite>(frame_cache::find("flag_bottom.png")), {.at = {150, 50}});
+  capture();
+  const std::weak_ptr<Texture> shown = top.frame().texture;
+  EXPECT_EQ(shown.lock(), frame_cache::find("flag_bottom.png").texture) << "the frames share their picture";
+
+  director().replaceScene(Scene::with(std::make_unique<Layer>()));
+  frame();
+  capture();
+  EXPECT_TRUE(shown.expired());
+
+  stage().add(std::make_unique<Sprite>(frame_cache::find("flag_bottom.png")), {.at = {50, 50}});
+  capture();
+  EXPECT_EQ(colorAt(50, 50), color::kGreen);
+  frame_cache::removeSheet(sheet);
+}
+
 TEST(HtmlText, KeepsHeadingsParagraphsAndItems) {
   EXPECT_THAT(textBlocksOf("<html><title>Rules</title><style>p{}</style><H1 id=a>Rules</H1><p>Roll\n  <b>&amp;</b> "
                            "win<ul><li>Six</ul><p"),
