@@ -91,15 +91,16 @@ TexturePtr Texture::load(const std::string& file) {
   if (!bytes) return nullptr;
   TexturePtr texture;
   // A file that is whole is trusted to decode; any other is decoded now, so that a damaged one gives no texture.
+  const bool isAsset = !file.starts_with('/');
   if (const std::optional<Size> size = wholePictureSize(*bytes)) {
-    texture = std::make_shared<Texture>(file, *size, std::move(*bytes));
+    texture = std::make_shared<Texture>(file, *size, isAsset ? std::nullopt : std::move(bytes));
   } else if (auto image = Image::decode(*bytes)) {
     texture = std::make_shared<Texture>(file, std::move(*image));
   } else {
     systemLog(LogPriority::kError, "engine", "Cannot decode the picture " + file);
     return nullptr;
   }
-  if (!file.starts_with('/')) textures.emplace(file, texture);
+  if (isAsset) textures.emplace(file, texture);
   return texture;
 }
 
@@ -122,9 +123,11 @@ Texture::Texture(std::string name, Image image)
 Texture::Texture(Size size, std::function<std::optional<Image>()> paint)
     : m_size(size), m_opaque(false), m_paint(std::move(paint)) {}
 
-Texture::Texture(std::string name, Size size, std::string file) : m_name(std::move(name)), m_size(size) {
-  m_paint = [name = m_name, bytes = std::move(file)] {
-    auto image = Image::decode(bytes);
+Texture::Texture(std::string name, Size size, std::optional<std::string> bytes)
+    : m_name(std::move(name)), m_size(size) {
+  m_paint = [name = m_name, bytes = std::move(bytes)] {
+    if (!bytes) return Image::load(name);
+    auto image = Image::decode(*bytes);
     if (!image) systemLog(LogPriority::kError, "engine", "Cannot decode the picture " + name);
     return image;
   };

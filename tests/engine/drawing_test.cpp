@@ -235,6 +235,20 @@ TEST_F(Drawing, APictureIsDecodedWhenFirstDrawnAndLetGoWithTheLastSceneThatShowe
   EXPECT_EQ(kept.lock(), Texture::load("avatar_2.png"));
 }
 
+// A picture that waits to be drawn holds no copy of its file, which would cost as much memory as the file for as long
+// as it waits; the asset is read again when it is first drawn.
+TEST_F(Drawing, AnAssetThatWaitsToBeDrawnIsReadWhenFirstDrawn) {
+  files::setAssetFolders({files::writablePath()});
+  const std::string file = files::writablePath() + "waiting.png";
+  std::filesystem::copy_file(flag(), file);
+  stage().add(Sprite::create("waiting.png"), {.at = {50, 50}});
+  Image blue{100, 100};
+  for (int pixel = 0; pixel < 100 * 100; ++pixel) blue.pixels.insert(blue.pixels.end(), {0, 0, 255, 255});
+  ASSERT_TRUE(blue.save(file));
+  capture();
+  EXPECT_EQ(colorAt(50, 80), color::kBlue);
+}
+
 TEST_F(Drawing, ASheetKeepsItsFramesButLetsItsPictureGoWithTheLastSceneThatShowedIt) {
   flag();
   const std::string sheet = files::writablePath() + "halves.plist";
