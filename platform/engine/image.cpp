@@ -24,6 +24,8 @@ std::optional<Image> toImage(Surface surface) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+  // Done once before any decoding, which may then run on several threads at once.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
   // Pictures come from other players too, so the library's many other decoders stay out of reach.

@@ -235,6 +235,25 @@ TEST_F(Drawing, APictureIsDecodedWhenFirstDrawnAndLetGoWithTheLastSceneThatShowe
   EXPECT_EQ(kept.lock(), Texture::load("avatar_2.png"));
 }
 
+// As for the first scene, which is set up while the window opens.
+TEST_F(Drawing, APictureDecodedAheadShowsAndADamagedOneIsLoggedWhenDrawn) {
+  const support::LogCapture log;
+  std::string bytes = base::readFile(flag()).value();
+  std::fill(bytes.begin() + 45, bytes.end() - 20, '\x55');
+  const std::string spoiltFile = files::writablePath() + "spoilt.png";
+  ASSERT_TRUE(base::writeFileAtomically(spoiltFile, bytes));
+
+  decodePicturesAhead(true);
+  stage().add(Sprite::create(flag()), {.at = {50, 50}});
+  Sprite& spoilt = stage().add(Sprite::create(spoiltFile), {.at = {250, 50}});
+  decodePicturesAhead(false);
+  EXPECT_EQ(spoilt.size(), Size(100, 100));
+  capture();
+  EXPECT_EQ(colorAt(50, 75), color::kRed);
+  EXPECT_EQ(colorAt(50, 25), color::kGreen);
+  EXPECT_THAT(log.text(), testing::HasSubstr("Cannot decode the picture " + spoiltFile));
+}
+
 TEST(HtmlText, KeepsHeadingsParagraphsAndItems) {
   EXPECT_THAT(textBlocksOf("<html><title>Rules</title><style>p{}</style><H1 id=a>Rules</H1><p>Roll\n  <b>&amp;</b> "
                            "win<ul><li>Six</ul><p"),
