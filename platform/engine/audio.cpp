@@ -17,15 +17,17 @@ namespace engine::audio {
 namespace {
 
 // What the player calls of the mixer.
-#define LORBA_MIXER_FUNCTIONS(X)                                                                                    \
-  X(OpenAudio)                                                                                                      \
-  X(AllocateChannels) X(CloseAudio) X(LoadMUS_RW) X(LoadWAV_RW) X(FreeMusic) X(FreeChunk) X(PlayMusic) X(HaltMusic) \
-      X(VolumeMusic) X(PauseMusic) X(ResumeMusic) X(PlayChannelTimed) X(HaltChannel) X(GroupAvailable) X(Volume)    \
-          X(Pause) X(Resume)
+// clang-format off
+#define LORBA_MIXER_FUNCTIONS(X) \
+  X(OpenAudio) X(AllocateChannels) X(CloseAudio) X(LoadMUS_RW) X(LoadWAV_RW) X(FreeMusic) \
+  X(FreeChunk) X(PlayMusic) X(HaltMusic) X(VolumeMusic) X(PauseMusic) X(ResumeMusic) \
+  X(PlayChannelTimed) X(HaltChannel) X(GroupAvailable) X(Volume) X(Pause) X(Resume)
+// clang-format on
 
 // The mixer, and the many codec libraries that it needs, are loaded with the first device that opens, so that a game
 // starts without them, and one without sound never loads them.
 struct Mixer {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a member
 #define LORBA_MIXER_FUNCTION(name) decltype(&Mix_##name) name = nullptr;
   LORBA_MIXER_FUNCTIONS(LORBA_MIXER_FUNCTION)
 #undef LORBA_MIXER_FUNCTION
