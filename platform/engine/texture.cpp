@@ -113,8 +113,13 @@ Texture::Texture(std::string name, Image image)
 Texture::Texture(Size size, std::function<std::optional<Image>()> paint)
     : m_size(size), m_opaque(false), m_paint(std::move(paint)) {}
 
-Texture::Texture(std::string name, Size size, std::string file) : m_name(std::move(name)), m_size(size) {
-  std::function<std::optional<Image>()> decode = [bytes = std::move(file)] { return Image::decode(bytes); };
+Texture::Texture(std::string name, Size size, std::string file)
+    : m_name(std::move(name)), m_size(size), m_premultiplied(true) {
+  std::function<std::optional<Image>()> decode = [bytes = std::move(file)] {
+    auto image = Image::decode(bytes);
+    if (image) image->premultiply();
+    return image;
+  };
   if (decodingAhead) {
     // Shared, because a std::function must be copyable; the pixels are taken once.
     auto pixels =
@@ -139,7 +144,9 @@ bool Texture::isOpaque() {
 
 Image Texture::takePixels() {
   if (!m_pixels && m_paint) m_pixels = std::exchange(m_paint, {})();
-  return std::exchange(m_pixels, {}).value_or(Image{1, 1, {0, 0, 0, 0}});
+  Image image = std::exchange(m_pixels, {}).value_or(Image{1, 1, {0, 0, 0, 0}});
+  if (!m_premultiplied) image.premultiply();
+  return image;
 }
 
 void decodePicturesAhead(bool on) { decodingAhead = on; }

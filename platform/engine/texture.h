@@ -40,7 +40,7 @@ class Texture {
  private:
   friend class Renderer;
 
-  // Once; a picture that cannot be made is clear.
+  // Once, premultiplied; a picture that cannot be made is clear.
   Image takePixels();
 
   std::string m_name;
@@ -48,6 +48,7 @@ class Texture {
   std::optional<bool> m_opaque;
   std::function<std::optional<Image>()> m_paint;
   std::optional<Image> m_pixels;  // made, and not yet drawn
+  bool m_premultiplied = false;   // as a picture file's pixels are once decoded
   std::shared_ptr<const unsigned> m_uploaded;
 };
 
