@@ -46,15 +46,6 @@ void attachShader(GLuint program, GLenum type, std::initializer_list<const char*
   glDeleteShader(shader);
 }
 
-void premultiply(Image& image) {
-  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-    const unsigned alpha = image.pixels[i + 3];
-    for (std::size_t channel = 0; channel < 3 && alpha != kOpaque; ++channel) {
-      image.pixels[i + channel] = (image.pixels[i + channel] * alpha + 127) / kOpaque;
-    }
-  }
-}
-
 void pointAt(const Vertex* vertices) {
   glEnableVertexAttribArray(kUv);
   glEnableVertexAttribArray(kColor);
@@ -97,8 +88,7 @@ void Renderer::use(const Program& program, Size world) const {
 
 unsigned Renderer::upload(Texture& texture) {
   if (texture.m_uploaded) return *texture.m_uploaded;
-  Image image = texture.takePixels();
-  premultiply(image);
+  const Image image = texture.takePixels();
 
   GLuint name = 0;
   glGenTextures(1, &name);

@@ -1,6 +1,7 @@
 #include "engine/texture.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "base/numbers.h"
@@ -28,6 +29,7 @@ struct Sheet {
 
 std::map<std::string, TexturePtr> textures;
 std::map<std::string, Sheet> sheets;
+bool decodingAhead = false;
 
 bool hasNoTransparency(const Image& image) {
   for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
@@ -93,7 +95,8 @@ TexturePtr Texture::load(const std::string& file) {
   // A file that is whole is trusted to decode; any other is decoded now, so that a damaged one gives no texture.
   const bool isAsset = !file.starts_with('/');
   if (const std::optional<Size> size = wholePictureSize(*bytes)) {
-    texture = std::make_shared<Texture>(file, *size, isAsset ? std::nullopt : std::move(bytes));
+    // An asset that waits to be drawn is read again then; one that is decoded ahead needs its bytes at once.
+    texture = std::make_shared<Texture>(file, *size, isAsset && !decodingAhead ? std::nullopt : std::move(bytes));
   } else if (auto image = Image::decode(*bytes)) {
     texture = std::make_shared<Texture>(file, std::move(*image));
   } else {
@@ -124,10 +127,22 @@ Texture::Texture(Size size, std::function<std::optional<Image>()> paint)
     : m_size(size), m_opaque(false), m_paint(std::move(paint)) {}
 
 Texture::Texture(std::string name, Size size, std::optional<std::string> bytes)
-    : m_name(std::move(name)), m_size(size) {
-  m_paint = [name = m_name, bytes = std::move(bytes)] {
-    if (!bytes) return Image::load(name);
-    auto image = Image::decode(*bytes);
+    : m_name(std::move(name)), m_size(size), m_premultiplied(true) {
+  std::function<std::optional<Image>()> decode = [name = m_name, bytes = std::move(bytes)] {
+    const std::optional<std::string> read = bytes ? std::nullopt : files::read(name);
+    auto image = Image::decode(bytes ? *bytes : read.value_or(""));
+    if (image) image->premultiply();
+    return image;
+  };
+  if (decodingAhead) {
+    // Shared, because a std::function must be copyable; the pixels are taken once.
+    auto pixels =
+        std::make_shared<std::future<std::optional<Image>>>(std::async(std::launch::async, std::move(decode)));
+    decode = [pixels] { return pixels->get(); };
+  }
+  // Logged here, on the game thread, when the picture is first needed.
+  m_paint = [name = m_name, decode = std::move(decode)] {
+    auto image = decode();
     if (!image) systemLog(LogPriority::kError, "engine", "Cannot decode the picture " + name);
     return image;
   };
@@ -143,8 +158,12 @@ bool Texture::isOpaque() {
 
 Image Texture::takePixels() {
   if (!m_pixels && m_paint) m_pixels = std::exchange(m_paint, {})();
-  return std::exchange(m_pixels, {}).value_or(Image{1, 1, {0, 0, 0, 0}});
+  Image image = std::exchange(m_pixels, {}).value_or(Image{1, 1, {0, 0, 0, 0}});
+  if (!m_premultiplied) image.premultiply();
+  return image;
 }
+
+void decodePicturesAhead(bool on) { decodingAhead = on; }
 
 Size pictureSize(const std::string& file) { return SpriteFrame::load(file).size; }
 
