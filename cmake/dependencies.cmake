@@ -3,8 +3,12 @@ find_package(Threads REQUIRED)
 find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
 find_package(PkgConfig REQUIRED)
 
-pkg_check_modules(Network REQUIRED IMPORTED_TARGET expat openssl libcurl sigc++-3.0)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+pkg_check_modules(Network REQUIRED IMPORTED_TARGET expat openssl sigc++-3.0)
+# Loaded by the first download: only its headers are needed to build.
+pkg_check_modules(Curl REQUIRED libcurl)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
+# Loaded when a sound device opens: only its headers are needed to build.
+pkg_check_modules(Mixer REQUIRED SDL2_mixer)
 pkg_check_modules(Web REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo)
 

@@ -107,7 +107,10 @@ Seconds FrameLoop::stepClock() {
   const base::Duration interval = rounded(director().frameInterval());
   if (!std::isinf(m_speed)) {
     const auto now = RealClock::now();
-    m_frameDue = std::max(m_frameDue + rounded(interval / m_speed), now - rounded(kLongestFrame));
+    // The first frame is due at once; each one after it a sped-up interval after the last.
+    m_frameDue = std::exchange(m_begun, true)
+                     ? std::max(m_frameDue + rounded(interval / m_speed), now - rounded(kLongestFrame))
+                     : now;
     // While dozing, the frames run in bursts between longer sleeps.
     if (!isDozing() || m_frameDue > now + kDoze) {
       std::this_thread::sleep_until(m_frameDue);

@@ -57,6 +57,7 @@ class FrameLoop {
   RealClock::time_point m_frameDue = RealClock::now();
   RealClock::time_point m_drawDue = RealClock::now();
   int m_stillFrames = 0;
+  bool m_begun = false;
   Statistics m_statistics;
 };
 

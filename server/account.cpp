@@ -6,7 +6,6 @@
 #include <openssl/sha.h>
 
 #include <array>
-#include <span>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -24,19 +23,13 @@ using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
 const unsigned char* bytesOf(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
-std::string toHex(std::span<const unsigned char> bytes) {
-  std::string hex;
-  for (const unsigned char byte : bytes) hex += base::format("%02x", byte);
-  return hex;
-}
-
 std::string hashPassword(const std::string& password, const std::string& salt) {
   Digest hash{};
   if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), bytesOf(salt),
                         static_cast<int>(salt.size()), kHashRounds, EVP_sha256(), hash.size(), hash.data()) != 1) {
     throw std::runtime_error("cannot hash a password");
   }
-  return toHex(hash);
+  return base::encodeHex(hash);
 }
 
 }  // namespace
@@ -48,7 +41,7 @@ bool Account::isSocial() const { return xmpp::Jid(jid).domain() == kLiveDomain; 
 void Account::setPassword(const std::string& password) {
   std::array<unsigned char, kSaltBytes> random{};
   if (RAND_bytes(random.data(), random.size()) != 1) throw std::runtime_error("cannot make a salt");
-  salt = toHex(random);
+  salt = base::encodeHex(random);
   passwordHash = hashPassword(password, salt);
 }
 
@@ -60,7 +53,7 @@ bool Account::hasPassword(const std::string& password) const {
 std::string digestOf(const std::string& bytes) {
   Digest digest{};
   SHA256(bytesOf(bytes), bytes.size(), digest.data());
-  return toHex(digest);
+  return base::encodeHex(digest);
 }
 
 }  // namespace server

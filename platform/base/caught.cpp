@@ -1,31 +1,17 @@
 #include "base/caught.h"
 
-#include <mutex>
+#include "base/process_callback.h"
 
 namespace base {
 namespace {
 
-struct Watch {
-  std::mutex mutex;
-  CatchWatcher watcher;
-};
-
-// Never destroyed: a loop may still catch while the process exits.
-Watch& watch() {
-  static auto& watch = *new Watch;
-  return watch;
-}
+struct CatchWatch {};
+using Watch = ProcessCallback<CatchWatch, void(std::string_view where, std::string_view what)>;
 
 }  // namespace
 
-void watchCatches(CatchWatcher watcher) {
-  const std::lock_guard lock(watch().mutex);
-  watch().watcher = std::move(watcher);
-}
+void watchCatches(CatchWatcher watcher) { Watch::set(std::move(watcher)); }
 
-void reportCatch(std::string_view where, std::string_view what) {
-  const std::lock_guard lock(watch().mutex);
-  if (watch().watcher) watch().watcher(where, what);
-}
+void reportCatch(std::string_view where, std::string_view what) { Watch::call(where, what); }
 
 }  // namespace base

@@ -99,6 +99,14 @@ std::string encodeUtf8(std::u32string_view characters) {
   return text;
 }
 
+std::string encodeHex(std::span<const unsigned char> bytes) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string text;
+  text.reserve(2 * bytes.size());
+  for (const unsigned char byte : bytes) text += {kDigits[byte / 16], kDigits[byte % 16]};
+  return text;
+}
+
 std::string shorten(std::string_view text, int limit) {
   const std::u32string characters = decodeUtf8(text);
   if (std::ssize(characters) <= limit) return encodeUtf8(characters);

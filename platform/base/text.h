@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ std::string toLower(std::string_view text);
 // Every byte that is not part of a valid sequence reads as one U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
+
+// Two lower-case hexadecimal digits a byte.
+std::string encodeHex(std::span<const unsigned char> bytes);
 
 // A text of more than `limit` characters keeps its first `limit` - 2 and gains "..". With a limit below 2 it keeps all.
 std::string shorten(std::string_view text, int limit);

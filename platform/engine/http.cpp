@@ -1,19 +1,62 @@
 #include "engine/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+#include <openssl/ssl.h>
 
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace engine {
 namespace {
+
+// What the client calls of libcurl.
+// clang-format off
+#define LORBA_CURL_FUNCTIONS(X) \
+  X(global_init) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(multi_init) \
+  X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform) X(multi_info_read) X(multi_poll)
+// clang-format on
+
+// libcurl, and the many libraries for the protocols and logins that it knows, are loaded by the first transfer, on its
+// own thread, rather than with the game.
+struct Curl {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a member
+#define LORBA_CURL_FUNCTION(name) decltype(&curl_##name) name = nullptr;
+  LORBA_CURL_FUNCTIONS(LORBA_CURL_FUNCTION)
+#undef LORBA_CURL_FUNCTION
+};
+
+// Null if the library or one of its functions is missing; `error` then says why.
+const Curl* loadCurl(std::string& error) {
+  static std::string loadError;
+  static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+    // The name that libcurl has had since 2006.
+    void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      loadError = dlerror();
+      return std::nullopt;
+    }
+    Curl curl;
+    bool whole = true;
+#define LORBA_CURL_FUNCTION(name) \
+  whole &= (curl.name = reinterpret_cast<decltype(Curl::name)>(dlsym(library, "curl_" #name))) != nullptr;
+    LORBA_CURL_FUNCTIONS(LORBA_CURL_FUNCTION)
+#undef LORBA_CURL_FUNCTION
+    if (!whole) loadError = "libcurl lacks a function";
+    if (!whole || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+    return curl;
+  }();
+  error = loadError;
+  return loaded ? &*loaded : nullptr;
+}
 
 constexpr long kMaxRedirects = 10;
 constexpr int kAbortCheckMilliseconds = 20;
 constexpr const char* kProtocols = "http,https";
 
-using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+using EasyHandle = std::unique_ptr<CURL, decltype(Curl::easy_cleanup)>;
+using MultiHandle = std::unique_ptr<CURLM, decltype(Curl::multi_cleanup)>;
 
 std::size_t appendToBody(char* bytes, std::size_t size, std::size_t count, void* body) {
   try {
@@ -29,65 +72,71 @@ int reportProgress(void* watch, curl_off_t total, curl_off_t downloaded, curl_of
   return 0;
 }
 
-void configure(CURL* easy, const std::string& url, std::string& body, const HttpWatch& watch) {
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, reportProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &watch);
-  curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // An abort does not wait for a stalled name lookup.
+void configure(const Curl& curl, CURL* easy, const std::string& url, std::string& body, const HttpWatch& watch) {
+  curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+  curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, reportProgress);
+  curl.easy_setopt(easy, CURLOPT_XFERINFODATA, &watch);
+  curl.easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // An abort does not wait for a stalled name lookup.
 }
 
 // The easy interface looks at a stalled transfer only once a second, which quitting would have to wait for.
-CURLcode perform(CURL* easy, const HttpWatch& watch) {
-  const MultiHandle multi(curl_multi_init(), curl_multi_cleanup);
-  if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
+CURLcode perform(const Curl& curl, CURL* easy, const HttpWatch& watch) {
+  const MultiHandle multi(curl.multi_init(), curl.multi_cleanup);
+  if (!multi || curl.multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
 
   CURLcode result = CURLE_ABORTED_BY_CALLBACK;
   while (!watch.shouldAbort || !watch.shouldAbort()) {
     int count = 0;
-    if (curl_multi_perform(multi.get(), &count) != CURLM_OK) {
+    if (curl.multi_perform(multi.get(), &count) != CURLM_OK) {
       result = CURLE_FAILED_INIT;
       break;
     }
-    if (const CURLMsg* done = curl_multi_info_read(multi.get(), &count)) {
+    if (const CURLMsg* done = curl.multi_info_read(multi.get(), &count)) {
       result = done->data.result;
       break;
     }
-    curl_multi_poll(multi.get(), nullptr, 0, kAbortCheckMilliseconds, nullptr);
+    curl.multi_poll(multi.get(), nullptr, 0, kAbortCheckMilliseconds, nullptr);
   }
-  curl_multi_remove_handle(multi.get(), easy);
+  curl.multi_remove_handle(multi.get(), easy);
   return result;
 }
 
-HttpResponse failure(CURLcode code) { return {.transferCode = code, .errorText = curl_easy_strerror(code)}; }
+HttpResponse failure(const Curl& curl, CURLcode code) {
+  return {.transferCode = code, .errorText = curl.easy_strerror(code)};
+}
 
 }  // namespace
 
-void initializeHttp() { [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT); }
+// The TLS library registers its exit handler as it starts: before a static worker is made, the worker ends first.
+void initializeHttp() { [[maybe_unused]] static const int once = OPENSSL_init_ssl(0, nullptr); }
 
 HttpResponse httpGet(const std::string& url, const HttpWatch& watch) {
   initializeHttp();
-  const EasyHandle easy(curl_easy_init(), curl_easy_cleanup);
-  if (!easy) return failure(CURLE_FAILED_INIT);
+  std::string error;
+  const Curl* const curl = loadCurl(error);
+  if (!curl) return {.transferCode = CURLE_FAILED_INIT, .errorText = "cannot start libcurl: " + error};
+  const EasyHandle easy(curl->easy_init(), curl->easy_cleanup);
+  if (!easy) return failure(*curl, CURLE_FAILED_INIT);
 
   HttpResponse response;
-  configure(easy.get(), url, response.body, watch);
-  if (const CURLcode code = perform(easy.get(), watch); code != CURLE_OK) return failure(code);
+  configure(*curl, easy.get(), url, response.body, watch);
+  if (const CURLcode code = perform(*curl, easy.get(), watch); code != CURLE_OK) return failure(*curl, code);
 
   const char* contentType = nullptr;
-  curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &contentType);
+  curl->easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &contentType);
   if (contentType) response.contentType = contentType;
-  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
+  curl->easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
   return response;
 }
 

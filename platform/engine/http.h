@@ -22,7 +22,8 @@ struct HttpWatch {
   std::function<void(std::int64_t downloaded, std::int64_t total)> onProgress{};
 };
 
-// Starts libcurl, once. The operations below do it themselves.
+// Readies the TLS library, once, for the operations below, which do it themselves too. libcurl is loaded by the first
+// transfer.
 void initializeHttp();
 
 // One blocking GET, without time-out or retry. Only http and https are spoken, through at most 10 redirects, and

@@ -8,7 +8,7 @@ namespace engine {
 
 HttpWorker::HttpWorker(std::string threadName, std::function<void(std::string_view)> onException)
     : m_loop({.name = std::move(threadName), .onException = std::move(onException), .blocks = true}) {
-  // Starting libcurl now makes a static worker end before the TLS library's own exit handler runs.
+  // Starting the TLS library now makes a static worker end before the library's own exit handler runs.
   initializeHttp();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/files.h"
+#include "engine/geometry.h"
 #include "engine/sdl_surface.h"
 #include "engine/system_log.h"
 
@@ -24,12 +25,23 @@ std::optional<Image> toImage(Surface surface) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+  // Done once before any decoding, which may then run on several threads at once.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
   // Pictures come from other players too, so the library's many other decoders stay out of reach.
   Surface surface(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
   SDL_RWclose(stream);
   return toImage(std::move(surface));
+}
+
+void Image::premultiply() {
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    const unsigned alpha = pixels[i + 3];
+    for (std::size_t channel = 0; channel < 3 && alpha != kOpaque; ++channel) {
+      pixels[i + channel] = (pixels[i + channel] * alpha + 127) / kOpaque;
+    }
+  }
 }
 
 std::optional<Image> Image::load(const std::string& file) {

@@ -19,6 +19,9 @@ struct Image {
   // An asset, or an absolute path.
   static std::optional<Image> load(const std::string& file);
 
+  // Multiplies each colour by its alpha, as drawing wants it.
+  void premultiply();
+
   // As JPEG when the path ends in ".jpg" or ".jpeg", else as PNG.
   bool save(const std::string& path) const;
 

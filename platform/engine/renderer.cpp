@@ -46,15 +46,6 @@ void attachShader(GLuint program, GLenum type, std::initializer_list<const char*
   glDeleteShader(shader);
 }
 
-void premultiply(Image& image) {
-  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-    const unsigned alpha = image.pixels[i + 3];
-    for (std::size_t channel = 0; channel < 3 && alpha != kOpaque; ++channel) {
-      image.pixels[i + channel] = (image.pixels[i + channel] * alpha + 127) / kOpaque;
-    }
-  }
-}
-
 // The run of opaque texels through the middle of the picture's middle row, grown up and down while whole rows of it
 // stay opaque; in texels from the top left. A picture that is clear in its middle has none.
 std::optional<Rect> opaquePartOf(const Image& image) {
@@ -123,8 +114,7 @@ void Renderer::use(const Program& program, Size world) const {
 
 unsigned Renderer::upload(Texture& texture) {
   if (texture.m_uploaded) return *texture.m_uploaded;
-  Image image = texture.takePixels();
-  premultiply(image);
+  const Image image = texture.takePixels();
 
   GLuint name = 0;
   glGenTextures(1, &name);

@@ -1,6 +1,7 @@
 #include "engine/texture.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "base/numbers.h"
@@ -16,6 +17,7 @@ using Sheet = std::map<std::string, SpriteFrame>;
 
 std::map<std::string, TexturePtr> textures;
 std::map<std::string, Sheet> sheets;
+bool decodingAhead = false;
 
 bool hasNoTransparency(const Image& image) {
   for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
@@ -111,9 +113,22 @@ Texture::Texture(std::string name, Image image)
 Texture::Texture(Size size, std::function<std::optional<Image>()> paint)
     : m_size(size), m_opaque(false), m_paint(std::move(paint)) {}
 
-Texture::Texture(std::string name, Size size, std::string file) : m_name(std::move(name)), m_size(size) {
-  m_paint = [name = m_name, bytes = std::move(file)] {
+Texture::Texture(std::string name, Size size, std::string file)
+    : m_name(std::move(name)), m_size(size), m_premultiplied(true) {
+  std::function<std::optional<Image>()> decode = [bytes = std::move(file)] {
     auto image = Image::decode(bytes);
+    if (image) image->premultiply();
+    return image;
+  };
+  if (decodingAhead) {
+    // Shared, because a std::function must be copyable; the pixels are taken once.
+    auto pixels =
+        std::make_shared<std::future<std::optional<Image>>>(std::async(std::launch::async, std::move(decode)));
+    decode = [pixels] { return pixels->get(); };
+  }
+  // Logged here, on the game thread, when the picture is first needed.
+  m_paint = [name = m_name, decode = std::move(decode)] {
+    auto image = decode();
     if (!image) systemLog(LogPriority::kError, "engine", "Cannot decode the picture " + name);
     return image;
   };
@@ -129,8 +144,12 @@ bool Texture::isOpaque() {
 
 Image Texture::takePixels() {
   if (!m_pixels && m_paint) m_pixels = std::exchange(m_paint, {})();
-  return std::exchange(m_pixels, {}).value_or(Image{1, 1, {0, 0, 0, 0}});
+  Image image = std::exchange(m_pixels, {}).value_or(Image{1, 1, {0, 0, 0, 0}});
+  if (!m_premultiplied) image.premultiply();
+  return image;
 }
+
+void decodePicturesAhead(bool on) { decodingAhead = on; }
 
 Size pictureSize(const std::string& file) { return SpriteFrame::load(file).size; }
 

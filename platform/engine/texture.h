@@ -28,7 +28,8 @@ class Texture {
   Texture(std::string name, Image image);
   // For pixels that are costly to make and may never be needed.
   Texture(Size size, std::function<std::optional<Image>()> paint);
-  // A picture file, whose header gave the size; decoded when it is first needed.
+  // A picture file, whose header gave the size; decoded when it is first needed, or on a worker thread from the start
+  // while pictures are decoded ahead.
   Texture(std::string name, Size size, std::string file);
 
   const std::string& name() const { return m_name; }
@@ -39,7 +40,7 @@ class Texture {
  private:
   friend class Renderer;
 
-  // Once; a picture that cannot be made is clear.
+  // Once, premultiplied; a picture that cannot be made is clear.
   Image takePixels();
 
   std::string m_name;
@@ -47,8 +48,14 @@ class Texture {
   std::optional<bool> m_opaque;
   std::function<std::optional<Image>()> m_paint;
   std::optional<Image> m_pixels;  // made, and not yet drawn
+  bool m_premultiplied = false;   // as a picture file's pixels are once decoded
   std::shared_ptr<const unsigned> m_uploaded;
 };
+
+// While on, a picture file starts decoding on a worker thread as soon as it is loaded. That is for the first screen,
+// whose pictures are all drawn at once, while the window is still opening. Otherwise a picture is decoded when it is
+// first drawn, so that one that is never shown costs no memory.
+void decodePicturesAhead(bool on);
 
 // A picture's size; zero if it is missing.
 Size pictureSize(const std::string& file);

@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/renderer.h"
 #include "engine/system_log.h"
+#include "engine/texture.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,14 @@ Size fitToDesktop(Size frame) {
 Window::Window(Options options)
     : m_options(std::move(options)), m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
   startVideo(m_options.offscreen);
+  // The pictures of the first scene decode while the graphics driver starts.
+  decodePicturesAhead(true);
+}
+
+Window::~Window() { decodePicturesAhead(false); }
+
+void Window::open() {
+  if (m_renderer) return;
   request(m_options.attributes);
   const Size size = m_options.offscreen ? frameSize() : fitToDesktop(frameSize());
   m_window.reset(SDL_CreateWindow(title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -76,9 +85,9 @@ Window::Window(Options options)
     systemLog(LogPriority::kWarning, "engine", std::string(error.what()) + "; every frame is drawn whole");
     m_drawing = Drawing::kWhole;
   }
+  // What the scenes load from now on is decoded when it is first drawn.
+  decodePicturesAhead(false);
 }
-
-Window::~Window() = default;
 
 void Window::setKeepScreenOn(bool keepOn) { keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
@@ -103,6 +112,7 @@ Vec2 Window::toWorld(int x, int y) const {
 }
 
 bool Window::compose() {
+  open();
   if (const Scene* const scene = director().runningScene()) m_canvas.record(*scene, visibleSize());
   m_canvas.fill(m_next);
   return m_targetIsStale || m_windowIsStale || m_next != m_shown;

@@ -30,7 +30,8 @@ class Window {
     GlAttributes attributes;
   };
 
-  // Throws std::runtime_error, with a line for the user, if there is no display or no OpenGL ES.
+  // Throws std::runtime_error, with a line for the user, if there is no display. The window itself opens for the first
+  // frame, so that the first scene can be set up while the graphics driver starts.
   explicit Window(Options options);
   ~Window();
 
@@ -38,7 +39,8 @@ class Window {
   Size frameSize() const { return m_options.frameSize; }
   void setKeepScreenOn(bool keepOn);
 
-  // Works out the next picture. False if it is the one on the screen, which then needs no present().
+  // Works out the next picture. False if it is the one on the screen, which then needs no present(). The first call
+  // opens the window, and throws std::runtime_error, with a line for the user, if there is no OpenGL ES.
   bool compose();
   void present();
   // The next picture, drawn as present() would draw it.
@@ -46,7 +48,7 @@ class Window {
 
   Drawing drawing() const { return m_drawing; }
   // A driver that cannot keep a frame has every frame drawn whole, straight into the window.
-  void setDrawing(Drawing drawing) { m_drawing = m_target ? drawing : Drawing::kWhole; }
+  void setDrawing(Drawing drawing) { m_drawing = m_renderer && !m_target ? Drawing::kWhole : drawing; }
 
   // Waits for input or for wake(). False if the limit came first.
   bool awaitEvent(Seconds limit);
@@ -55,6 +57,7 @@ class Window {
   static void wake();
 
  private:
+  void open();
   Rect viewport() const;
   Vec2 toWorld(int x, int y) const;
   void handle(const SDL_Event& event);

@@ -6,6 +6,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "base/text.h"
+
 namespace zelvo {
 namespace {
 
@@ -33,11 +35,7 @@ std::string Digest::hex() const {
   unsigned size = 0;
   require(EVP_MD_CTX_copy_ex(finished.get(), m_context.get()) &&
           EVP_DigestFinal_ex(finished.get(), digest.data(), &size));
-
-  constexpr std::string_view kDigits = "0123456789abcdef";
-  std::string text;
-  for (const unsigned char byte : std::span(digest).first(size)) text += {kDigits[byte / 16], kDigits[byte % 16]};
-  return text;
+  return base::encodeHex(std::span(digest).first(size));
 }
 
 }  // namespace zelvo

@@ -23,24 +23,28 @@ template <class Service>
 class InstanceSlot {
  public:
   static Service& get() {
-    if (Service* instance = state().instance.load(std::memory_order_acquire)) return *instance;
+    if (Service* instance = find()) return *instance;
     const std::lock_guard lock(state().mutex);
-    if (!state().owner) {
-      state().owner.reset(new Service);  // NOLINT(cppcoreguidelines-owning-memory): constructors may be private
-      state().instance.store(state().owner.get(), std::memory_order_release);
-      if (!std::exchange(state().remembered, true)) instance_slots::remember(&destroy);
-    }
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): constructors may be private
+    if (!state().owner) hold(std::unique_ptr<Service>(new Service));
     return *state().owner;
   }
 
-  static void destroy() {
+  // The instance, or null while there is none. Any thread; makes none.
+  static Service* find() { return state().instance.load(std::memory_order_acquire); }
+
+  // For a service made with arguments, which get() cannot make: it takes the place of the instance, if any, which is
+  // destroyed once the slot has let go of it.
+  static void put(std::unique_ptr<Service> made) {
     std::unique_ptr<Service> gone;
     {
       const std::lock_guard lock(state().mutex);
-      state().instance.store(nullptr, std::memory_order_release);
       gone = std::move(state().owner);
+      hold(std::move(made));
     }
   }
+
+  static void destroy() { put(nullptr); }
 
  private:
   struct State {
@@ -49,6 +53,13 @@ class InstanceSlot {
     std::atomic<Service*> instance = nullptr;
     bool remembered = false;
   };
+
+  // Under the lock.
+  static void hold(std::unique_ptr<Service> made) {
+    state().owner = std::move(made);
+    state().instance.store(state().owner.get(), std::memory_order_release);
+    if (state().owner && !std::exchange(state().remembered, true)) instance_slots::remember(&destroy);
+  }
 
   static State& state() {
     static auto& state = *new State;

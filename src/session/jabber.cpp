@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "services/device_helper.h"
+#include "services/instance_slot.h"
 #include "services/log.h"
 #include "services/md5.h"
 #include "session/xmpp_client.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-// Never destroyed: a controller still there at exit would call services that are gone by then.
-std::unique_ptr<CJabber>& instance() {
-  static auto& slot = *new std::unique_ptr<CJabber>;
-  return slot;
-}
+using Slot = zelvo::InstanceSlot<CJabber>;
 
 }  // namespace
 
@@ -26,23 +23,22 @@ XmppClient* CJabber::iXmppClient = nullptr;
 void CJabber::init(std::unique_ptr<XmppClientSettings> settings) {
   if (!settings) return;
   destruct();
-  instance() = std::make_unique<CJabber>(Key(), std::move(settings));
+  Slot::put(std::make_unique<CJabber>(Key(), std::move(settings)));
 }
 
 void CJabber::destruct() {
-  std::unique_ptr<CJabber>& jabber = instance();
   // The XMPP thread ends first, while it can still reach the controller.
-  if (jabber) jabber->Clear(false);
-  jabber.reset();
+  if (CJabber* jabber = Slot::find()) jabber->Clear(false);
+  Slot::destroy();
 }
 
 CJabber& CJabber::getInstance() {
-  const std::unique_ptr<CJabber>& jabber = instance();
+  CJabber* jabber = Slot::find();
   if (!jabber) throw JabberException();
   return *jabber;
 }
 
-bool CJabber::exists() { return instance() != nullptr; }
+bool CJabber::exists() { return Slot::find() != nullptr; }
 
 CJabber::CJabber(Key, std::unique_ptr<XmppClientSettings> settings)
     : m_settings(std::move(settings)),

@@ -40,6 +40,12 @@ TEST(Numbers, StrictAndLenientReading) {
   EXPECT_EQ(base::saturatingTruncate(-1e30), INT64_MIN);
 }
 
+TEST(Hex, TwoLowerCaseDigitsAByte) {
+  constexpr unsigned char kBytes[] = {0x00, 0x0f, 0xa5, 0xff};
+  EXPECT_EQ(base::encodeHex(kBytes), "000fa5ff");
+  EXPECT_EQ(base::encodeHex({}), "");
+}
+
 TEST(Base64, RoundTripsAndRefusesOtherText) {
   EXPECT_EQ(base::encodeBase64("\0a\0b"s), "AGEAYg==");
   EXPECT_EQ(base::decodeBase64("AGEA\r\nYg=="), "\0a\0b"s);

@@ -235,6 +235,35 @@ TEST_F(Drawing, APictureIsDecodedWhenFirstDrawnAndLetGoWithTheLastSceneThatShowe
   EXPECT_EQ(kept.lock(), Texture::load("avatar_2.png"));
 }
 
+// Decoded ahead, as the first scene's pictures are while the window opens, or when first drawn.
+TEST_F(Drawing, APictureFileShowsItsColoursEitherWayAndADamagedOneIsLoggedWhenDrawn) {
+  std::string bytes = base::readFile(flag()).value();
+  std::fill(bytes.begin() + 45, bytes.end() - 20, '\x55');
+  const std::string spoiltFile = files::writablePath() + "spoilt.png";
+  ASSERT_TRUE(base::writeFileAtomically(spoiltFile, bytes));
+  const std::string clearFile = files::writablePath() + "clear.png";
+  ASSERT_TRUE((Image{1, 1, {255, 255, 255, 51}}).save(clearFile));
+
+  for (const bool ahead : {true, false}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when drawn");
+    const support::LogCapture log;
+    stage().removeAllChildren();
+    stage().add(std::make_unique<ColorLayer>(color::kBlue));
+    decodePicturesAhead(ahead);
+    stage().add(Sprite::create(flag()), {.at = {50, 50}});
+    stage().add(Sprite::create(clearFile), {.at = {150, 50}, .scale = 10});
+    const Sprite& spoilt = stage().add(Sprite::create(spoiltFile), {.at = {250, 50}});
+    decodePicturesAhead(false);
+    EXPECT_EQ(spoilt.size(), Size(100, 100));
+    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("Cannot decode")));
+    capture();
+    EXPECT_EQ(colorAt(50, 75), color::kRed);
+    EXPECT_EQ(colorAt(50, 25), color::kGreen);
+    EXPECT_EQ(colorAt(150, 50), (Color{51, 51, 255})) << "a fifth of white over blue";
+    EXPECT_THAT(log.text(), testing::HasSubstr("Cannot decode the picture " + spoiltFile));
+  }
+}
+
 TEST(HtmlText, KeepsHeadingsParagraphsAndItems) {
   EXPECT_THAT(textBlocksOf("<html><title>Rules</title><style>p{}</style><H1 id=a>Rules</H1><p>Roll\n  <b>&amp;</b> "
                            "win<ul><li>Six</ul><p"),

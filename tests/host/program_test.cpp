@@ -20,14 +20,15 @@ struct Outcome {
 };
 
 // Runs the program in the writable folder, without a display. `input` is both its standard input and the file "script".
-Outcome runProgram(const std::string& arguments, const std::string& input = "") {
+// `environment` holds further NAME=VALUE words for the program.
+Outcome runProgram(const std::string& arguments, const std::string& input = "", const std::string& environment = "") {
   const std::string folder = engine::files::writablePath();
   EXPECT_TRUE(base::writeFileAtomically(folder + "script", input));
   setenv("FOLDER", folder.c_str(), 1);
   setenv("PROGRAM", (host::builtAssets().parent_path() / "bin/lorba").c_str(), 1);
   const std::string command =
-      R"(cd "$FOLDER" && XDG_DATA_HOME="$FOLDER" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$PROGRAM" )" +
-      arguments + " <script >out 2>errors";
+      R"(cd "$FOLDER" && XDG_DATA_HOME="$FOLDER" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER )" + environment +
+      R"( "$PROGRAM" )" + arguments + " <script >out 2>errors";
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), base::readFile(folder + "out").value(), base::readFile(folder + "errors").value()};
 }
@@ -60,6 +61,14 @@ TEST(Program, StandardInputIsAnsweredLineByLine) {
               ContainsRegex("^ok\nfail: [^\n]*\nSprite main_menu/VynLorba_mainmenu_bg.png \\[0 0 640 1387\\]\n"
                             ".*Label \"LOGIN AS GUEST\" .*ok\nok\n\\{.*\"missing_assets\":\\[\\].*\\}\nok\nok\n$"));
   EXPECT_EQ(engine::Image::load(engine::files::writablePath() + "login.png").value().height, 780);
+}
+
+// The sound library and its codecs are many libraries, which a game that opens no sound device does without.
+TEST(Program, StartsWithoutTheSoundLibraries) {
+  const Outcome outcome = runProgram("--headless --script script", "wait 1\n", "LD_DEBUG=files");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_THAT(outcome.errors, HasSubstr("file=libSDL2-2.0.so.0"));
+  EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("SDL2_mixer")));
 }
 
 TEST(Program, PlaysOnAServerInAnotherProcess) {

@@ -21,10 +21,7 @@ TEST_F(KeepAlive, AnAnswerBringsASecondPingAtOnceAndTheNextCheckHalfAMinuteLater
   passTime(1s);
   EXPECT_EQ(pings(), 2u);
 
-  passTime(29s, 1s);
-  EXPECT_THAT(logouts, IsEmpty());
-  passTime(1s);
-  EXPECT_THAT(logouts, ElementsAre(Logout{}));
+  expectClosedAfter(30s);
 }
 
 TEST_F(KeepAlive, OnlyTheOwnServersAnswerCounts) {
@@ -47,10 +44,7 @@ TEST_F(KeepAlive, ASinglePingHasFifteenSecondsCheckedEveryFive) {
 
   passTime(1s);
   jabber().StartSinglePing();
-  passTime(18s, 1s);
-  EXPECT_THAT(logouts, IsEmpty());
-  passTime(1s);
-  EXPECT_THAT(logouts, ElementsAre(Logout{}));
+  expectClosedAfter(19s);
 }
 
 TEST_F(KeepAlive, AClosedSocketIsNoticedOnlyByTheTimeOut) {

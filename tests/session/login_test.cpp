@@ -157,10 +157,7 @@ TEST_F(Login, TheStateReadsConnectingUntilTheGameThreadHearsOfTheClose) {
 TEST_F(Login, AMuteServerEndsTheAttemptAfterThirtySeconds) {
   server.setScript({.acceptsLogin = false});
   jabber().LoginGuest("abc");
-  passTime(29s, 1s);
-  EXPECT_THAT(logouts, IsEmpty());
-  passTime(1s);
-  EXPECT_THAT(logouts, ElementsAre(Logout{}));
+  expectClosedAfter(30s);
 }
 
 TEST_F(Login, NoConnectionEndsTheAttemptAfterFifteenSeconds) {
@@ -171,10 +168,7 @@ TEST_F(Login, NoConnectionEndsTheAttemptAfterFifteenSeconds) {
     logouts.clear();
     jabber().GetSettings().server = address;
     jabber().LoginGuest("abc");
-    passTime(14s, 1s);
-    EXPECT_THAT(logouts, IsEmpty());
-    passTime(1s);
-    EXPECT_THAT(logouts, ElementsAre(Logout{}));
+    expectClosedAfter(15s);
   }
   EXPECT_EQ(server.connections(), 0);
 }

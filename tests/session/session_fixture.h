@@ -56,6 +56,14 @@ class SessionTest : public testing::Test {
     server.forget();
   }
 
+  // The session closes, with no error, once `time` has passed and not a second sooner.
+  void expectClosedAfter(base::Duration time) {
+    passTime(time - 1s, 1s);
+    EXPECT_THAT(logouts, IsEmpty());
+    passTime(1s);
+    EXPECT_THAT(logouts, ElementsAre(Logout{}));
+  }
+
   support::LogCapture log;
   support::FakeXmppServer server;
   std::vector<Logout> logouts;

@@ -82,10 +82,7 @@ TEST_F(Tasks, AnUnansweredRequestClosesTheSessionButAnUnreadableAnswerDoesNot) {
   server.send(iq("type='result' id='" + ask() + "'", "many"));
   passTime(40s, 1s);
   ask();
-  passTime(29s, 1s);
-  EXPECT_THAT(logouts, IsEmpty());
-  passTime(1s);
-  EXPECT_THAT(logouts, ElementsAre(Logout{}));
+  expectClosedAfter(30s);
   EXPECT_THAT(numbers, IsEmpty());
 }
 

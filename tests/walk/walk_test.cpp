@@ -1,4 +1,8 @@
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "base/text.h"
 #include "engine/settings.h"
@@ -18,8 +22,8 @@ using SnakeLadder::GameMode;
 class Walk;
 
 struct Stop {
-  const char* name;
-  void (*reach)(Walk&);
+  std::string name;
+  std::function<void(Walk&)> reach;
   // What a Part puts there on purpose.
   std::vector<Allowance> allowed;
 };
@@ -150,7 +154,7 @@ void dialog(Walk& walk, POPUP_TYPE kind, Buttons buttons, const std::string& tex
 // The pot's amount hangs under it, and in the player's own turn the whole board is the dice.
 const std::vector<Allowance> kOnTheBoard = {{.picture = "ingame_lorba.png"}, {.picture = "Dice_Rolling"}};
 
-const Stop kStops[] = {
+const Stop kOtherStops[] = {
     {"Login", [](Walk& w) { w.waitForLoginButtons(); }},
     {"Avatars",
      [](Walk& w) {
@@ -190,19 +194,11 @@ const Stop kStops[] = {
      [](Walk& w) { w.guest(), w.joinTable(GameMode::Classic); },
      // The clear margin of the searching bar's picture reaches over its caption.
      {{.picture = "findingfriends_searchbar"}}},
-    {"Invite", [](Walk& w) { w.guest(), w.tapAndSettle(picture("invite_button")); }},
     {"Challenge", [](Walk& w) { w.social(), w.tapAndSettle(picture("challenge_button")); }},
     {"Leaderboard",
      [](Walk& w) { w.social(), w.tapAndSettle(picture("leaderboard_button")); },
      // The list runs on under the footer with the count of picks.
      {{.picture = "friendselected_placeholder"}}},
-    {"Achievements",
-     [](Walk& w) { w.guest(), w.tapAndSettle(picture("achievement_button")); },
-     // The count stands under its bar, and CLAIM reaches over the row's right edge.
-     {{.picture = "progressbar_glass"}, {.picture = "store_content_placeholder"}}},
-    {"Store", [](Walk& w) { w.guest(), w.tapAndSettle(picture("store_button")); }},
-    {"Settings", [](Walk& w) { w.guest(), w.tapAndSettle(picture("settings_button")); }},
-    {"ProfileCard", [](Walk& w) { w.guest(), w.tapAndSettle(picture("profile_placeholder_bg")); }},
     {"FriendCode",
      [](Walk& w) {
        w.guest(), w.tapAndSettle(picture("invite_button"));
@@ -215,13 +211,6 @@ const Stop kStops[] = {
        w.tapAndSettle("CLASSIC");
      }},
     {"SocialPicker", [](Walk& w) { w.social(), w.openTablePicker(GameMode::Classic); }},
-    {"SocialInvite", [](Walk& w) { w.social(), w.tapAndSettle(picture("invite_button")); }},
-    {"SocialAchievements",
-     [](Walk& w) { w.social(), w.tapAndSettle(picture("achievement_button")); },
-     {{.picture = "progressbar_glass"}, {.picture = "store_content_placeholder"}}},
-    {"SocialStore", [](Walk& w) { w.social(), w.tapAndSettle(picture("store_button")); }},
-    {"SocialSettings", [](Walk& w) { w.social(), w.tapAndSettle(picture("settings_button")); }},
-    {"SocialProfileCard", [](Walk& w) { w.social(), w.tapAndSettle(picture("profile_placeholder_bg")); }},
     {"GuestLeaderboard", [](Walk& w) { w.guest(), w.tapAndSettle(picture("leaderboard_button")); }},
     {"GuestChallenge",
      [](Walk& w) {
@@ -296,9 +285,41 @@ const Stop kStops[] = {
      }},
 };
 
+// The screens that a button of the main menu opens in the same way for a guest and for a player logged in socially;
+// each is a stop for both.
+struct MenuScreen {
+  const char* name;
+  const char* button;
+  std::vector<Allowance> allowed;
+};
+
+const MenuScreen kMenuScreens[] = {
+    {"Invite", "invite_button"},
+    // The count stands under its bar, and CLAIM reaches over the row's right edge.
+    {"Achievements",
+     "achievement_button",
+     {{.picture = "progressbar_glass"}, {.picture = "store_content_placeholder"}}},
+    {"Store", "store_button"},
+    {"Settings", "settings_button"},
+    {"ProfileCard", "profile_placeholder_bg"},
+};
+
+std::vector<Stop> allStops() {
+  std::vector<Stop> stops(std::begin(kOtherStops), std::end(kOtherStops));
+  for (const MenuScreen& screen : kMenuScreens) {
+    for (const auto& [prefix, logIn] : {std::pair{"", &Walk::guest}, std::pair{"Social", &Walk::social}}) {
+      stops.push_back(
+          {.name = prefix + std::string(screen.name),
+           .reach = [logIn, button = screen.button](Walk& w) { (w.*logIn)(), w.tapAndSettle(picture(button)); },
+           .allowed = screen.allowed});
+    }
+  }
+  return stops;
+}
+
 std::string nameOf(const testing::TestParamInfo<Walk::ParamType>& info) {
   const auto& [stop, size] = info.param;
-  return base::format("%s_%.0fx%.0f", stop.name, size.width, size.height);
+  return base::format("%s_%.0fx%.0f", stop.name.c_str(), size.width, size.height);
 }
 
 TEST_P(Walk, ShowsEverythingWholeAndUncovered) {
@@ -307,14 +328,14 @@ TEST_P(Walk, ShowsEverythingWholeAndUncovered) {
   stop.reach(*this);
   // A folder to keep a picture of every stop in, to look at.
   if (const char* folder = std::getenv("LORBA_WALK_SHOTS")) {
-    player().shot(base::format("%s/%s-%.0fx%.0f.png", folder, stop.name, size.width, size.height));
+    player().shot(base::format("%s/%s-%.0fx%.0f.png", folder, stop.name.c_str(), size.width, size.height));
   }
   const std::vector<std::string> faults = layoutFaults(stop.allowed);
   EXPECT_THAT(faults, testing::IsEmpty()) << host::dumpTree();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Walk,
-                         testing::Combine(testing::ValuesIn(kStops),
+                         testing::Combine(testing::ValuesIn(allStops()),
                                           testing::Values(engine::Size{640, 960}, engine::Size{720, 1560})),
                          nameOf);
 
