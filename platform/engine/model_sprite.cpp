@@ -47,12 +47,12 @@ Action ModelSprite::playFrames(int first, int last, float framesPerSecond) {
 void ModelSprite::draw(Canvas& canvas) const {
   if (!isLoaded()) return;
   const Rgba tint(color(), opacity());
-  if (!m_shape || m_shape->frame != m_frame || m_shape->tint != tint) shape(tint);
-  canvas.drawTriangles({m_skin}, m_shape->shadow);
-  canvas.drawTriangles({m_skin}, m_shape->body);
+  const Shape& shape = m_shape && m_shape->frame == m_frame && m_shape->tint == tint ? *m_shape : reshape(tint);
+  canvas.drawTriangles({m_skin}, shape.shadow);
+  canvas.drawTriangles({m_skin}, shape.body);
 }
 
-void ModelSprite::shape(const Rgba& tint) const {
+const ModelSprite::Shape& ModelSprite::reshape(const Rgba& tint) const {
   const float frame = std::clamp<float>(m_frame - 1, 0, m_poses.size() - 1);
   const auto& before = m_poses[static_cast<std::size_t>(frame)];
   const auto& after = m_poses[static_cast<std::size_t>(std::ceil(frame))];
@@ -78,6 +78,7 @@ void ModelSprite::shape(const Rgba& tint) const {
     vertex.position += Vec2{0.08, -0.1} * m_width;
     vertex.color = {color::kBlack, opacity() / 3};
   }
+  return shape;
 }
 
 }  // namespace engine

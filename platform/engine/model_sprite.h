@@ -40,7 +40,7 @@ class ModelSprite : public Node {
     std::vector<Vertex> body;
   };
 
-  void shape(const Rgba& tint) const;
+  const Shape& reshape(const Rgba& tint) const;
 
   std::string m_file;
   TexturePtr m_skin;
