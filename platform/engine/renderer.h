@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -65,9 +66,12 @@ class Renderer {
   void drawBatches(const DrawList& list, Size world, const Rect& viewport, const Rect& limit);
   void applyClip(const DrawList::Clip& clip, Size world, const Rect& viewport, const Rect& limit) const;
 
+  // Made when first needed, since few screens grey a picture and each program costs the first frame time.
+  const Program& grey();
+
   Program m_plain;
   Program m_textured;
-  Program m_grey;
+  std::optional<Program> m_grey;
   // The names of textures that have died since the last frame. Textures may outlive the renderer.
   std::shared_ptr<std::vector<unsigned>> m_unused = std::make_shared<std::vector<unsigned>>();
 };
