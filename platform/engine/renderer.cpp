@@ -88,7 +88,7 @@ void pointAt(const Vec2* positions) {
 
 }  // namespace
 
-Renderer::Renderer() : m_plain(link(kPlainShader)), m_textured(link(kTexturedShader)), m_grey(link(kGreyShader)) {
+Renderer::Renderer() : m_plain(link(kPlainShader)), m_textured(link(kTexturedShader)) {
   glDisable(GL_DITHER);
   glEnableVertexAttribArray(kPosition);
 }
@@ -105,6 +105,11 @@ Renderer::Program Renderer::link(const char* fragmentSource) {
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("the graphics driver refuses the shaders");
   return {program, glGetUniformLocation(program, "worldSize")};
+}
+
+const Renderer::Program& Renderer::grey() {
+  if (!m_grey) m_grey = link(kGreyShader);
+  return *m_grey;
 }
 
 void Renderer::use(const Program& program, Size world) const {
@@ -319,7 +324,7 @@ void Renderer::drawBatches(const DrawList& list, Size world, const Rect& viewpor
       pointAt(list.vertices.data());
     }
     const Material& material = batch.material;
-    use(!material.texture ? m_plain : material.grey ? m_grey : m_textured, world);
+    use(!material.texture ? m_plain : material.grey ? grey() : m_textured, world);
     if (material.texture) glBindTexture(GL_TEXTURE_2D, upload(*material.texture));
     glBlendFunc(GL_ONE, material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     for (const auto& [first, count] : runs) {

@@ -72,9 +72,12 @@ class Renderer {
   bool covers(const DrawList& list, const DrawList::Piece& piece, const Rect& area);
   void applyClip(const DrawList::Clip& clip, Size world, const Rect& viewport, const Rect& limit) const;
 
+  // Made when first needed, since few screens grey a picture and each program costs the first frame time.
+  const Program& grey();
+
   Program m_plain;
   Program m_textured;
-  Program m_grey;
+  std::optional<Program> m_grey;
   // The names of textures that have died since the last frame. Textures may outlive the renderer.
   std::shared_ptr<std::vector<unsigned>> m_unused = std::make_shared<std::vector<unsigned>>();
   // Of the uploaded pictures that have one, a large upright rectangle of opaque texels, in texels from the top left.
