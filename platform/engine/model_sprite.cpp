@@ -60,7 +60,7 @@ const ModelSprite::Shape& ModelSprite::reshape(const Rgba& tint) const {
   const auto joint = [&](std::size_t i) { return before[i] + (after[i] - before[i]) * (frame - std::floor(frame)); };
 
   // The vectors are kept from pose to pose.
-  Shape& shape = m_shape ? *m_shape : m_shape.emplace();
+  Shape& shape = m_shape ? *m_shape : m_shape.emplace(Shape{});
   shape.frame = m_frame;
   shape.tint = tint;
   std::vector<Vertex>& body = shape.body;
