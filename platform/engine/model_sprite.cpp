@@ -46,33 +46,43 @@ Action ModelSprite::playFrames(int first, int last, float framesPerSecond) {
 
 void ModelSprite::draw(Canvas& canvas) const {
   if (!isLoaded()) return;
+  const Rgba tint(color(), opacity());
+  const Shape& shape = m_shape && m_shape->frame == m_frame && m_shape->tint == tint ? *m_shape : reshape(tint);
+  canvas.drawTriangles({m_skin}, shape.shadow);
+  canvas.drawTriangles({m_skin}, shape.body);
+}
+
+const ModelSprite::Shape& ModelSprite::reshape(const Rgba& tint) const {
   const float frame = std::clamp<float>(m_frame - 1, 0, m_poses.size() - 1);
   const auto& before = m_poses[static_cast<std::size_t>(frame)];
   const auto& after = m_poses[static_cast<std::size_t>(std::ceil(frame))];
   const std::size_t last = before.size() - 1;
   const auto joint = [&](std::size_t i) { return before[i] + (after[i] - before[i]) * (frame - std::floor(frame)); };
 
-  std::vector<Vertex> body;
+  // The vectors are kept from pose to pose.
+  Shape& shape = m_shape ? *m_shape : m_shape.emplace(Shape{});
+  shape.frame = m_frame;
+  shape.tint = tint;
+  std::vector<Vertex>& body = shape.body;
+  body.clear();
   body.reserve(last * 6);
   std::array<Vertex, 2> previous;
   for (std::size_t i = 0; i <= last; ++i) {
     const Vec2 along = joint(std::min(i + 1, last)) - joint(i > 0 ? i - 1 : 0);
     const Vec2 side = Vec2{-along.y, along.x} * (m_width / 2 / std::max(along.length(), 1e-6f));
     const float u = static_cast<float>(i) / last;
-    const Rgba tint(color(), opacity());
     const std::array rib{Vertex{joint(i) + side, {u, 0}, tint}, Vertex{joint(i) - side, {u, 1}, tint}};
     if (i > 0) body.insert(body.end(), {previous[0], previous[1], rib[1], previous[0], rib[1], rib[0]});
     previous = rib;
   }
 
   // Its shadow lifts the body off the board.
-  std::vector<Vertex> shadow = body;
-  for (Vertex& vertex : shadow) {
+  shape.shadow = body;
+  for (Vertex& vertex : shape.shadow) {
     vertex.position += Vec2{0.08, -0.1} * m_width;
     vertex.color = {color::kBlack, opacity() / 3};
   }
-  canvas.drawTriangles({m_skin}, shadow);
-  canvas.drawTriangles({m_skin}, body);
+  return shape;
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/canvas.h"
 #include "engine/node.h"
 #include "engine/texture.h"
 
@@ -28,11 +32,22 @@ class ModelSprite : public Node {
   void draw(Canvas& canvas) const override;
 
  private:
+  // The triangles of one pose, in the node's coordinates, kept while they stay the same.
+  struct Shape {
+    float frame = 0;
+    Rgba tint;
+    std::vector<Vertex> shadow;
+    std::vector<Vertex> body;
+  };
+
+  const Shape& reshape(const Rgba& tint) const;
+
   std::string m_file;
   TexturePtr m_skin;
   float m_width = 0;
   std::vector<std::vector<Vec2>> m_poses;
   float m_frame = 1;
+  mutable std::optional<Shape> m_shape;
 };
 
 }  // namespace engine

@@ -46,6 +46,32 @@ void attachShader(GLuint program, GLenum type, std::initializer_list<const char*
   glDeleteShader(shader);
 }
 
+// The run of opaque texels through the middle of the picture's middle row, grown up and down while whole rows of it
+// stay opaque; in texels from the top left. A picture that is clear in its middle has none.
+std::optional<Rect> opaquePartOf(const Image& image) {
+  const auto opaque = [&](int x, int y) {
+    return image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] == kOpaque;
+  };
+  const int middle = image.height / 2;
+  int left = image.width / 2;
+  if (image.width == 0 || image.height == 0 || !opaque(left, middle)) return std::nullopt;
+  int right = left + 1;
+  while (left > 0 && opaque(left - 1, middle)) --left;
+  while (right < image.width && opaque(right, middle)) ++right;
+  const auto wholeRow = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int top = middle;
+  int bottom = middle + 1;
+  while (top > 0 && wholeRow(top - 1)) --top;
+  while (bottom < image.height && wholeRow(bottom)) ++bottom;
+  return Rect{{static_cast<float>(left), static_cast<float>(top)},
+              {static_cast<float>(right - left), static_cast<float>(bottom - top)}};
+}
+
 void pointAt(const Vertex* vertices) {
   glEnableVertexAttribArray(kUv);
   glEnableVertexAttribArray(kColor);
@@ -62,7 +88,7 @@ void pointAt(const Vec2* positions) {
 
 }  // namespace
 
-Renderer::Renderer() : m_plain(link(kPlainShader)), m_textured(link(kTexturedShader)), m_grey(link(kGreyShader)) {
+Renderer::Renderer() : m_plain(link(kPlainShader)), m_textured(link(kTexturedShader)) {
   glDisable(GL_DITHER);
   glEnableVertexAttribArray(kPosition);
 }
@@ -81,6 +107,11 @@ Renderer::Program Renderer::link(const char* fragmentSource) {
   return {program, glGetUniformLocation(program, "worldSize")};
 }
 
+const Renderer::Program& Renderer::grey() {
+  if (!m_grey) m_grey = link(kGreyShader);
+  return *m_grey;
+}
+
 void Renderer::use(const Program& program, Size world) const {
   glUseProgram(program.name);
   glUniform2f(program.worldSize, world.width, world.height);
@@ -92,6 +123,7 @@ unsigned Renderer::upload(Texture& texture) {
 
   GLuint name = 0;
   glGenTextures(1, &name);
+  if (const std::optional<Rect> part = opaquePartOf(image)) m_opaqueParts[name] = *part;
   glBindTexture(GL_TEXTURE_2D, name);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -156,25 +188,148 @@ void Renderer::applyClip(const DrawList::Clip& clip, Size world, const Rect& vie
 }
 
 void Renderer::deleteUnused() {
+  for (const unsigned name : *m_unused) m_opaqueParts.erase(name);
   glDeleteTextures(static_cast<GLsizei>(m_unused->size()), m_unused->data());
   m_unused->clear();
 }
 
-void Renderer::drawBatches(const DrawList& list, Size world, const Rect& viewport, const Rect& limit) {
+namespace {
+
+// Whether `inner` lies within `outer`, edges included.
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.bottom() <= inner.bottom() &&
+         inner.top() <= outer.top();
+}
+
+// Whether the two overlap or touch.
+bool meets(const Rect& one, const Rect& other) {
+  return one.left() <= other.right() && other.left() <= one.right() && one.bottom() <= other.top() &&
+         other.bottom() <= one.top();
+}
+
+// The runs of a batch's vertices that may draw inside `reach`: the pieces that reach into it, and of a piece with
+// many triangles only the triangles that do. What is left out has no pixel there, so the pixels are the same.
+class Runs {
+ public:
+  explicit Runs(const Rect& reach) : m_reach(reach) {}
+
+  void clear() { m_runs.clear(); }
+  bool empty() const { return m_runs.empty(); }
+  auto begin() const { return m_runs.begin(); }
+  auto end() const { return m_runs.end(); }
+
+  void add(const DrawList& list, const DrawList::Piece& piece) {
+    if (!meets(piece.bounds, m_reach)) return;
+    // Below this, testing each triangle costs more than drawing it.
+    constexpr std::size_t kFewVertices = 12;
+    if (piece.count <= kFewVertices) return take(piece.first, piece.count);
+    const auto vertices = list.verticesOf(piece);
+    for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
+      const Vec2 one = vertices[first].position;
+      const Vec2 two = vertices[first + 1].position;
+      const Vec2 three = vertices[first + 2].position;
+      const Vec2 low{std::min({one.x, two.x, three.x}), std::min({one.y, two.y, three.y})};
+      const Vec2 high{std::max({one.x, two.x, three.x}), std::max({one.y, two.y, three.y})};
+      if (meets({low, {high.x - low.x, high.y - low.y}}, m_reach)) take(piece.first + first, 3);
+    }
+  }
+
+ private:
+  void take(std::size_t first, std::size_t count) {
+    if (!m_runs.empty() && m_runs.back().first + m_runs.back().second == first) {
+      m_runs.back().second += count;
+    } else {
+      m_runs.emplace_back(first, count);
+    }
+  }
+
+  Rect m_reach;
+  std::vector<std::pair<std::size_t, std::size_t>> m_runs;  // first vertex, count
+};
+
+}  // namespace
+
+// A piece covers an area when it is one upright picture or plain quad, drawn over what is under it, whose pixels there
+// are all opaque: each sample there, with its neighbours in the linear filter, falls on opaque texels.
+bool Renderer::covers(const DrawList& list, const DrawList::Piece& piece, const Rect& area) {
+  const DrawList::Batch& batch = list.batches[piece.batch];
+  const DrawList::Clip& clip = list.clips[batch.clip];
+  if (piece.count != 6 || batch.material.additive || !clip.stencils.empty()) return false;
+  if (!holds(clip.bounds, area) || !holds(piece.bounds, area)) return false;
+  const auto vertices = list.verticesOf(piece);
+  const Vertex& low = vertices[0];
+  const Vertex& across = vertices[1];
+  const Vertex& high = vertices[2];
+  const Vertex& up = vertices[5];
+  const bool upright = low.position.y == across.position.y && high.position.y == up.position.y &&
+                       low.position.x == up.position.x && across.position.x == high.position.x && vertices[3] == low &&
+                       vertices[4] == high && low.uv.y == across.uv.y && high.uv.y == up.uv.y && low.uv.x == up.uv.x &&
+                       across.uv.x == high.uv.x;
+  if (!upright || low.position.x == high.position.x || low.position.y == high.position.y) return false;
+  if (!std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == kOpaque; })) return false;
+  if (!batch.material.texture) return true;
+
+  const auto part = m_opaqueParts.find(upload(*batch.material.texture));
+  if (part == m_opaqueParts.end()) return false;
+  const Size texels = batch.material.texture->size();
+  const auto texelX = [&](float x) {
+    return (low.uv.x + (x - low.position.x) / (high.position.x - low.position.x) * (high.uv.x - low.uv.x)) *
+           texels.width;
+  };
+  const auto texelY = [&](float y) {
+    return (low.uv.y + (y - low.position.y) / (high.position.y - low.position.y) * (high.uv.y - low.uv.y)) *
+           texels.height;
+  };
+  const auto [left, right] = std::minmax({texelX(area.left()), texelX(area.right())});
+  const auto [bottom, top] = std::minmax({texelY(area.bottom()), texelY(area.top())});
+  // A linear sample reaches half a texel each way; one texel leaves room for rounding.
+  constexpr float kReach = 1;
+  const Rect& opaque = part->second;
+  return left >= opaque.left() + kReach && right <= opaque.right() - kReach && bottom >= opaque.bottom() + kReach &&
+         top <= opaque.top() - kReach;
+}
+
+std::optional<std::size_t> Renderer::coverOf(const DrawList& list, Size world, const Rect& viewport,
+                                             const Rect& limit) {
+  const Transform toWorld{
+      .a = world.width / viewport.size.width, .d = world.height / viewport.size.height, .offset = {}};
+  const Rect area = toWorld.bounds({limit.origin - viewport.origin, limit.size});
+  for (std::size_t index = list.pieces.size(); index-- > 0;) {
+    if (covers(list, list.pieces[index], area)) return index;
+  }
+  return std::nullopt;
+}
+
+void Renderer::drawBatches(const DrawList& list, Size world, const Rect& viewport, const Rect& limit,
+                           std::size_t firstPiece) {
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
+  // The limit in world coordinates, a pixel wider on each side, so that rounding never leaves out a triangle.
+  const Transform toWorld{
+      .a = world.width / viewport.size.width, .d = world.height / viewport.size.height, .offset = {}};
+  const Rect widened{limit.origin - viewport.origin - Vec2{1, 1}, {limit.size.width + 2, limit.size.height + 2}};
+  Runs runs(toWorld.bounds(widened));
   std::optional<std::size_t> clip;
-  for (const DrawList::Batch& batch : list.batches) {
-    if (toPixels(batch.bounds, world, viewport).intersection(limit).isEmpty()) continue;
+  auto piece = list.pieces.begin();
+  for (std::size_t index = 0; index < list.batches.size(); ++index) {
+    const DrawList::Batch& batch = list.batches[index];
+    runs.clear();
+    const bool reaches = !toPixels(batch.bounds, world, viewport).intersection(limit).isEmpty();
+    for (; piece != list.pieces.end() && piece->batch == index; ++piece) {
+      if (reaches && piece - list.pieces.begin() >= static_cast<std::ptrdiff_t>(firstPiece)) runs.add(list, *piece);
+    }
+    if (runs.empty()) continue;
     if (std::exchange(clip, batch.clip) != batch.clip) {
       applyClip(list.clips[batch.clip], world, viewport, limit);
       pointAt(list.vertices.data());
     }
     const Material& material = batch.material;
-    use(!material.texture ? m_plain : material.grey ? m_grey : m_textured, world);
+    use(!material.texture ? m_plain : material.grey ? grey() : m_textured, world);
     if (material.texture) glBindTexture(GL_TEXTURE_2D, upload(*material.texture));
     glBlendFunc(GL_ONE, material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    for (const auto& [first, count] : runs) {
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    }
   }
   glDisable(GL_STENCIL_TEST);
 }
@@ -197,8 +352,9 @@ void Renderer::redraw(const DrawList& list, Size world, const Rect& viewport, st
     if (pixels.isEmpty()) continue;
     glEnable(GL_SCISSOR_TEST);
     scissor(pixels);
-    if (!list.coversAll) glClear(GL_COLOR_BUFFER_BIT);
-    drawBatches(list, world, viewport, pixels);
+    const std::optional<std::size_t> cover = coverOf(list, world, viewport, pixels);
+    if (!cover && !list.coversAll) glClear(GL_COLOR_BUFFER_BIT);
+    drawBatches(list, world, viewport, pixels, cover.value_or(0));
   }
 }
 

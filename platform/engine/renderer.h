@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -61,15 +63,25 @@ class Renderer {
   void use(const Program& program, Size world) const;
   unsigned upload(Texture& texture);
   void deleteUnused();
-  // Draws the batches that reach into `limit`, which is in pixels, under a scissor to it.
-  void drawBatches(const DrawList& list, Size world, const Rect& viewport, const Rect& limit);
+  // Draws the batches that reach into `limit`, which is in pixels, under a scissor to it, from the piece `firstPiece`
+  // on.
+  void drawBatches(const DrawList& list, Size world, const Rect& viewport, const Rect& limit,
+                   std::size_t firstPiece = 0);
+  // The last piece that covers all of `limit` with opaque pixels, since nothing under it shows there.
+  std::optional<std::size_t> coverOf(const DrawList& list, Size world, const Rect& viewport, const Rect& limit);
+  bool covers(const DrawList& list, const DrawList::Piece& piece, const Rect& area);
   void applyClip(const DrawList::Clip& clip, Size world, const Rect& viewport, const Rect& limit) const;
+
+  // Made when first needed, since few screens grey a picture and each program costs the first frame time.
+  const Program& grey();
 
   Program m_plain;
   Program m_textured;
-  Program m_grey;
+  std::optional<Program> m_grey;
   // The names of textures that have died since the last frame. Textures may outlive the renderer.
   std::shared_ptr<std::vector<unsigned>> m_unused = std::make_shared<std::vector<unsigned>>();
+  // Of the uploaded pictures that have one, a large upright rectangle of opaque texels, in texels from the top left.
+  std::unordered_map<unsigned, Rect> m_opaqueParts;
 };
 
 }  // namespace engine

@@ -142,6 +142,101 @@ TEST_F(PartialDrawing, ATurningPictureMarksTheCellsThatItCoversNotItsWholeBox) {
   EXPECT_LT(pixels, 0.85 * box.size.width * box.size.height);
 }
 
+// A changed area draws only the triangles of a long shape that reach into it; the ones that cross its edge must be
+// drawn too.
+TEST_F(PartialDrawing, ALongShapeCrossingSmallChangesGivesTheWholeFramesPixels) {
+  const std::string model = files::writablePath() + "snake.model";
+  ASSERT_TRUE(Image::load("avatar_1.png")->save(files::writablePath() + "skin.png"));
+  std::string spine = "lorba-model 1\n\"skin.png\" 36 1 60\n";
+  for (int joint = 0; joint < 60; ++joint) {
+    spine += std::to_string(joint * 9) + " " + std::to_string(40 * std::sin(joint / 4.0) + joint * 12) + " ";
+  }
+  ASSERT_TRUE(base::writeFileAtomically(model, spine + "\n"));
+  stage().add(std::make_unique<ColorLayer>(Color{40, 20, 90}));
+  stage().add(std::make_unique<ModelSprite>(model), {.at = {40, 100}, .rotation = 7});
+  Sprite& marker = stage().add(Sprite::create("avatar_2.png"), {.at = {60, 140}, .scale = 0.3f});
+  Sprite& other = stage().add(Sprite::create("avatar_3.png"), {.at = {500, 820}, .scale = 0.2f});
+  ASSERT_EQ(pixelsUnlikeTheWholeFrame(), 0);
+  for (int step = 1; step <= 12; ++step) {
+    marker.setPosition({60 + step * 37.f, 140 + step * 51.f});
+    other.setPosition({500 - step * 29.f, 820 - step * 47.f});
+    frame();
+    EXPECT_EQ(pixelsUnlikeTheWholeFrame(), 0) << "at step " << step;
+  }
+}
+
+// What lies under an opaque picture is left out where the picture covers a changed area; its clear rim, a turn or
+// a touch of transparency must keep it in.
+TEST_F(PartialDrawing, WhatAnOpaquePictureHidesIsLeftOutWithTheSamePixels) {
+  Image framed{120, 90};
+  for (int y = 0; y < framed.height; ++y) {
+    for (int x = 0; x < framed.width; ++x) {
+      const bool rim = std::min({x, y, framed.width - 1 - x, framed.height - 1 - y}) < 10;
+      const auto shade = static_cast<std::uint8_t>(x * 2);
+      framed.pixels.insert(framed.pixels.end(),
+                           {shade, 90, static_cast<std::uint8_t>(y * 2), rim ? std::uint8_t{120} : std::uint8_t{255}});
+    }
+  }
+  ASSERT_TRUE(framed.save(files::writablePath() + "framed.png"));
+  stage().add(std::make_unique<ColorLayer>(Color{40, 20, 90}));
+  Sprite& under = stage().add(Sprite::create("avatar_1.png"), {.at = {300, 470}, .scale = 0.15f});
+  // From (155, 345) to (515, 615), with a rim 30 wide; the area is counted in cells of 32 from the lower left.
+  Sprite& cover = stage().add(Sprite::create(files::writablePath() + "framed.png"), {.at = {335, 480}, .scale = 3});
+  Sprite& over = stage().add(Sprite::create("avatar_2.png"), {.at = {320, 480}, .scale = 0.25f});
+  ASSERT_EQ(pixelsUnlikeTheWholeFrame(), 0);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"under the middle",
+       [&] {
+         under.setPosition({330, 480});
+       }},
+      {"over the middle",
+       [&] {
+         over.setPosition({350, 500});
+       }},
+      {"under the rim",
+       [&] {
+         under.setPosition({178, 470});
+       }},
+      {"over the rim",
+       [&] {
+         over.setPosition({180, 560});
+       }},
+      {"to let some through", [&] { cover.setOpacity(200); }},
+      {"under a cover that lets some through",
+       [&] {
+         under.setPosition({330, 470});
+       }},
+      {"to turn the cover",
+       [&] {
+         cover.setOpacity(kOpaque);
+         cover.setRotation(1);
+       }},
+      {"under a turned cover",
+       [&] {
+         under.setPosition({300, 500});
+       }},
+      {"to flip the cover",
+       [&] {
+         cover.setRotation(0);
+         cover.setFlippedX(true);
+       }},
+      {"under a flipped cover",
+       [&] {
+         under.setPosition({340, 460});
+       }},
+      {"under a flipped cover's rim",
+       [&] {
+         under.setPosition({178, 500});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    frame();
+    EXPECT_EQ(pixelsUnlikeTheWholeFrame(), 0) << "after a change " << what;
+  }
+}
+
 // Frames run at 60 a second; a frame that shows what the last one showed is not drawn.
 TEST_F(PartialDrawing, AnAnimationCostsARedrawOnlyWhenItsPictureChanges) {
   const std::string model = files::writablePath() + "worm.model";

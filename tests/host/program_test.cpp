@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <cstring>
+#include <set>
+
 #include "base/clock.h"
 #include "base/files.h"
 #include "engine/files.h"
@@ -69,6 +72,33 @@ TEST(Program, StartsWithoutTheSoundLibraries) {
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_THAT(outcome.errors, HasSubstr("file=libSDL2-2.0.so.0"));
   EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("SDL2_mixer")));
+}
+
+// The dynamic names that a library defines, as `nm` lists them.
+std::set<std::string> exportedNames(const std::filesystem::path& library) {
+  setenv("LIBRARY", library.c_str(), 1);
+  const std::unique_ptr<FILE, int (*)(FILE*)> listing(popen(R"(nm -D --defined-only --format=posix "$LIBRARY")", "r"),
+                                                      pclose);
+  std::set<std::string> names;
+  char line[4096];
+  while (listing && std::fgets(line, sizeof line, listing.get())) names.insert(std::strtok(line, " "));
+  return names;
+}
+
+TEST(Library, ShowsTheAppAllItsJavaEntriesAndNothingOfItsInside) {
+  const std::filesystem::path folder = host::builtAssets().parent_path() / "lib";
+  const std::set<std::string> shown = exportedNames(folder / "liblorba.so");
+  const auto javaEntries = [](const std::set<std::string>& names) {
+    std::set<std::string> entries;
+    std::ranges::copy_if(names, std::inserter(entries, entries.end()),
+                         [](auto& name) { return name.starts_with("Java_"); });
+    return entries;
+  };
+  const std::set<std::string> all = exportedNames(folder / "liblorba_testing.so");
+  EXPECT_GT(javaEntries(all).size(), 20U);
+  EXPECT_EQ(javaEntries(shown), javaEntries(all));
+  EXPECT_TRUE(shown.contains("lorba_start"));
+  EXPECT_FALSE(std::ranges::any_of(shown, [](const std::string& name) { return name.starts_with("_Z"); }));
 }
 
 TEST(Program, PlaysOnAServerInAnotherProcess) {
