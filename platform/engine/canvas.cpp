@@ -147,9 +147,15 @@ void Canvas::drawRect(const Material& material, const Rect& rect, const Rect& uv
 
 void Canvas::drawTriangles(const Material& material, std::span<const Vertex> vertices) {
   const std::size_t first = m_vertices.size();
-  for (const Vertex& vertex : vertices) m_vertices.push_back({m_transform(vertex.position), vertex.uv, vertex.color});
-  const Rect bounds =
-      boundsOf(std::span(m_vertices).subspan(first), &Vertex::position).intersection(m_clips[m_clip].bounds);
+  Vec2 low{INFINITY, INFINITY};
+  Vec2 high = -low;
+  for (const Vertex& vertex : vertices) {
+    const Vec2 position = m_transform(vertex.position);
+    low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+    high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    m_vertices.push_back({position, vertex.uv, vertex.color});
+  }
+  const Rect bounds = Rect{low, {high.x - low.x, high.y - low.y}}.intersection(m_clips[m_clip].bounds);
   if (bounds.isEmpty()) return m_vertices.resize(first);
   m_items.push_back({m_node, bounds, {material, m_clip, first, vertices.size()}});
 }

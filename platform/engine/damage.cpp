@@ -11,8 +11,9 @@
 namespace engine {
 namespace {
 
-// More rectangles cost more passes over the draw list than the pixels that they spare.
-constexpr std::size_t kMostRectangles = 24;
+// Each rectangle is a pass over the draw list, and a software rasteriser bins every triangle again for each; beyond a
+// few, that costs more than the pixels that a tighter area spares.
+constexpr std::size_t kMostRectangles = 8;
 
 // The pieces of `after` that have their twin in `before`, by its index there.
 std::vector<std::optional<std::size_t>> matchPieces(const DrawList& before, const DrawList& after) {

@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/events.h"
 #include "engine/game_thread.h"
+#include "engine/memory.h"
 #include "engine/settings.h"
 #include "engine/system_log.h"
 #include "engine/texture.h"
@@ -42,7 +43,10 @@ void resetDirector() {
   directorSlot().reset();
 }
 
-Director::Director() { m_timers.enter(); }
+Director::Director() {
+  memory::keepPicturesApart();
+  m_timers.enter();
+}
 
 Director::~Director() = default;
 
@@ -113,7 +117,9 @@ void Director::update(Seconds elapsed) {
 }
 
 void Director::letPicturesGo() {
-  if (std::exchange(m_picturesToLetGo, false)) Texture::removeUnused();
+  if (!std::exchange(m_picturesToLetGo, false)) return;
+  Texture::removeUnused();
+  memory::giveBackFreed();
 }
 
 bool Director::isIdle() const {

@@ -50,10 +50,15 @@ std::optional<std::filesystem::path> find(const std::string& name) {
 
 bool exists(const std::string& name) { return find(name).has_value(); }
 
+std::optional<std::filesystem::path> locate(const std::string& name) {
+  auto path = find(name);
+  if (!path && !name.empty() && !name.starts_with('/')) reportMissing(name);
+  return path;
+}
+
 std::optional<std::string> read(const std::string& name) {
-  if (const auto path = find(name)) return base::readFile(*path);
-  if (!name.empty() && !name.starts_with('/')) reportMissing(name);
-  return std::nullopt;
+  const auto path = locate(name);
+  return path ? base::readFile(*path) : std::nullopt;
 }
 
 void reportMissing(const std::string& name) {

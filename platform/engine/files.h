@@ -20,6 +20,8 @@ void setAssetFolders(std::vector<std::filesystem::path> folders);
 std::optional<std::filesystem::path> find(const std::string& name);
 bool exists(const std::string& name);
 
+// Where an asset lies, as find() tells; one that is not there is logged and counted as missing.
+std::optional<std::filesystem::path> locate(const std::string& name);
 // The bytes of an asset, or of an absolute path. An asset that is not there is logged and counted as missing.
 std::optional<std::string> read(const std::string& name);
 

@@ -42,19 +42,18 @@ struct Font::Face {
   }
 };
 
-// Faces stay open for the life of the process; a game uses a few dozen.
+// Faces stay open for the life of the process; a game uses a few dozen. Each reads from its file what it needs when it
+// needs it, so that no face holds a copy of the whole font.
 const Font::Face* Font::face(const std::string& file, int pixels) {
   static auto& faces = *new std::map<std::pair<std::string, int>, Face>;
-  static auto& contents = *new std::map<std::string, std::optional<std::string>>;
   if (!TTF_WasInit()) TTF_Init();
 
   const auto [entry, isNew] = faces.try_emplace({file, pixels});
   TTF_Font*& font = entry->second.font;
   if (isNew) {
-    if (!contents.contains(file)) contents[file] = files::read(file);
-    const auto& bytes = contents[file];
-    if (bytes) font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixels);
-    if (bytes && !font) systemLog(LogPriority::kError, "engine", "Cannot read the font " + file);
+    const auto path = files::locate(file);
+    if (path) font = TTF_OpenFontRW(SDL_RWFromFile(path->c_str(), "rb"), 1, pixels);
+    if (path && !font) systemLog(LogPriority::kError, "engine", "Cannot read the font " + file);
     if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     if (font && file == kDevanagariFace) TTF_SetFontScriptName(font, "Deva");
   }

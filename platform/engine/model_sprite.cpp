@@ -59,8 +59,12 @@ const ModelSprite::Shape& ModelSprite::reshape(const Rgba& tint) const {
   const std::size_t last = before.size() - 1;
   const auto joint = [&](std::size_t i) { return before[i] + (after[i] - before[i]) * (frame - std::floor(frame)); };
 
-  Shape& shape = m_shape.emplace(Shape{.frame = m_frame, .tint = tint});
+  // The vectors are kept from pose to pose.
+  Shape& shape = m_shape ? *m_shape : m_shape.emplace(Shape{});
+  shape.frame = m_frame;
+  shape.tint = tint;
   std::vector<Vertex>& body = shape.body;
+  body.clear();
   body.reserve(last * 6);
   std::array<Vertex, 2> previous;
   for (std::size_t i = 0; i <= last; ++i) {

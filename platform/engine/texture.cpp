@@ -12,7 +12,19 @@
 namespace engine {
 namespace {
 
-using Sheet = std::map<std::string, SpriteFrame>;
+// A sheet's frames hold no picture: the picture is found, or loaded again, when a frame is asked for, so that it goes
+// with the last node that shows it, as other pictures do.
+struct Sheet {
+  std::string picture;
+  std::weak_ptr<Texture> texture;
+  std::map<std::string, SpriteFrame> frames;
+
+  TexturePtr load() {
+    TexturePtr loaded = texture.lock();
+    if (!loaded) texture = loaded = Texture::load(picture);
+    return loaded;
+  }
+};
 
 std::map<std::string, TexturePtr> textures;
 std::map<std::string, Sheet> sheets;
@@ -33,15 +45,14 @@ std::vector<double> numbersIn(const std::string& text) {
   return numbers;
 }
 
-SpriteFrame readFrame(const std::string& name, const PropertyList& entry, TexturePtr texture) {
+SpriteFrame readFrame(const std::string& name, const PropertyList& entry) {
   const auto place = numbersIn(entry["frame"].text());
   const auto offset = numbersIn(entry["offset"].text());
   const auto whole = numbersIn(entry["sourceSize"].text());
   const bool rotated = entry["rotated"].text() == "true";
   const Size part{place[2], place[3]};
   const Size size = whole[0] > 0 ? Size{whole[0], whole[1]} : part;
-  return {.texture = std::move(texture),
-          .name = name,
+  return {.name = name,
           .size = size,
           .source = {{place[0], place[1]}, rotated ? Size{part.height, part.width} : part},
           .trimmed = {size.centre() - part.centre() + Vec2{offset[0], offset[1]}, part},
@@ -81,15 +92,17 @@ TexturePtr Texture::load(const std::string& file) {
   if (!bytes) return nullptr;
   TexturePtr texture;
   // A file that is whole is trusted to decode; any other is decoded now, so that a damaged one gives no texture.
+  const bool isAsset = !file.starts_with('/');
   if (const std::optional<Size> size = wholePictureSize(*bytes)) {
-    texture = std::make_shared<Texture>(file, *size, std::move(*bytes));
+    // An asset that waits to be drawn is read again then; one that is decoded ahead needs its bytes at once.
+    texture = std::make_shared<Texture>(file, *size, isAsset && !decodingAhead ? std::nullopt : std::move(bytes));
   } else if (auto image = Image::decode(*bytes)) {
     texture = std::make_shared<Texture>(file, std::move(*image));
   } else {
     systemLog(LogPriority::kError, "engine", "Cannot decode the picture " + file);
     return nullptr;
   }
-  if (!file.starts_with('/')) textures.emplace(file, texture);
+  if (isAsset) textures.emplace(file, texture);
   return texture;
 }
 
@@ -112,10 +125,11 @@ Texture::Texture(std::string name, Image image)
 Texture::Texture(Size size, std::function<std::optional<Image>()> paint)
     : m_size(size), m_opaque(false), m_paint(std::move(paint)) {}
 
-Texture::Texture(std::string name, Size size, std::string file)
+Texture::Texture(std::string name, Size size, std::optional<std::string> bytes)
     : m_name(std::move(name)), m_size(size), m_premultiplied(true) {
-  std::function<std::optional<Image>()> decode = [bytes = std::move(file)] {
-    auto image = Image::decode(bytes);
+  std::function<std::optional<Image>()> decode = [name = m_name, bytes = std::move(bytes)] {
+    const std::optional<std::string> read = bytes ? std::nullopt : files::read(name);
+    auto image = Image::decode(bytes ? *bytes : read.value_or(""));
     if (image) image->premultiply();
     return image;
   };
@@ -163,19 +177,24 @@ void frame_cache::addSheet(const std::string& file) {
   const auto list = PropertyList::load(file);
   if (!list) return;
   const auto folder = std::filesystem::path(file).parent_path();
-  const TexturePtr texture = Texture::load(folder / (*list)["metadata"]["textureFileName"].text());
-  if (!texture) return;
-  for (const auto& [name, entry] : (*list)["frames"].entries()) sheets[file][name] = readFrame(name, entry, texture);
+  Sheet sheet{.picture = folder / (*list)["metadata"]["textureFileName"].text()};
+  if (!sheet.load()) return;
+  for (const auto& [name, entry] : (*list)["frames"].entries()) sheet.frames[name] = readFrame(name, entry);
+  sheets.emplace(file, std::move(sheet));
 }
 
 void frame_cache::removeSheet(const std::string& file) {
   const auto sheet = sheets.extract(file);
-  if (sheet) textures.erase(sheet.mapped().begin()->second.texture->name());
+  if (sheet) textures.erase(sheet.mapped().picture);
 }
 
 SpriteFrame frame_cache::find(const std::string& name) {
-  for (const auto& [file, sheet] : sheets) {
-    if (const auto found = sheet.find(name); found != sheet.end()) return found->second;
+  for (auto& [file, sheet] : sheets) {
+    const auto found = sheet.frames.find(name);
+    if (found == sheet.frames.end()) continue;
+    SpriteFrame frame = found->second;
+    frame.texture = sheet.load();
+    if (frame) return frame;
   }
   files::reportMissing(name);
   return {};

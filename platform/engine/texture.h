@@ -29,8 +29,9 @@ class Texture {
   // For pixels that are costly to make and may never be needed.
   Texture(Size size, std::function<std::optional<Image>()> paint);
   // A picture file, whose header gave the size; decoded when it is first needed, or on a worker thread from the start
-  // while pictures are decoded ahead.
-  Texture(std::string name, Size size, std::string file);
+  // while pictures are decoded ahead. Without its bytes, the asset of that name is read again then: a picture may wait
+  // long to be drawn, and its file would cost memory all that time.
+  Texture(std::string name, Size size, std::optional<std::string> bytes);
 
   const std::string& name() const { return m_name; }
   Size size() const { return m_size; }

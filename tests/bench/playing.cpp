@@ -105,7 +105,16 @@ class Session : public support::GameTest {
     playUntil([] { return shows("NEW TABLE"); });
     player().back();
     player().see(picture("mainmenu_settings_button"));
+    const long drawn = game().frames().statistics().framesDrawn;
     player().wait(10s);
+    // A sped-up game draws in at most a fifth of the real time, so ten seconds of it may pass before the window shows
+    // the main menu; until then the window holds the game's last frame and its pictures, as on a real screen it does
+    // for a frame at most.
+    if (game().frames().statistics().framesDrawn == drawn) {
+      game().frames().setSpeed(1);
+      player().until([&] { return game().frames().statistics().framesDrawn > drawn; }, "the main menu drawn");
+      game().frames().setSpeed(kFastForward);
+    }
   }
 
   ScreenCost screenCost() {

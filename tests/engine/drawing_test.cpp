@@ -235,6 +235,47 @@ TEST_F(Drawing, APictureIsDecodedWhenFirstDrawnAndLetGoWithTheLastSceneThatShowe
   EXPECT_EQ(kept.lock(), Texture::load("avatar_2.png"));
 }
 
+// A picture that waits to be drawn holds no copy of its file, which would cost as much memory as the file for as long
+// as it waits; the asset is read again when it is first drawn.
+TEST_F(Drawing, AnAssetThatWaitsToBeDrawnIsReadWhenFirstDrawn) {
+  files::setAssetFolders({files::writablePath()});
+  const std::string file = files::writablePath() + "waiting.png";
+  std::filesystem::copy_file(flag(), file);
+  stage().add(Sprite::create("waiting.png"), {.at = {50, 50}});
+  Image blue{100, 100};
+  for (int pixel = 0; pixel < 100 * 100; ++pixel) blue.pixels.insert(blue.pixels.end(), {0, 0, 255, 255});
+  ASSERT_TRUE(blue.save(file));
+  capture();
+  EXPECT_EQ(colorAt(50, 80), color::kBlue);
+}
+
+TEST_F(Drawing, ASheetKeepsItsFramesButLetsItsPictureGoWithTheLastSceneThatShowedIt) {
+  flag();
+  const std::string sheet = files::writablePath() + "halves.plist";
+  ASSERT_TRUE(base::writeFileAtomically(
+      sheet,
+      "<plist><dict><key>frames</key><dict>"
+      "<key>flag_top.png</key><dict><key>frame</key><string>{{0,0},{100,50}}</string></dict>"
+      "<key>flag_bottom.png</key><dict><key>frame</key><string>{{0,50},{100,50}}</string></dict></dict>"
+      "<key>metadata</key><dict><key>textureFileName</key><string>flag.png</string></dict></dict></plist>"));
+  frame_cache::addSheet(sheet);
+  const Sprite& top = stage().add(std::make_unique<Sprite>(frame_cache::find("flag_top.png")), {.at = {50, 50}});
+  stage().add(std::make_unique<Sprite>(frame_cache::find("flag_bottom.png")), {.at = {150, 50}});
+  capture();
+  const std::weak_ptr<Texture> shown = top.frame().texture;
+  EXPECT_EQ(shown.lock(), frame_cache::find("flag_bottom.png").texture) << "the frames share their picture";
+
+  director().replaceScene(Scene::with(std::make_unique<Layer>()));
+  frame();
+  capture();
+  EXPECT_TRUE(shown.expired());
+
+  stage().add(std::make_unique<Sprite>(frame_cache::find("flag_bottom.png")), {.at = {50, 50}});
+  capture();
+  EXPECT_EQ(colorAt(50, 50), color::kGreen);
+  frame_cache::removeSheet(sheet);
+}
+
 // Decoded ahead, as the first scene's pictures are while the window opens, or when first drawn.
 TEST_F(Drawing, APictureFileShowsItsColoursEitherWayAndADamagedOneIsLoggedWhenDrawn) {
   std::string bytes = base::readFile(flag()).value();
