@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <memory>
+
 #include "engine/files.h"
 #include "engine/geometry.h"
 #include "engine/sdl_surface.h"
@@ -42,6 +44,27 @@ void Image::premultiply() {
       pixels[i + channel] = (pixels[i + channel] * alpha + 127) / kOpaque;
     }
   }
+}
+
+std::future<std::optional<Image>> makeElsewhere(std::function<std::optional<Image>()> make) {
+  struct Job {
+    std::function<std::optional<Image>()> make;
+    std::promise<std::optional<Image>> result;
+  };
+  auto job = std::make_unique<Job>(Job{std::move(make), {}});
+  std::future<std::optional<Image>> result = job->result.get_future();
+  const auto run = [](void* data) {
+    const std::unique_ptr<Job> mine(static_cast<Job*>(data));
+    mine->result.set_value(mine->make());
+    return 0;
+  };
+  if (SDL_Thread* const thread = SDL_CreateThread(run, "picture", job.get())) {
+    static_cast<void>(job.release());  // the thread's now
+    SDL_DetachThread(thread);
+  } else {
+    job->result.set_value(job->make());
+  }
+  return result;
 }
 
 std::optional<Image> Image::load(const std::string& file) {

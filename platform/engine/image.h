@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +29,8 @@ struct Image {
 
   const std::uint8_t* pixel(int x, int row) const { return &pixels[(static_cast<std::size_t>(row) * width + x) * 4]; }
 };
+
+// Runs `make` on a thread of SDL's own, which, unlike other threads, gives back what SDL keeps for it when it ends.
+std::future<std::optional<Image>> makeElsewhere(std::function<std::optional<Image>()> make);
 
 }  // namespace engine

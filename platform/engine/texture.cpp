@@ -1,7 +1,6 @@
 #include "engine/texture.h"
 
 #include <algorithm>
-#include <future>
 #include <map>
 
 #include "base/numbers.h"
@@ -152,8 +151,7 @@ Texture::Texture(std::string name, Size size, std::optional<std::string> bytes)
   };
   if (decodingAhead) {
     // Shared, because a std::function must be copyable; the pixels are taken once.
-    auto pixels =
-        std::make_shared<std::future<std::optional<Image>>>(std::async(std::launch::async, std::move(decode)));
+    auto pixels = std::make_shared<std::future<std::optional<Image>>>(makeElsewhere(std::move(decode)));
     decode = [pixels] { return pixels->get(); };
   }
   // Logged here, on the game thread, when the picture is first needed.
