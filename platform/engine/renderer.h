@@ -49,6 +49,8 @@ class Renderer {
   // none.
   void copy(const FrameTarget& target, const Rect& viewport, Size world, std::span<const Rect> areas);
   static Image readPixels(const Rect& viewport);
+  // Gives the driver's copies of the textures that have died back, which each frame also does before it draws.
+  void deleteUnused();
 
   // The pixels that an area of the world covers, in whole pixels.
   static Rect toPixels(const Rect& area, Size world, const Rect& viewport);
@@ -62,7 +64,6 @@ class Renderer {
   static Program link(const char* fragmentSource);
   void use(const Program& program, Size world) const;
   unsigned upload(Texture& texture);
-  void deleteUnused();
   // Draws the batches that reach into `limit`, which is in pixels, under a scissor to it, from the piece `firstPiece`
   // on.
   void drawBatches(const DrawList& list, Size world, const Rect& viewport, const Rect& limit,

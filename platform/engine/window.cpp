@@ -129,7 +129,13 @@ void Window::present() {
   }
   // Nothing is swapped off the screen, so nothing else would make the driver do the work.
   m_options.offscreen ? glFinish() : SDL_GL_SwapWindow(m_window.get());
+  letPicturesGo();
+}
+
+// A still screen draws no next frame, which would otherwise be the one to free what the pictures held in the driver.
+void Window::letPicturesGo() {
   director().letPicturesGo();
+  m_renderer->deleteUnused();
 }
 
 bool Window::keepsFrame() {
@@ -186,7 +192,7 @@ Image Window::capture() {
   } else {
     m_renderer->draw(m_next, visibleSize(), viewport());
   }
-  director().letPicturesGo();
+  letPicturesGo();
   return Renderer::readPixels(viewport());
 }
 

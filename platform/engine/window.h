@@ -66,6 +66,7 @@ class Window {
   // Brings the kept frame up to the next picture; gives the areas that it drew again.
   std::vector<Rect> updateTarget();
   void showTarget(std::span<const Rect> areas);
+  void letPicturesGo();
 
   Options m_options;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;

@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "base/files.h"
 #include "engine/canvas.h"
 #include "engine/draw_node.h"
@@ -247,6 +249,23 @@ TEST_F(Drawing, AnAssetThatWaitsToBeDrawnIsReadWhenFirstDrawn) {
   ASSERT_TRUE(blue.save(file));
   capture();
   EXPECT_EQ(colorAt(50, 80), color::kBlue);
+}
+
+// A still screen draws no further frame, so the graphics driver's copies of a gone scene's pictures go with the frame
+// that lets the pictures go.
+TEST_F(Drawing, AGoneScenesPicturesLeaveTheGraphicsDriverWithTheFrameThatLetsThemGo) {
+  const auto texturesInTheDriver = [] {
+    int count = 0;
+    for (unsigned name = 1; name < 4096; ++name) count += glIsTexture(name) == GL_TRUE;
+    return count;
+  };
+  stage().add(Sprite::create(flag()), {.at = {50, 50}});
+  capture();
+  const int shown = texturesInTheDriver();
+  director().replaceScene(Scene::with(std::make_unique<Layer>()));
+  frame();
+  capture();
+  EXPECT_LT(texturesInTheDriver(), shown);
 }
 
 TEST_F(Drawing, ASheetKeepsItsFramesButLetsItsPictureGoWithTheLastSceneThatShowedIt) {
