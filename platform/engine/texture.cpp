@@ -59,8 +59,13 @@ SpriteFrame readFrame(const std::string& name, const PropertyList& entry) {
           .rotated = rotated};
 }
 
-// The size that a PNG or JPEG file gives in its header, if the file is whole: it has its end marker.
-std::optional<Size> wholePictureSize(std::string_view bytes) {
+struct PictureHeader {
+  Size size;
+  bool opaque;  // certainly; otherwise only the pixels can tell
+};
+
+// What a PNG or JPEG file tells before its pixels, if the file is whole: it has its end marker.
+std::optional<PictureHeader> readHeader(std::string_view bytes) {
   const auto byte = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])); };
   const auto bigEndian = [&](std::size_t at, int count) {
     unsigned value = 0;
@@ -71,14 +76,22 @@ std::optional<Size> wholePictureSize(std::string_view bytes) {
   constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
   constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
   if (bytes.starts_with(kPngStart) && bytes.size() > 33 && bytes.ends_with(kPngEnd)) {
-    return Size{bigEndian(16, 4), bigEndian(20, 4)};
+    // Grey or colour without alpha, unless a transparency chunk comes before the pixels.
+    constexpr unsigned kGrey = 0;
+    constexpr unsigned kColour = 2;
+    bool opaque = byte(25) == kGrey || byte(25) == kColour;
+    for (std::size_t at = 8; opaque && at + 8 <= bytes.size() && bytes.substr(at + 4, 4) != "IDAT";) {
+      opaque = bytes.substr(at + 4, 4) != "tRNS";
+      at += 12 + std::size_t{bigEndian(at, 4)};
+    }
+    return PictureHeader{{bigEndian(16, 4), bigEndian(20, 4)}, opaque};
   }
   if (!bytes.starts_with("\xff\xd8"sv) || !bytes.ends_with("\xff\xd9"sv)) return std::nullopt;
   // The segments up to the frame header, which holds the height and then the width.
   for (std::size_t at = 2; at + 9 < bytes.size() && byte(at) == 0xff;) {
     const unsigned marker = byte(at + 1);
     const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-    if (isFrame) return Size{bigEndian(at + 7, 2), bigEndian(at + 5, 2)};
+    if (isFrame) return PictureHeader{{bigEndian(at + 7, 2), bigEndian(at + 5, 2)}, true};
     at += 2 + bigEndian(at + 2, 2);
   }
   return std::nullopt;
@@ -93,9 +106,12 @@ TexturePtr Texture::load(const std::string& file) {
   TexturePtr texture;
   // A file that is whole is trusted to decode; any other is decoded now, so that a damaged one gives no texture.
   const bool isAsset = !file.starts_with('/');
-  if (const std::optional<Size> size = wholePictureSize(*bytes)) {
+  if (const std::optional<PictureHeader> header = readHeader(*bytes)) {
     // An asset that waits to be drawn is read again then; one that is decoded ahead needs its bytes at once.
-    texture = std::make_shared<Texture>(file, *size, isAsset && !decodingAhead ? std::nullopt : std::move(bytes));
+    texture =
+        std::make_shared<Texture>(file, header->size, isAsset && !decodingAhead ? std::nullopt : std::move(bytes));
+    // So that being asked decodes it only if its pixels must tell.
+    if (header->opaque) texture->m_opaque = true;
   } else if (auto image = Image::decode(*bytes)) {
     texture = std::make_shared<Texture>(file, std::move(*image));
   } else {

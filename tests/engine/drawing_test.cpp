@@ -305,6 +305,27 @@ TEST_F(Drawing, APictureFileShowsItsColoursEitherWayAndADamagedOneIsLoggedWhenDr
   }
 }
 
+// Whether a picture has transparency is read from its file where that can tell, so that one that lies under another
+// opaque picture that fills the screen is neither drawn nor decoded, and holds no pixels.
+TEST_F(Drawing, APictureUnderAnOpaqueOneThatFillsTheScreenIsNeverDecoded) {
+  const support::LogCapture log;
+  const std::string file = files::writablePath() + "under.jpg";
+  Image grey{100, 100};
+  grey.pixels.assign(std::size_t{100} * 100 * 4, 128);
+  ASSERT_TRUE(grey.save(file));
+  // Damaged inside, whole at both ends.
+  std::string bytes = base::readFile(file).value();
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end() - 20, '\x55');
+  ASSERT_TRUE(base::writeFileAtomically(file, bytes));
+
+  const Vec2 centre = visibleSize().centre();
+  stage().add(Sprite::create(file), {.at = centre, .scale = 20});
+  stage().add(Sprite::create(flag()), {.at = centre, .scale = 20});
+  capture();
+  EXPECT_EQ(colorAt(50, 50), color::kGreen);
+  EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("Cannot decode")));
+}
+
 TEST(HtmlText, KeepsHeadingsParagraphsAndItems) {
   EXPECT_THAT(textBlocksOf("<html><title>Rules</title><style>p{}</style><H1 id=a>Rules</H1><p>Roll\n  <b>&amp;</b> "
                            "win<ul><li>Six</ul><p"),
