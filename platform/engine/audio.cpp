@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include <optional>
 
 #include "engine/files.h"
+#include "engine/late_library.h"
 #include "engine/system_log.h"
 
 namespace engine::audio {
@@ -31,26 +31,21 @@ struct Mixer {
 #define LORBA_MIXER_FUNCTION(name) decltype(&Mix_##name) name = nullptr;
   LORBA_MIXER_FUNCTIONS(LORBA_MIXER_FUNCTION)
 #undef LORBA_MIXER_FUNCTION
+
+  template <class Visit>
+  void each(Visit visit) {
+#define LORBA_MIXER_FUNCTION(name) visit(name, "Mix_" #name);
+    LORBA_MIXER_FUNCTIONS(LORBA_MIXER_FUNCTION)
+#undef LORBA_MIXER_FUNCTION
+  }
 };
 
 // Null, with SDL's error set, if the library or one of its functions is missing.
 const Mixer* loadMixer() {
-  static const std::optional<Mixer> loaded = []() -> std::optional<Mixer> {
-    // The name that the mixer has for all of SDL 2.
-    void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      SDL_SetError("%s", dlerror());
-      return std::nullopt;
-    }
-    Mixer mixer;
-    bool whole = true;
-#define LORBA_MIXER_FUNCTION(name) \
-  whole &= (mixer.name = reinterpret_cast<decltype(Mixer::name)>(dlsym(library, "Mix_" #name))) != nullptr;
-    LORBA_MIXER_FUNCTIONS(LORBA_MIXER_FUNCTION)
-#undef LORBA_MIXER_FUNCTION
-    if (!whole) SDL_SetError("the sound library is incomplete");
-    return whole ? std::optional(mixer) : std::nullopt;
-  }();
+  static std::string error;
+  // The name that the mixer has for all of SDL 2.
+  static const std::optional<Mixer> loaded = loadLate<Mixer>("libSDL2_mixer-2.0.so.0", error);
+  if (!loaded) SDL_SetError("%s", error.c_str());
   return loaded ? &*loaded : nullptr;
 }
 

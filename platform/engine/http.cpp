@@ -1,12 +1,13 @@
 #include "engine/http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <openssl/ssl.h>
 
 #include <memory>
 #include <new>
 #include <optional>
+
+#include "engine/late_library.h"
 
 namespace engine {
 namespace {
@@ -25,26 +26,25 @@ struct Curl {
 #define LORBA_CURL_FUNCTION(name) decltype(&curl_##name) name = nullptr;
   LORBA_CURL_FUNCTIONS(LORBA_CURL_FUNCTION)
 #undef LORBA_CURL_FUNCTION
+
+  template <class Visit>
+  void each(Visit visit) {
+#define LORBA_CURL_FUNCTION(name) visit(name, "curl_" #name);
+    LORBA_CURL_FUNCTIONS(LORBA_CURL_FUNCTION)
+#undef LORBA_CURL_FUNCTION
+  }
 };
 
-// Null if the library or one of its functions is missing; `error` then says why.
+// Null if the library or one of its functions is missing, or it does not start; `error` then says why.
 const Curl* loadCurl(std::string& error) {
   static std::string loadError;
   static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
     // The name that libcurl has had since 2006.
-    void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      loadError = dlerror();
-      return std::nullopt;
+    std::optional<Curl> curl = loadLate<Curl>("libcurl.so.4", loadError);
+    if (curl && curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      loadError = "libcurl does not start";
+      curl.reset();
     }
-    Curl curl;
-    bool whole = true;
-#define LORBA_CURL_FUNCTION(name) \
-  whole &= (curl.name = reinterpret_cast<decltype(Curl::name)>(dlsym(library, "curl_" #name))) != nullptr;
-    LORBA_CURL_FUNCTIONS(LORBA_CURL_FUNCTION)
-#undef LORBA_CURL_FUNCTION
-    if (!whole) loadError = "libcurl lacks a function";
-    if (!whole || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
     return curl;
   }();
   error = loadError;
