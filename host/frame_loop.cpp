@@ -43,11 +43,11 @@ void Timings::add(Seconds duration) {
   m_milliseconds[m_count++ % kTimingsKept] = static_cast<float>(duration / 1ms);
 }
 
-double Timings::p99Milliseconds() const {
+double Timings::percentileMilliseconds(int percent) const {
   if (m_milliseconds.empty()) return 0;
   std::vector<float> sorted = m_milliseconds;
   std::ranges::sort(sorted);
-  return sorted[sorted.size() * 99 / 100];
+  return sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
 }
 
 FrameLoop FrameLoop::realTime() {

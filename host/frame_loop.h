@@ -14,7 +14,9 @@ long residentKilobytes();
 class Timings {
  public:
   void add(engine::Seconds duration);
-  double p99Milliseconds() const;
+  double p99Milliseconds() const { return percentileMilliseconds(99); }
+  double medianMilliseconds() const { return percentileMilliseconds(50); }
+  double percentileMilliseconds(int percent) const;
   void clear() { *this = {}; }
 
  private:

@@ -37,9 +37,19 @@ int main() {
       unbroken <= 3 && chat <= 3);
 
   const bench::Playing play = bench::measurePlaying();
-  row("game thread during rolls, p99", "1 ms", format("%.2f ms", play.updateMilliseconds),
+  // Beside each, what the machine alone makes of work that long: its goal is met by the game, not by this.
+  const bench::FixedTask updateTask = bench::measureFixedTask(play.updateMedianMilliseconds);
+  row("game thread during rolls, p99", "1 ms",
+      format("%.2f ms, median %.2f ms; a fixed task of median %.2f ms once a frame: p99 %.2f ms",
+             play.updateMilliseconds, play.updateMedianMilliseconds, updateTask.medianMilliseconds,
+             updateTask.p99Milliseconds),
       play.updateMilliseconds <= 1);
-  row("whole frame, p99", "16.7 ms", format("%.1f ms", play.frameMilliseconds), play.frameMilliseconds <= 16.7);
+  const bench::FixedTask frameTask = bench::measureFixedTask(play.frameMedianMilliseconds);
+  row("whole frame, p99", "16.7 ms",
+      format("%.1f ms, median %.1f ms; a fixed task of median %.1f ms once a frame: p99 %.1f ms",
+             play.frameMilliseconds, play.frameMedianMilliseconds, frameTask.medianMilliseconds,
+             frameTask.p99Milliseconds),
+      play.frameMilliseconds <= 16.7);
   row("push to first effect", "2 frames", format("%.0f", play.pushFrames), play.pushFrames <= 2);
   row("CPU on a still screen", "1 %", format("%.2f %%", play.stillCpuPercent), play.stillCpuPercent <= 1);
   row("CPU in the background", "1 %", format("%.2f %%", play.backgroundCpuPercent), play.backgroundCpuPercent <= 1);

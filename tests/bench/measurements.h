@@ -25,8 +25,10 @@ struct ScreenCost {
 
 struct Playing {
   ScreenCost login, mainMenu, idleBoard;
-  double updateMilliseconds;
-  double frameMilliseconds;
+  double updateMilliseconds;  // p99
+  double updateMedianMilliseconds;
+  double frameMilliseconds;  // p99
+  double frameMedianMilliseconds;
   double pushFrames;
   double stillCpuPercent;
   double backgroundCpuPercent;
@@ -44,6 +46,13 @@ struct Wrapping {
 };
 // Wrapped at a chat bubble's width, against the same texts laid out unwrapped.
 Wrapping measureWrapping();
+
+struct FixedTask {
+  double medianMilliseconds;
+  double p99Milliseconds;
+};
+// The same fixed task once a frame, in real time, sized to last about this long.
+FixedTask measureFixedTask(double medianMilliseconds);
 
 // Runs the game in this process, so only once.
 Playing measurePlaying();

@@ -73,7 +73,9 @@ class Session : public support::GameTest {
     playUntil([start = base::Clock::now()] { return base::Clock::now() - start > 45s; });
     game().frames().setSpeed(kFastForward);
     result.updateMilliseconds = statistics.update.p99Milliseconds();
+    result.updateMedianMilliseconds = statistics.update.medianMilliseconds();
     result.frameMilliseconds = statistics.frame.p99Milliseconds();
+    result.frameMedianMilliseconds = statistics.frame.medianMilliseconds();
     finishGame();
   }
 
