@@ -51,12 +51,12 @@ std::vector<double> timesOnTheBeat(Task& task, int rounds, int frames) {
 
 }  // namespace
 
-FixedTask measureFixedTask(double medianMilliseconds) {
+Tail measureFixedTask(double medianMilliseconds) {
   Task task;
   const double once = timesOnTheBeat(task, 1, kCalibrationFrames)[kCalibrationFrames / 2];
   const int rounds = std::max(1, static_cast<int>(std::lround(medianMilliseconds / once)));
   const std::vector<double> times = timesOnTheBeat(task, rounds, kFrames);
-  return {.medianMilliseconds = times[times.size() / 2], .p99Milliseconds = times[times.size() * 99 / 100]};
+  return {.p99Milliseconds = times[times.size() * 99 / 100], .medianMilliseconds = times[times.size() / 2]};
 }
 
 }  // namespace bench

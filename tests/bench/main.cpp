@@ -37,19 +37,15 @@ int main() {
       unbroken <= 3 && chat <= 3);
 
   const bench::Playing play = bench::measurePlaying();
-  // Beside each, what the machine alone makes of work that long: its goal is met by the game, not by this.
-  const bench::FixedTask updateTask = bench::measureFixedTask(play.updateMedianMilliseconds);
-  row("game thread during rolls, p99", "1 ms",
-      format("%.2f ms, median %.2f ms; a fixed task of median %.2f ms once a frame: p99 %.2f ms",
-             play.updateMilliseconds, play.updateMedianMilliseconds, updateTask.medianMilliseconds,
-             updateTask.p99Milliseconds),
-      play.updateMilliseconds <= 1);
-  const bench::FixedTask frameTask = bench::measureFixedTask(play.frameMedianMilliseconds);
-  row("whole frame, p99", "16.7 ms",
-      format("%.1f ms, median %.1f ms; a fixed task of median %.1f ms once a frame: p99 %.1f ms",
-             play.frameMilliseconds, play.frameMedianMilliseconds, frameTask.medianMilliseconds,
-             frameTask.p99Milliseconds),
-      play.frameMilliseconds <= 16.7);
+  // Beside each, what the machine alone makes of work that long: the goal is the game's, not this.
+  for (const auto& [what, goal, limit, tail] : {std::tuple{"game thread during rolls, p99", "1 ms", 1.0, play.update},
+                                                {"whole frame, p99", "16.7 ms", 16.7, play.frame}}) {
+    const bench::Tail task = bench::measureFixedTask(tail.medianMilliseconds);
+    row(what, goal,
+        format("%.2f ms, median %.2f ms; a fixed task of median %.2f ms once a frame: p99 %.2f ms",
+               tail.p99Milliseconds, tail.medianMilliseconds, task.medianMilliseconds, task.p99Milliseconds),
+        tail.p99Milliseconds <= limit);
+  }
   row("push to first effect", "2 frames", format("%.0f", play.pushFrames), play.pushFrames <= 2);
   row("CPU on a still screen", "1 %", format("%.2f %%", play.stillCpuPercent), play.stillCpuPercent <= 1);
   row("CPU in the background", "1 %", format("%.2f %%", play.backgroundCpuPercent), play.backgroundCpuPercent <= 1);

@@ -23,12 +23,15 @@ struct ScreenCost {
   double framesPerSecond;  // drawn where it changed
 };
 
+// Of work done once a frame.
+struct Tail {
+  double p99Milliseconds;
+  double medianMilliseconds;
+};
+
 struct Playing {
   ScreenCost login, mainMenu, idleBoard;
-  double updateMilliseconds;  // p99
-  double updateMedianMilliseconds;
-  double frameMilliseconds;  // p99
-  double frameMedianMilliseconds;
+  Tail update, frame;
   double pushFrames;
   double stillCpuPercent;
   double backgroundCpuPercent;
@@ -47,12 +50,8 @@ struct Wrapping {
 // Wrapped at a chat bubble's width, against the same texts laid out unwrapped.
 Wrapping measureWrapping();
 
-struct FixedTask {
-  double medianMilliseconds;
-  double p99Milliseconds;
-};
 // The same fixed task once a frame, in real time, sized to last about this long.
-FixedTask measureFixedTask(double medianMilliseconds);
+Tail measureFixedTask(double medianMilliseconds);
 
 // Runs the game in this process, so only once.
 Playing measurePlaying();

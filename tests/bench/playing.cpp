@@ -72,10 +72,8 @@ class Session : public support::GameTest {
     game().frames().setSpeed(1);
     playUntil([start = base::Clock::now()] { return base::Clock::now() - start > 45s; });
     game().frames().setSpeed(kFastForward);
-    result.updateMilliseconds = statistics.update.p99Milliseconds();
-    result.updateMedianMilliseconds = statistics.update.medianMilliseconds();
-    result.frameMilliseconds = statistics.frame.p99Milliseconds();
-    result.frameMedianMilliseconds = statistics.frame.medianMilliseconds();
+    result.update = {statistics.update.p99Milliseconds(), statistics.update.medianMilliseconds()};
+    result.frame = {statistics.frame.p99Milliseconds(), statistics.frame.medianMilliseconds()};
     finishGame();
   }
 
