@@ -2,7 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/geometry.h"
@@ -46,25 +51,77 @@ void Image::premultiply() {
   }
 }
 
-std::future<std::optional<Image>> makeElsewhere(std::function<std::optional<Image>()> make) {
+struct PictureWorkers::State {
   struct Job {
     std::function<std::optional<Image>()> make;
     std::promise<std::optional<Image>> result;
   };
-  auto job = std::make_unique<Job>(Job{std::move(make), {}});
-  std::future<std::optional<Image>> result = job->result.get_future();
-  const auto run = [](void* data) {
-    const std::unique_ptr<Job> mine(static_cast<Job*>(data));
-    mine->result.set_value(mine->make());
-    return 0;
-  };
-  if (SDL_Thread* const thread = SDL_CreateThread(run, "picture", job.get())) {
-    static_cast<void>(job.release());  // the thread's now
-    SDL_DetachThread(thread);
-  } else {
-    job->result.set_value(job->make());
+
+  int most = 1;
+  std::mutex mutex;
+  std::condition_variable jobCame;
+  std::deque<Job> jobs;
+  std::vector<SDL_Thread*> threads;
+  int idle = 0;
+  bool ending = false;
+
+  static int work(void* data) {
+    auto& state = *static_cast<State*>(data);
+    std::unique_lock lock(state.mutex);
+    for (;;) {
+      ++state.idle;
+      state.jobCame.wait(lock, [&] { return state.ending || !state.jobs.empty(); });
+      --state.idle;
+      if (state.ending) return 0;
+      Job job = std::move(state.jobs.front());
+      state.jobs.pop_front();
+      lock.unlock();
+      job.result.set_value(job.make());
+      lock.lock();
+    }
   }
+};
+
+PictureWorkers::PictureWorkers(int threads) : m_state(std::make_unique<State>()) {
+  m_state->most = std::max(1, threads);
+}
+
+PictureWorkers::~PictureWorkers() {
+  {
+    const std::scoped_lock lock(m_state->mutex);
+    m_state->ending = true;
+  }
+  m_state->jobCame.notify_all();
+  for (SDL_Thread* const thread : m_state->threads) SDL_WaitThread(thread, nullptr);
+  for (State::Job& job : m_state->jobs) job.result.set_value(std::nullopt);
+}
+
+std::future<std::optional<Image>> PictureWorkers::run(std::function<std::optional<Image>()> make) {
+  State& state = *m_state;
+  std::unique_lock lock(state.mutex);
+  State::Job& job = state.jobs.emplace_back(State::Job{std::move(make), {}});
+  std::future<std::optional<Image>> result = job.result.get_future();
+  if (std::ssize(state.jobs) > state.idle && std::ssize(state.threads) < state.most) {
+    if (SDL_Thread* const thread = SDL_CreateThread(State::work, "picture", &state)) {
+      state.threads.push_back(thread);
+    } else if (state.threads.empty()) {
+      // No thread at all: made here, now.
+      State::Job mine = std::move(job);
+      state.jobs.pop_back();
+      lock.unlock();
+      mine.result.set_value(mine.make());
+      return result;
+    }
+  }
+  lock.unlock();
+  state.jobCame.notify_one();
   return result;
+}
+
+std::future<std::optional<Image>> makeElsewhere(std::function<std::optional<Image>()> make) {
+  constexpr int kMostThreads = 8;
+  static PictureWorkers workers(std::min(kMostThreads, SDL_GetCPUCount()));
+  return workers.run(std::move(make));
 }
 
 std::optional<Image> Image::load(const std::string& file) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,23 @@ struct Image {
   const std::uint8_t* pixel(int x, int row) const { return &pixels[(static_cast<std::size_t>(row) * width + x) * 4]; }
 };
 
-// Runs `make` on a thread of SDL's own, which, unlike other threads, gives back what SDL keeps for it when it ends.
+// Makes pictures on a few threads of SDL's own, which, unlike other threads, give back what SDL keeps for them when
+// they end. Its threads start as work comes and are joined when it goes: what it has not started by then is none.
+class PictureWorkers {
+ public:
+  explicit PictureWorkers(int threads);
+  ~PictureWorkers();
+  PictureWorkers(const PictureWorkers&) = delete;
+  PictureWorkers& operator=(const PictureWorkers&) = delete;
+
+  std::future<std::optional<Image>> run(std::function<std::optional<Image>()> make);
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
+
+// Runs `make` on the process's picture workers, which end before the process does.
 std::future<std::optional<Image>> makeElsewhere(std::function<std::optional<Image>()> make);
 
 }  // namespace engine
