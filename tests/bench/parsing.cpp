@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "protocol/table/roll_tasks.h"
 #include "tests/bench/measurements.h"
@@ -45,17 +47,25 @@ BENCHMARK(bareExpat);
 struct Collector : benchmark::BenchmarkReporter {
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) microseconds[run.benchmark_name()] = run.GetAdjustedCPUTime() / 1000;
+    for (const Run& run : runs) microseconds[run.benchmark_name()].push_back(run.GetAdjustedCPUTime() / 1000);
   }
-  std::map<std::string, double> microseconds;
+  std::map<std::string, std::vector<double>> microseconds;
 };
+
+double median(std::vector<double> values) {
+  const auto middle = values.begin() + std::ssize(values) / 2;
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
 
 }  // namespace
 
 Parsing measureParsing() {
+  // Side by side in rounds, so that a change in the machine's pace falls on both; each side's median round counts.
+  constexpr int kRounds = 5;
   Collector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  return {collector.microseconds.at("bytesToRecord"), collector.microseconds.at("bareExpat")};
+  for (int round = 0; round < kRounds; ++round) benchmark::RunSpecifiedBenchmarks(&collector);
+  return {median(collector.microseconds.at("bytesToRecord")), median(collector.microseconds.at("bareExpat"))};
 }
 
 }  // namespace bench
