@@ -7,18 +7,6 @@
 namespace engine {
 namespace {
 
-template <class Points, class Projection>
-Rect boundsOf(const Points& points, Projection projection) {
-  Vec2 low{INFINITY, INFINITY};
-  Vec2 high = -low;
-  for (const auto& item : points) {
-    const Vec2 point = std::invoke(projection, item);
-    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-  }
-  return {low, {high.x - low.x, high.y - low.y}};
-}
-
 std::size_t mix(std::size_t seed, std::size_t value) {
   return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
 }
@@ -116,10 +104,8 @@ std::vector<Canvas::Shown> Canvas::shownNodes() const {
   for (const Item& item : m_items) {
     if (shown.empty() || shown.back().node != item.node) shown.push_back({item.node, item.bounds});
     Rect& all = shown.back().bounds;
-    all = boundsOf(
-        std::array<Vec2, 4>{
-            all.origin, {all.right(), all.top()}, item.bounds.origin, {item.bounds.right(), item.bounds.top()}},
-        std::identity());
+    all = boundsOf(std::array<Vec2, 4>{
+        all.origin, {all.right(), all.top()}, item.bounds.origin, {item.bounds.right(), item.bounds.top()}});
   }
   return shown;
 }
@@ -147,15 +133,13 @@ void Canvas::drawRect(const Material& material, const Rect& rect, const Rect& uv
 
 void Canvas::drawTriangles(const Material& material, std::span<const Vertex> vertices) {
   const std::size_t first = m_vertices.size();
-  Vec2 low{INFINITY, INFINITY};
-  Vec2 high = -low;
+  Bounds placed;
   for (const Vertex& vertex : vertices) {
     const Vec2 position = m_transform(vertex.position);
-    low = {std::min(low.x, position.x), std::min(low.y, position.y)};
-    high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    placed.add(position);
     m_vertices.push_back({position, vertex.uv, vertex.color});
   }
-  const Rect bounds = Rect{low, {high.x - low.x, high.y - low.y}}.intersection(m_clips[m_clip].bounds);
+  const Rect bounds = placed.rect().intersection(m_clips[m_clip].bounds);
   if (bounds.isEmpty()) return m_vertices.resize(first);
   m_items.push_back({m_node, bounds, {material, m_clip, first, vertices.size()}});
 }
@@ -173,7 +157,7 @@ void Canvas::clipToShape(std::span<const Vertex> triangles) {
   std::vector<Vec2> stencil;
   stencil.reserve(triangles.size());
   for (const Vertex& vertex : triangles) stencil.push_back(m_transform(vertex.position));
-  narrowClip(boundsOf(stencil, std::identity()));
+  narrowClip(boundsOf(stencil));
   m_clips.back().stencils.push_back(std::move(stencil));
 }
 

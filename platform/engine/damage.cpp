@@ -120,13 +120,7 @@ bool overlaps(const std::array<Vec2, 3>& corners, const Rect& rect) {
 }
 
 void Grid::markTriangle(const std::array<Vec2, 3>& corners, const Rect& within) {
-  Vec2 low = corners[0];
-  Vec2 high = corners[0];
-  for (const Vec2 corner : corners) {
-    low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-    high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-  }
-  const Rect bounds = Rect{low, {high.x - low.x, high.y - low.y}}.intersection(within).intersection(m_screen);
+  const Rect bounds = boundsOf(corners).intersection(within).intersection(m_screen);
   // A triangle without area covers no pixel.
   if (bounds.isEmpty()) return;
   const Vec2 from = bounds.origin - m_screen.origin;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <type_traits>
 
@@ -63,6 +65,28 @@ struct Rect {
   // The upright rectangle around both; an empty one adds nothing.
   Rect united(const Rect& other) const;
 };
+
+// The upright rectangle around points taken one at a time; empty while it has none.
+class Bounds {
+ public:
+  constexpr void add(Vec2 point) {
+    m_low = {std::min(m_low.x, point.x), std::min(m_low.y, point.y)};
+    m_high = {std::max(m_high.x, point.x), std::max(m_high.y, point.y)};
+  }
+  constexpr Rect rect() const { return {m_low, {m_high.x - m_low.x, m_high.y - m_low.y}}; }
+
+ private:
+  Vec2 m_low{INFINITY, INFINITY};
+  Vec2 m_high{-INFINITY, -INFINITY};
+};
+
+// The upright rectangle around `points`, each taken through `projection`.
+template <class Points, class Projection = std::identity>
+Rect boundsOf(const Points& points, Projection projection = {}) {
+  Bounds bounds;
+  for (const auto& item : points) bounds.add(std::invoke(projection, item));
+  return bounds.rect();
+}
 
 // Maps (x, y) to (a x + c y, b x + d y) + offset.
 struct Transform {

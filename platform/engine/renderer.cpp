@@ -225,12 +225,7 @@ class Runs {
     if (piece.count <= kFewVertices) return take(piece.first, piece.count);
     const auto vertices = list.verticesOf(piece);
     for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
-      const Vec2 one = vertices[first].position;
-      const Vec2 two = vertices[first + 1].position;
-      const Vec2 three = vertices[first + 2].position;
-      const Vec2 low{std::min({one.x, two.x, three.x}), std::min({one.y, two.y, three.y})};
-      const Vec2 high{std::max({one.x, two.x, three.x}), std::max({one.y, two.y, three.y})};
-      if (meets({low, {high.x - low.x, high.y - low.y}}, m_reach)) take(piece.first + first, 3);
+      if (meets(boundsOf(vertices.subspan(first, 3), &Vertex::position), m_reach)) take(piece.first + first, 3);
     }
   }
 
