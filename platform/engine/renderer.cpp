@@ -151,6 +151,12 @@ Rect Renderer::toPixels(const Rect& area, Size world, const Rect& viewport) {
   return Rect{low, {high.x - low.x, high.y - low.y}}.intersection(viewport);
 }
 
+Rect Renderer::toWorld(const Rect& pixels, Size world, const Rect& viewport) {
+  const Transform fromViewport{
+      .a = world.width / viewport.size.width, .d = world.height / viewport.size.height, .offset = {}};
+  return fromViewport.bounds({pixels.origin - viewport.origin, pixels.size});
+}
+
 namespace {
 
 void scissor(const Rect& pixels) {
@@ -286,9 +292,7 @@ bool Renderer::covers(const DrawList& list, const DrawList::Piece& piece, const 
 
 std::optional<std::size_t> Renderer::coverOf(const DrawList& list, Size world, const Rect& viewport,
                                              const Rect& limit) {
-  const Transform toWorld{
-      .a = world.width / viewport.size.width, .d = world.height / viewport.size.height, .offset = {}};
-  const Rect area = toWorld.bounds({limit.origin - viewport.origin, limit.size});
+  const Rect area = toWorld(limit, world, viewport);
   for (std::size_t index = list.pieces.size(); index-- > 0;) {
     if (covers(list, list.pieces[index], area)) return index;
   }
@@ -299,11 +303,9 @@ void Renderer::drawBatches(const DrawList& list, Size world, const Rect& viewpor
                            std::size_t firstPiece) {
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
-  // The limit in world coordinates, a pixel wider on each side, so that rounding never leaves out a triangle.
-  const Transform toWorld{
-      .a = world.width / viewport.size.width, .d = world.height / viewport.size.height, .offset = {}};
-  const Rect widened{limit.origin - viewport.origin - Vec2{1, 1}, {limit.size.width + 2, limit.size.height + 2}};
-  Runs runs(toWorld.bounds(widened));
+  // The limit a pixel wider on each side, so that rounding never leaves out a triangle.
+  const Rect widened{limit.origin - Vec2{1, 1}, {limit.size.width + 2, limit.size.height + 2}};
+  Runs runs(toWorld(widened, world, viewport));
   std::optional<std::size_t> clip;
   auto piece = list.pieces.begin();
   for (std::size_t index = 0; index < list.batches.size(); ++index) {

@@ -54,6 +54,8 @@ class Renderer {
 
   // The pixels that an area of the world covers, in whole pixels.
   static Rect toPixels(const Rect& area, Size world, const Rect& viewport);
+  // The area of the world that some pixels show, unrounded.
+  static Rect toWorld(const Rect& pixels, Size world, const Rect& viewport);
 
  private:
   struct Program {
