@@ -7,13 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "host/frame_loop.h"
 #include "tests/bench/measurements.h"
 
 namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr auto kFrame = std::chrono::microseconds(16'667);
 constexpr int kCalibrationFrames = 60;
@@ -35,17 +35,16 @@ class Task {
   volatile float m_kept = 0;
 };
 
-// Durations of the task over `frames` frames, sorted.
-std::vector<double> timesOnTheBeat(Task& task, int rounds, int frames) {
-  std::vector<double> times;
+// Durations of the task over `frames` frames.
+host::Timings timesOnTheBeat(Task& task, int rounds, int frames) {
+  host::Timings times;
   auto due = Clock::now();
   for (int frame = 0; frame < frames; ++frame) {
     std::this_thread::sleep_until(due += kFrame);
     const auto start = Clock::now();
     task.run(rounds);
-    times.push_back(Milliseconds(Clock::now() - start).count());
+    times.add(Clock::now() - start);
   }
-  std::ranges::sort(times);
   return times;
 }
 
@@ -53,10 +52,10 @@ std::vector<double> timesOnTheBeat(Task& task, int rounds, int frames) {
 
 Tail measureFixedTask(double medianMilliseconds) {
   Task task;
-  const double once = timesOnTheBeat(task, 1, kCalibrationFrames)[kCalibrationFrames / 2];
+  const double once = timesOnTheBeat(task, 1, kCalibrationFrames).medianMilliseconds();
   const int rounds = std::max(1, static_cast<int>(std::lround(medianMilliseconds / once)));
-  const std::vector<double> times = timesOnTheBeat(task, rounds, kFrames);
-  return {.p99Milliseconds = times[times.size() * 99 / 100], .medianMilliseconds = times[times.size() / 2]};
+  const host::Timings times = timesOnTheBeat(task, rounds, kFrames);
+  return {.p99Milliseconds = times.p99Milliseconds(), .medianMilliseconds = times.medianMilliseconds()};
 }
 
 }  // namespace bench
