@@ -46,10 +46,20 @@ DrawList drawnNow() {
 
 class PartialDrawing : public support::StageTest {
  protected:
+  using Change = std::pair<const char*, std::function<void()>>;
+
   PartialDrawing() { director().captureScreen(); }
+
+  // Each change is applied to what the ones before left, and drawn over the frame that they left.
+  void expectEachDrawnAsWhole(std::span<const Change> changes) {
+    for (const auto& [what, change] : changes) {
+      change();
+      frame();
+      EXPECT_EQ(pixelsUnlikeTheWholeFrame(), 0) << "change: " << what;
+    }
+  }
 };
 
-// Each change is applied to what the ones before left, and drawn over the frame that they left.
 TEST_F(PartialDrawing, EveryKindOfChangeGivesTheWholeFramesPixels) {
   stage().add(std::make_unique<ColorLayer>(Color{40, 20, 90}));
   Node& parent = stage().add(std::make_unique<Node>(), {.at = {200, 300}});
@@ -63,7 +73,7 @@ TEST_F(PartialDrawing, EveryKindOfChangeGivesTheWholeFramesPixels) {
   Label& label = stage().add(std::make_unique<Label>("ROLL", Label::kSystemFont, 30), {.at = {320, 800}});
   ASSERT_EQ(pixelsUnlikeTheWholeFrame(), 0);
 
-  const std::pair<const char*, std::function<void()>> changes[] = {
+  const Change changes[] = {
       {"a move",
        [&] {
          over.setPosition({90, 70});
@@ -101,11 +111,7 @@ TEST_F(PartialDrawing, EveryKindOfChangeGivesTheWholeFramesPixels) {
          clipped.setPosition({300, 450});
        }},
   };
-  for (const auto& [what, change] : changes) {
-    change();
-    frame();
-    EXPECT_EQ(pixelsUnlikeTheWholeFrame(), 0) << "after " << what;
-  }
+  expectEachDrawnAsWhole(changes);
 }
 
 TEST_F(PartialDrawing, TheAreaIsWhatChangedOnBothFramesAndNothingForNoChange) {
@@ -185,7 +191,7 @@ TEST_F(PartialDrawing, WhatAnOpaquePictureHidesIsLeftOutWithTheSamePixels) {
   Sprite& over = stage().add(Sprite::create("avatar_2.png"), {.at = {320, 480}, .scale = 0.25f});
   ASSERT_EQ(pixelsUnlikeTheWholeFrame(), 0);
 
-  const std::pair<const char*, std::function<void()>> changes[] = {
+  const Change changes[] = {
       {"under the middle",
        [&] {
          under.setPosition({330, 480});
@@ -230,11 +236,7 @@ TEST_F(PartialDrawing, WhatAnOpaquePictureHidesIsLeftOutWithTheSamePixels) {
          under.setPosition({178, 500});
        }},
   };
-  for (const auto& [what, change] : changes) {
-    change();
-    frame();
-    EXPECT_EQ(pixelsUnlikeTheWholeFrame(), 0) << "after a change " << what;
-  }
+  expectEachDrawnAsWhole(changes);
 }
 
 // Frames run at 60 a second; a frame that shows what the last one showed is not drawn.
