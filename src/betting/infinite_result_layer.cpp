@@ -66,7 +66,6 @@ InfiniteResultLayer::InfiniteResultLayer(const VYN_Tasks::WinnerInfoReceivedStru
 void InfiniteResultLayer::onEnter() {
   AppShell::getDelegate()->removeInputDialog();
   createResultLayerBackground();
-  betting::holdToasts();
   createResultsText();
   const float figuresEnd = createPlayerPics();
   createMenuButtons();
@@ -75,10 +74,7 @@ void InfiniteResultLayer::onEnter() {
   betting::reportFirstResult();
 }
 
-void InfiniteResultLayer::onExit() {
-  betting::releaseToasts();
-  SnakeLadder::GamePlay::endGame();
-}
+void InfiniteResultLayer::onExit() { SnakeLadder::GamePlay::endGame(); }
 
 const VYN_Tasks::PlayerResultInfoStruct* InfiniteResultLayer::ownLine() const {
   const auto line =

@@ -163,13 +163,11 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   EXPECT_TRUE(shows("Mira"));
 }
 
-TEST_F(GameResult, ToastsWaitForTheScreenThatFollows) {
+TEST_F(GameResult, AToastComesInAtOnceOverTheRanking) {
   reachRanking(threeLines());
   AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
-  player().wait(1s);
-  EXPECT_FALSE(shows("Welcome Achievement Unlocked"));
-  player().tap("NEW TABLE");
-  player().see("Welcome Achievement Unlocked", 1s);
+  player().see("Welcome Achievement Unlocked", 0.4s);
+  EXPECT_NEAR(boundsOf("9patch_notification").top(), engine::visibleSize().height, 0.5);
 }
 
 TEST_F(GameResult, OpensTheLastOfManyLines) {
@@ -286,18 +284,11 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   player().see("Other Wins", 1s);
 }
 
-TEST_F(RoundResult, ToastsWaitForTheScreenThatFollows) {
+TEST_F(RoundResult, AToastComesInAtOnceOverTheFigures) {
   finishRound();
   AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
-  player().wait(1s);
-  EXPECT_FALSE(shows("Welcome Achievement Unlocked"));
-
-  player().back();
-  settle();
-  player().see("Welcome Achievement Unlocked", 1s);
+  player().see("Welcome Achievement Unlocked", 0.4s);
   EXPECT_NEAR(boundsOf("9patch_notification").top(), engine::visibleSize().height, 0.5);
-  AppShell::showNotificationwithMessage("Ravi is online", 4, true);
-  player().see("Ravi is online", 1s);
 }
 
 TEST_F(RoundResult, ReloadsOnceAndGivesWayToTheNextRound) {
