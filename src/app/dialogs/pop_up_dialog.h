@@ -54,8 +54,8 @@ class PopUpDialog : public engine::ColorLayer {
   engine::Node* addButtonRow();
   void resetData() { m_callback = nullptr; }
   engine::Label& messageLabel();
-  // Until the text takes no more than that share of the panel's height.
-  void growAround(const engine::Label& label, float heightShare);
+  // Until the panel is a tenth larger than the text each way.
+  void growAround(const engine::Label& label);
   void fitToScreen();
 
   void positiveNegativePressed(const engine::Node& button);
