@@ -112,7 +112,9 @@ void PopUpDialog::updatePlayerInformation(const VynPlayerStruct& player) {
 
 void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text) {
   resetData();
-  if (!m_panel || kind == POPUP_ABOUT) return;
+  if (!m_panel) return;
+  m_text = text;
+  if (kind == POPUP_ABOUT) return;
 
   const DialogKind look = traitsOf(kind);
   const bool grows = look.panel != Panel::Large;
@@ -136,6 +138,7 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text) {
 void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text, const char* font, float fontSize) {
   resetData();
   if (!m_panel) return;
+  m_text = text;
 
   const bool isNagmani = kind == POPUP_NAGMANI;
   Label& label = messageLabel();
