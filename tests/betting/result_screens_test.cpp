@@ -7,6 +7,7 @@
 #include "game/game_scene.h"
 #include "screens/main_menu_scene.h"
 #include "tests/betting/table_fixture.h"
+#include "ui/widgets.h"
 
 namespace betting_test {
 namespace {
@@ -263,8 +264,9 @@ class RoundResult : public Result {
 
 TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   finishRound();
-  // The seats' cards would show through the veil, under the countdown and the reload button.
-  EXPECT_THAT(placesOf("ingame_profile_"), IsEmpty());
+  // Under the veil the tokens are gone, and the seats' cards stay.
+  EXPECT_THAT(placesOf("_goti.png"), IsEmpty());
+  EXPECT_THAT(placesOf("ingame_profile_"), testing::SizeIs(2));
   EXPECT_TRUE(shows("PLAYER\nMONEY"));
   EXPECT_EQ(labelIn(screen(), "7,500")->color(), engine::color::kRed);
   EXPECT_THAT(textsAt(screen(), heightOf("Ravisha.."), 2), ElementsAre("Ravisha..", "Asha"));
@@ -284,6 +286,45 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   player().see("7 secs", 0s);
   player().drag({320, 200}, {320, 470});
   player().see("Other Wins", 1s);
+}
+
+// The most that a round moves is some lakhs. Alone in its place's column such a figure keeps its size; with the arrow
+// beside it, it shrinks to stay inside the column.
+TEST_F(RoundResult, LargestFiguresKeepTheirSizeAndTheirColumnUnderTheVeil) {
+  sitAtEndlessTable();
+  const std::string figures =
+      "<deductions name='Spent'>-9999999</deductions><winnings name='Won'>9999999</winnings>"
+      "<moneywon name='Net'>-9999999</moneywon>";
+  pushWinner({{"timeout", "10000"}}, line(me(), "Asha", 1, 1, figures) + line(kRavi, "Ravi", 2, 2, figures));
+  EXPECT_EQ(findNode<engine::ColorLayer>(screen())->opacity(), 200);
+
+  // From the top row down, and from the left within a row.
+  std::vector<engine::Rect> amounts;
+  std::vector<engine::Rect> arrows;
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (node.text == "99.99 L") amounts.push_back(node.bounds);
+    if (base::contains(node.picture, "decrease_amount")) arrows.push_back(node.bounds);
+  }
+  const auto readingOrder = [](const engine::Rect& a, const engine::Rect& b) {
+    return std::abs(a.centre().y - b.centre().y) > 1 ? a.centre().y > b.centre().y : a.left() < b.left();
+  };
+  std::ranges::sort(amounts, readingOrder);
+  std::ranges::sort(arrows, readingOrder);
+  ASSERT_EQ(amounts.size(), 6u);
+  ASSERT_EQ(arrows.size(), 3u);  // The money panel's first.
+
+  const float fullHeight = amounts[0].size.height;
+  const float column = screen().width() * 0.975f / 5;
+  const float firstColumn = screen().width() * 0.0125f + column;
+  for (int place = 0; place < 2; ++place) {
+    const float left = firstColumn + column * place;
+    EXPECT_NEAR(amounts[place].size.height, fullHeight, 0.1) << place;
+    EXPECT_NEAR(amounts[2 + place].size.height, fullHeight, 0.1) << place;
+    EXPECT_LT(amounts[4 + place].size.height, fullHeight - 1) << place;
+    EXPECT_GE(arrows[1 + place].left(), left) << place;
+    EXPECT_LE(amounts[4 + place].right(), left + column) << place;
+  }
+  EXPECT_NEAR(fullHeight, ui::addLabel(screen(), "99.99 L", {.size = 35}).height(), 0.1);
 }
 
 TEST_F(RoundResult, ToastsWaitForTheScreenThatFollows) {
