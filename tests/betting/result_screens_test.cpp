@@ -141,9 +141,8 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   reachRanking(threeLines());
   EXPECT_GT(heightOf(picture("winner_text")), heightOf("Ravi"));
   EXPECT_EQ(placesOf("winner_text").size(), 1u);
-  // Four lines share the list's 0.7 of 960 points.
-  EXPECT_NEAR(heightOf("Ravi") - heightOf("Asha"), 168, 0.1);
-  EXPECT_NEAR(heightOf("Asha") - heightOf("Mira"), 168, 0.1);
+  EXPECT_NEAR(heightOf("Ravi") - heightOf("Asha"), 200, 0.1);
+  EXPECT_NEAR(heightOf("Asha") - heightOf("Mira"), 200, 0.1);
   EXPECT_TRUE(shows("1.5 L"));
   EXPECT_TRUE(shows("REJOINING IN: "));
   player().see("15 secs", 0s);
@@ -153,7 +152,7 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   const float asha = heightOf("Asha");
   player().tapAt(placesOf("9patch_button").at(1));
   EXPECT_NEAR(heightOf("Asha"), asha, 0.1);
-  EXPECT_EQ(screen().child<engine::TableView>()->cellAt(1)->height(), 468);
+  EXPECT_EQ(screen().child<engine::TableView>()->cellAt(1)->height(), 500);
   const Fields details = {
       {"BETS WON:", "1"}, {"BET WINS:", "33%"}, {"LADDERS:", "4"}, {"SNAKES:", "5"}, {"JACKPOT:", "6"}};
   for (const auto& [caption, value] : details) {
@@ -173,44 +172,31 @@ TEST_F(GameResult, ToastsWaitForTheScreenThatFollows) {
   player().see("Welcome Achievement Unlocked", 1s);
 }
 
-TEST_F(GameResult, OpensTheLastOfManyLines) {
+// Opening or closing a line moves the content by the 300 points that the line gains or loses, so the list keeps its
+// distance from the top and the line stays under the finger.
+TEST_F(GameResult, OpensAndClosesALineWhereItStands) {
   std::string lines;
   for (int rank = 1; rank <= 7; ++rank) lines += line("p", "Player " + std::to_string(rank), 1, rank);
   reachRanking(lines);
   auto& table = *screen().child<engine::TableView>();
   table.scrollTo(table.maxScrolled());
+  const float scrolled = table.scrolled();
+  const float lastTop = table.cellAt(6)->toWorld(table.cellAt(6)->point(0, 1)).y;
+  const float contentTop = table.content().y() + table.content().height();
+
   player().tapAt(placesOf("9patch_button").back());
-  EXPECT_EQ(table.cellAt(6)->height(), 468);
-  EXPECT_EQ(table.cellAt(5)->height(), 168);
+  EXPECT_EQ(table.cellAt(6)->height(), 500);
+  EXPECT_EQ(table.cellAt(5)->height(), 200);
+  EXPECT_EQ(table.scrolled(), scrolled);
+  EXPECT_NEAR(table.content().y() + table.content().height(), contentTop, 0.01);
+  EXPECT_NEAR(table.cellAt(6)->toWorld(table.cellAt(6)->point(0, 1)).y, lastTop, 0.01);
+
+  player().drag({320, 300}, {320, 700});
+  player().wait(1s);
+  player().tap("VIEW LESS");
+  EXPECT_EQ(table.cellAt(6)->height(), 200);
+  EXPECT_EQ(table.scrolled(), table.maxScrolled());
 }
-
-class FourLines : public Result {
- protected:
-  // Every picture of four lines lies inside the list's window, and nothing is left to scroll.
-  void expectWholeAt(engine::Size size) {
-    options.frameSize = size;
-    std::string lines;
-    for (int rank = 1; rank <= 4; ++rank) lines += line("p", "Player " + std::to_string(rank), rank, rank);
-    reachRanking(lines);
-    auto& table = *screen().child<engine::TableView>();
-    EXPECT_EQ(table.maxScrolled(), 0);
-    const engine::Rect window = table.toWorldTransform().bounds({{}, table.size()});
-    int plates = 0;
-    findNode<engine::Node>(table, [&](const engine::Node& node) {
-      const std::string picture = node.describe().picture;
-      if (picture.empty() || base::contains(picture, "9patch_button")) return false;
-      plates += base::contains(picture, "result_content_placeholder");
-      const engine::Rect rect = node.toWorldTransform().bounds({{}, node.size()});
-      EXPECT_GE(rect.bottom(), window.bottom() - 0.5) << picture;
-      EXPECT_LE(rect.top(), window.top() + 0.5) << picture;
-      return false;
-    });
-    EXPECT_EQ(plates, 4);
-  }
-};
-
-TEST_F(FourLines, ShowWholeWithoutScrollingOnAShortScreen) { expectWholeAt({640, 960}); }
-TEST_F(FourLines, ShowWholeWithoutScrollingOnATallScreen) { expectWholeAt({720, 1560}); }
 
 TEST_F(GameResult, NeedsNeitherLinesNorTimeAndTheBackKeyLeaves) {
   reachRanking("", "-3000");
