@@ -19,8 +19,7 @@ namespace {
 constexpr const char* kTitle = "infinite_Result/VynLorba_sessionstats_title.png";
 constexpr const char* kReloadAmountBox = "infinite_Result/VynLorba_sessionstats_betbuttonamount_placeholder.png";
 
-// Dark enough that the board's figures do not show through the countdown.
-constexpr int kVeilOpacity = 238;
+constexpr int kVeilOpacity = 200;
 constexpr int kDisabledOpacity = 180;
 
 std::unique_ptr<NinePatch> reloadFace(const std::string& file, Size size, const ui::TextStyle& style,
