@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +13,11 @@
 #include "tests/server/raw_client.h"
 #include "tests/support/stepping.h"
 #include "tests/support/temporary_folder.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's runtime has it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 // What the practice server holds for connections that never finish a stanza, and what it keeps once they have gone.
 namespace {
