@@ -126,13 +126,12 @@ void Gateway::onEnded(Session& session) {
 // at most once a second.
 void Gateway::giveBackFreedMemory() {
   if (std::exchange(m_givingBackMemory, true)) return;
-  m_loop.postDelayed(
-      std::chrono::seconds(1),
-      [this] {
-        m_givingBackMemory = false;
-        malloc_trim(0);
-      },
-      {this});
+  m_loop.postDelayed(std::chrono::seconds(1),
+                     [this] {
+                       m_givingBackMemory = false;
+                       malloc_trim(0);
+                     },
+                     {this});
 }
 
 }  // namespace server
