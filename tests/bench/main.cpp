@@ -36,15 +36,6 @@ int main() {
              1000 * wrap.unbrokenOneLineSeconds, wrap.chatSeconds, chat, wrap.chatOneLineSeconds),
       unbroken <= 3 && chat <= 3);
 
-  const bench::LongLists lists = bench::measureLongLists();
-  for (const auto& [what, list] :
-       {std::pair{"contacts push of 20,000 friends, against 2,000", lists.contacts},
-        {"social login with leaderboards of 16,000 rows, against 1,600", lists.leaderboards}}) {
-    // A cost in proportion to the list; the longer one no longer fits the caches.
-    const double ratio = list.longSeconds / list.shortSeconds;
-    row(what, "about 10 x", format("%.2f s, %.1f x %.2f s", list.longSeconds, ratio, list.shortSeconds), ratio <= 15);
-  }
-
   const bench::Playing play = bench::measurePlaying();
   // Beside each, what the machine alone makes of work that long: the goal is the game's, not this.
   for (const auto& [what, goal, limit, tail] : {std::tuple{"game thread during rolls, p99", "1 ms", 1.0, play.update},
@@ -78,4 +69,14 @@ int main() {
       late.nodes == early.nodes);
   row("memory after game 50, against game 5", "within 2 %", format("%.1f MB, %+.1f %%", late.megabytes, growth),
       growth <= 2);
+
+  // After the game, whose peak of memory these would raise.
+  const bench::LongLists lists = bench::measureLongLists();
+  for (const auto& [what, list] :
+       {std::pair{"contacts push of 20,000 friends, against 2,000", lists.contacts},
+        {"social login with leaderboards of 16,000 rows, against 1,600", lists.leaderboards}}) {
+    // A cost in proportion to the list; the longer one no longer fits the caches.
+    const double ratio = list.longSeconds / list.shortSeconds;
+    row(what, "about 10 x", format("%.2f s, %.1f x %.2f s", list.longSeconds, ratio, list.shortSeconds), ratio <= 15);
+  }
 }
