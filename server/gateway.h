@@ -66,6 +66,7 @@ class Gateway : public Clients, private Session::Owner {
   void accept(std::unique_ptr<xmpp::Connection> connection);
   void serve(const Request& request);
   void forget(const Session& session);
+  void giveBackFreedMemory();
 
   base::MessageLoop& m_loop;
   Accounts& m_accounts;
@@ -75,7 +76,7 @@ class Gateway : public Clients, private Session::Owner {
   std::map<std::string, Session*> m_online;
   std::map<std::string, std::size_t, std::less<>> m_connectionsFrom;  // By address.
   LoginThrottle m_throttle;
-  bool m_hadBacklog = false;  // Since the last tidying up.
+  bool m_givingBackMemory = false;
   std::uint64_t m_streams = 0;
   std::uint64_t m_pushes = 0;
   xmpp::Listener m_listener;
