@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "base/text.h"
+#include "host/allocator.h"
 #include "tests/bench/measurements.h"
 
 namespace {
@@ -17,6 +18,8 @@ void row(const char* what, const char* goal, const std::string& measured, bool m
 }  // namespace
 
 int main() {
+  // The memory that it measures is the host program's, which tunes its allocator as it starts.
+  host::tuneAllocator();
   using base::format;
   std::puts("| what | goal | measured | met |\n|---|---|---|---|");
 
