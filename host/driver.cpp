@@ -81,7 +81,7 @@ bool Driver::runUntil(const std::function<bool()>& condition, Seconds limit) {
 }
 
 bool Driver::awaitOtherThreads(const std::function<bool()>& condition) {
-  if (!m_frames.isStepped()) return false;
+  if (!m_frames.isStepped() || m_realPatience == m_realPatience.zero()) return false;
   const auto deadline = std::chrono::steady_clock::now() + m_realPatience;
   while (!director().hasEnded() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -21,12 +21,12 @@ struct DriverFailure : std::runtime_error {
 // On a stepped clock the frames wait for the message loops, but not for what no loop can vouch for: a blocking loop
 // such as the HTTP thread's, a thread of its own such as a web server's, bytes that the kernel has yet to hand over.
 // A busy machine can make those take longer than a stepped wait, which may run through its game time in milliseconds.
-// So a wait whose game time is up holds the clock and gives them real time, kRealPatience unless set, before it fails:
-// what the game itself must do in time is still judged by the game's time alone.
+// Given a real patience, a wait whose game time is up holds the clock and gives them that much real time before it
+// fails, so that what the game itself must do in time is still judged by the game's time alone. Tests set one; a
+// script that polls with short waits, which fail as a rule, keeps none.
 class Driver {
  public:
   static constexpr engine::Seconds kPatience{60};
-  static constexpr std::chrono::seconds kRealPatience{10};
 
   explicit Driver(FrameLoop& frames) : m_frames(frames) {}
   void setRealPatience(std::chrono::milliseconds patience) { m_realPatience = patience; }
@@ -55,7 +55,7 @@ class Driver {
   bool awaitOtherThreads(const std::function<bool()>& condition);
 
   FrameLoop& m_frames;
-  std::chrono::milliseconds m_realPatience = kRealPatience;
+  std::chrono::milliseconds m_realPatience{0};
 };
 
 }  // namespace host
