@@ -1,6 +1,7 @@
 #include "host/driver.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "base/clock.h"
 #include "base/text.h"
@@ -66,15 +67,28 @@ void Driver::until(const std::function<bool()>& condition, const std::string& wh
 }
 
 void Driver::wait(Seconds time) {
-  runUntil([] { return false; }, time);
+  const base::TimePoint start = base::Clock::now();
+  while (!director().hasEnded() && !engine::hasElapsed(base::Clock::now() - start, time)) frame();
 }
 
 bool Driver::runUntil(const std::function<bool()>& condition, Seconds limit) {
   const base::TimePoint start = base::Clock::now();
   for (; !condition(); frame()) {
-    if (director().hasEnded() || engine::hasElapsed(base::Clock::now() - start, limit)) return false;
+    if (director().hasEnded()) return false;
+    if (engine::hasElapsed(base::Clock::now() - start, limit)) return awaitOtherThreads(condition);
   }
   return true;
+}
+
+bool Driver::awaitOtherThreads(const std::function<bool()>& condition) {
+  if (!m_frames.isStepped() || m_realPatience == m_realPatience.zero()) return false;
+  const auto deadline = std::chrono::steady_clock::now() + m_realPatience;
+  while (!director().hasEnded() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_frames.runStill();
+    if (condition()) return true;
+  }
+  return false;
 }
 
 void Driver::background() {

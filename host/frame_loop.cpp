@@ -82,6 +82,12 @@ void FrameLoop::runFrame() {
   if (m_speed > 1) m_drawDue = end + std::max(4 * (end - start), rounded(director().frameInterval()));
 }
 
+void FrameLoop::runStill() {
+  if (director().hasEnded()) return;
+  base::settle();
+  director().update(Seconds::zero());
+}
+
 bool FrameLoop::isDozing() const { return m_stillFrames > kFramesBeforeDozing; }
 
 Seconds FrameLoop::awaitRealFrame() {

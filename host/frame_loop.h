@@ -34,6 +34,10 @@ class FrameLoop {
   static FrameLoop stepped(double speed);
 
   void runFrame();
+  // A frame that moves no time: the other threads' news and the game thread's queue, for a stepped loop that waits for
+  // them in real time.
+  void runStill();
+  bool isStepped() const { return m_speed != 0; }
   // For a stepped loop.
   void setSpeed(double speed) { m_speed = speed; }
   // Wakes an idle loop at least this often, for a caller that has something to poll.

@@ -15,4 +15,5 @@ install_packages() {
 
 play_packages() { sed '/^\[check\]/,$d' tools/packages.txt | grep '^[a-z]'; }
 check_packages() { sed '/^\[fuzz\]/,$d' tools/packages.txt | grep '^[a-z]'; }
-fuzz_packages() { grep '^[a-z]' tools/packages.txt; }
+fuzz_packages() { sed '/^\[stress\]/,$d' tools/packages.txt | grep '^[a-z]'; }
+stress_packages() { sed -n '/^\[stress\]/,$p' tools/packages.txt | grep '^[a-z]'; }

@@ -10,7 +10,8 @@ namespace base {
 // `where` names the loop or the runner; `what` is empty for what is no std::exception.
 using CatchWatcher = std::function<void(std::string_view where, std::string_view what)>;
 
-// An empty watcher stops the watching. The watcher is called on the catching thread.
+// An empty watcher stops the watching. The watcher is called on the catching thread, within its handler, where
+// std::current_exception() is what was caught.
 void watchCatches(CatchWatcher watcher);
 void reportCatch(std::string_view where, std::string_view what);
 

@@ -2,6 +2,7 @@
 #include "app/dialogs/pop_up_dialog.h"
 #include "engine/director.h"
 #include "game/table_access.h"
+#include "protocol/reader.h"
 #include "screens/login_scene.h"
 #include "screens/main_menu_scene.h"
 #include "session/jabber.h"
@@ -53,8 +54,8 @@ class HostileGame : public support::GameTest, public testing::WithParamInterface
 };
 
 TEST_P(HostileGame, EndsOnAUsableScreenThatShowsTheLastWalletsMoney) {
-  // A garbled push throws in its parser, which costs that push alone.
-  support::expectCaughtExceptions();
+  // A garbled push throws in its parser, which costs that push alone; any other throw is a fault.
+  support::expectCaughtExceptions<protocol::MalformedMessage>();
   HostileServer hostile(GetParam(), journeys::kHostile);
   server().setPushFilter(hostile.filter());
   soak::Monkey monkey(game(), GetParam());

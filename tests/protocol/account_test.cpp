@@ -7,6 +7,7 @@
 #include "protocol/account/promotion_tasks.h"
 #include "protocol/account/shop_tasks.h"
 #include "protocol/account/wallet_listener.h"
+#include "protocol/reader.h"
 #include "tests/protocol/wire.h"
 #include "tests/support/caught_exceptions.h"
 
@@ -170,7 +171,7 @@ TEST(AdminMessage, OrdersItsDaysAndKeepsTheFirstAmountOfEach) {
 }
 
 TEST(AdminMessage, WithABadNumberIsAcknowledgedAndLostAlone) {
-  support::expectCaughtExceptions();
+  support::expectCaughtExceptions<protocol::MalformedMessage>();
   int deliveries = 0;
   auto listener = std::make_unique<GameAdminMessageListenerTask>();
   listener->SetCallback([&](const auto&) { ++deliveries; });

@@ -1,3 +1,4 @@
+#include "protocol/reader.h"
 #include "protocol/table/bet_tasks.h"
 #include "protocol/table/invitation_tasks.h"
 #include "protocol/table/roll_tasks.h"
@@ -268,7 +269,7 @@ void expectDropped(const std::string& content) {
 }
 
 TEST(TablePushes, OneBadNumberDropsThePushWhichIsStillAcknowledged) {
-  support::expectCaughtExceptions();
+  support::expectCaughtExceptions<protocol::MalformedMessage>();
   const auto numberBet = [](const std::string& lists) {
     return "<mode>infinite</mode><player><bet_category type='number'>" + lists + "</bet_category></player>";
   };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,36 @@ namespace support {
 
 // What was caught during the running test, each as "where: what".
 std::vector<std::string> caughtExceptions();
+
 // The running test provokes them on purpose: they fail nothing, and it may check them with caughtExceptions().
+void expectCaughtExceptions();
+// The same for one type and those derived from it; what else is caught still fails the test. May be said again for
+// further types.
+template <class Expected>
 void expectCaughtExceptions();
 
 // For the test runner: begins the watch for the next test, and ends it with a failure for each unexpected catch.
 void watchCatchesOfTest();
 void failOnUnexpectedCatches();
+
+namespace detail {
+using CatchTest = bool (*)(const std::exception_ptr& caught);
+void expectCaughtExceptions(CatchTest isExpected, std::string typeName);
+}  // namespace detail
+
+template <class Expected>
+void expectCaughtExceptions() {
+  detail::expectCaughtExceptions(
+      [](const std::exception_ptr& caught) {
+        try {
+          std::rethrow_exception(caught);
+        } catch (const Expected&) {
+          return true;
+        } catch (...) {
+          return false;
+        }
+      },
+      typeid(Expected).name());
+}
 
 }  // namespace support

@@ -44,14 +44,18 @@ void resetLibrary(const std::filesystem::path& writableFolder) {
   base::Clock::setDate(std::chrono::system_clock::now());
 }
 
-// The folder of the test before goes only now, since what ends with the reset may still write there.
 void FreshStart::OnTestStart(const testing::TestInfo&) {
-  auto data = std::make_unique<TemporaryFolder>();
-  resetLibrary(data->path());
-  m_data = std::move(data);
+  m_data = std::make_unique<TemporaryFolder>();
+  resetLibrary(m_data->path());
   watchCatchesOfTest();
 }
 
-void FreshStart::OnTestEnd(const testing::TestInfo&) { failOnUnexpectedCatches(); }
+// What the test leaves behind ends while the watch still runs, since a thread may catch as it ends; the test's folder
+// goes only after that, since what ends with the reset may still write there.
+void FreshStart::OnTestEnd(const testing::TestInfo&) {
+  resetLibrary(m_data->path());
+  failOnUnexpectedCatches();
+  m_data.reset();
+}
 
 }  // namespace support

@@ -14,7 +14,8 @@ namespace support {
 void resetLibrary(const std::filesystem::path& writableFolder);
 
 // Starts every test as a new process would, so that a program passes run whole, shuffled or repeated just as it does
-// with one case a process; and fails a test in which the library's loops caught an exception that it did not expect.
+// with one case a process; and fails a test in which the library's loops caught an exception that it did not expect,
+// in its teardown too.
 class FreshStart : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo& test) override;

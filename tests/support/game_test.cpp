@@ -23,7 +23,9 @@ void GameTest::TearDown() {
 }
 
 void GameTest::launch() {
-  if (!m_game) m_game = std::make_unique<host::Game>(options);
+  if (m_game) return;
+  m_game = std::make_unique<host::Game>(options);
+  player().setRealPatience(kRealPatience);
 }
 
 void GameTest::logInAsGuest(const std::string& name) {

@@ -8,11 +8,13 @@
 #include "host/game.h"
 #include "protocol/table/game_mode.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/stepping.h"
 
 namespace support {
 
 // The whole game, played through real touches on the stepped clock, as fast as the machine goes. What the driver waits
-// for in vain fails the test, with the texts that were on the screen; so does a missing asset.
+// for in vain fails the test, with the texts that were on the screen; so does a missing asset. A wait whose game time
+// is up gives the other threads kRealPatience before it fails.
 class GameTest : public testing::Test {
  protected:
   GameTest();

@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "host/driver.h"
+#include "tests/support/stepping.h"
 
 namespace support {
 
@@ -18,6 +19,7 @@ class StageTest : public testing::Test, private host::FrameLoop, public host::Dr
     engine::director().launch();
     engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
     frame();
+    setRealPatience(kRealPatience);
   }
   ~StageTest() override { engine::director().shutDown(); }
 

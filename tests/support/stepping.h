@@ -11,6 +11,10 @@ namespace support {
 // Lets the message loops and the game thread's queue finish what they have, without moving the clock.
 void settle();
 
+// How long a driver in a test waits in real time, with the clock held, for what other threads do, once the game time
+// of a wait is up; eventually() waits longer.
+inline constexpr std::chrono::seconds kRealPatience{10};
+
 // Moves the clock in small steps, settling after each.
 void passTime(base::Duration time, base::Duration step = std::chrono::milliseconds(100));
 
