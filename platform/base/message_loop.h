@@ -71,8 +71,9 @@ class MessageLoop {
   std::thread m_thread;
 };
 
-// Waits until no loop has anything left to do at the clock's present reading, bytes on their way between two loops
-// included. Whoever steps the clock calls this after each step, so a slow machine slows the clock and causes no
+// Waits until no loop has anything left to do at the clock's present reading. Bytes between two loops count once the
+// kernel has handed them to the receiving socket, which on loopback is as a rule within the send, but not always on a
+// busy machine. Whoever steps the clock calls this after each step, so a slow machine slows the clock and causes no
 // time-out. False if a loop is still busy. Not to be called on a loop's thread.
 bool settle();
 
