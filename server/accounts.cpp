@@ -125,6 +125,7 @@ Accounts::Accounts(const std::filesystem::path& folder) {
   m_journal = folder / kJournalName;
   if (std::filesystem::exists(m_file)) load();
   if (std::filesystem::exists(m_journal)) replay();
+  for (const auto& [jid, account] : m_accounts) place(account);
   // Starts with one file that holds everything, and the journal open.
   fold();
 }
@@ -139,7 +140,14 @@ Account* Accounts::find(std::string_view jid) {
 }
 
 Account& Accounts::add(const std::string& jid, std::string name) {
-  return m_accounts[jid] = {.jid = jid, .name = std::move(name), .coins = kStartingCoins};
+  Account& account = m_accounts[jid] = {.jid = jid, .name = std::move(name), .coins = kStartingCoins};
+  place(account);
+  return account;
+}
+
+void Accounts::place(const Account& account) {
+  m_everyone.place(account);
+  if (account.isSocial()) m_social.place(account);
 }
 
 std::vector<Account*> Accounts::all() {
@@ -163,10 +171,12 @@ Account* Accounts::logIn(const std::string& jid, const std::string& password) {
 }
 
 void Accounts::save(const Account& account) {
+  place(account);
   if (!m_file.empty()) appendToJournal(entryOf(account), 1);
 }
 
 void Accounts::save(std::span<Account* const> accounts) {
+  for (const Account* account : accounts) place(*account);
   if (m_file.empty() || accounts.empty()) return;
   std::string entries;
   for (const Account* account : accounts) entries += entryOf(*account);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/account.h"
+#include "server/ranking.h"
 
 namespace server {
 
@@ -40,6 +41,13 @@ class Accounts {
   // The first login creates the account; later ones must bring the same password. Null when refused.
   Account* logIn(const std::string& jid, const std::string& password);
 
+  // Every account, and the social ones alone, in the order of the leaderboards by the coins that each had when it was
+  // last added, saved or placed.
+  const Ranking& everyone() const { return m_everyone; }
+  const Ranking& social() const { return m_social; }
+  // Places the account in the rankings by its coins now; saving does that too.
+  void place(const Account& account);
+
   void save(const Account& account);
   void save(std::span<Account* const> accounts);
   // Writes every account into the file and starts the journal afresh.
@@ -55,6 +63,8 @@ class Accounts {
   int m_journalFile = -1;
   std::size_t m_journalEntries = 0;
   std::map<std::string, Account, std::less<>> m_accounts;
+  Ranking m_everyone;
+  Ranking m_social;
 };
 
 }  // namespace server
