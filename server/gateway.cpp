@@ -65,11 +65,15 @@ base::Duration Gateway::waitBeforeLogin(const Session& session) const {
   return m_throttle.waitFor(session.jid().bare().str(), session.address());
 }
 
+// A machine that has made many accounts of late is refused another for a while, as if the password were wrong.
 Account* Gateway::authenticate(const Session& session, const std::string& password) {
   if (m_faults.refuseLogins) return nullptr;
   const std::string jid = session.jid().bare().str();
+  const bool isNew = m_accounts.find(jid) == nullptr;
+  if (isNew && !m_registrations.mayRegister(session.address())) return nullptr;
   Account* account = m_accounts.logIn(jid, password);
-  account ? m_throttle.onSuccess(jid) : m_throttle.onFailure(jid, session.address());
+  if (isNew && account) m_registrations.onRegistered(session.address());
+  account ? m_throttle.onSuccess(jid, session.address()) : m_throttle.onFailure(jid, session.address());
   return account;
 }
 

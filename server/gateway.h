@@ -75,6 +75,7 @@ class Gateway : public Clients, private Session::Owner {
   std::map<std::string, Session*> m_online;
   std::map<std::string, std::size_t, std::less<>> m_connectionsFrom;  // By address.
   LoginThrottle m_throttle;
+  RegistrationLimit m_registrations;
   bool m_hadBacklog = false;  // Since the last tidying up.
   std::uint64_t m_streams = 0;
   std::uint64_t m_pushes = 0;

@@ -88,7 +88,7 @@ TEST_F(OpenNetwork, ConnectionsAreCappedFromOneAddressAndInAll) {
 }
 
 // Each try is sent as soon as the one before has had its answer.
-TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryWaitsLonger) {
+TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryFromThereWaitsLonger) {
   const auto verdictAfter = [&](const std::string& from, const std::string& user, const std::string& password,
                                 base::Duration wait) {
     RawClient guess(server->port(), from);
@@ -109,18 +109,18 @@ TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryW
     return text;
   };
   const std::vector<base::Duration> waits = {0s, 0s, 0s, 1s, 2s, 4s, 8s, 16s, 16s};
-  const auto machine = [](std::size_t number) { return "127.0.3." + std::to_string(number); };
   const auto user = [](std::size_t number) { return "player" + std::to_string(number); };
   ASSERT_TRUE(logIn("asha", "right").isLoggedIn());
   for (std::size_t i = 0; i < waits.size(); ++i) ASSERT_TRUE(logIn(user(i), "right").isLoggedIn());
 
-  // One account, from ever other machines.
+  // One account, from one machine.
   for (std::size_t i = 0; i < waits.size(); ++i) {
-    EXPECT_THAT(verdictAfter(machine(i), "asha", "guess", waits[i]), HasSubstr("not-authorized")) << i;
+    EXPECT_THAT(verdictAfter("127.0.3.1", "asha", "guess", waits[i]), HasSubstr("not-authorized")) << i;
   }
-  // The account's owner waits too, but then the account's record is clean.
-  EXPECT_THAT(verdictAfter("127.0.0.2", "asha", "right", waits.back()), HasSubstr("<success"));
-  EXPECT_THAT(verdictAfter("127.0.0.2", "asha", "typo", 0s), HasSubstr("not-authorized"));
+  // The account's owner, elsewhere, is not held up; a guess from another machine has its own few free tries.
+  EXPECT_THAT(verdictAfter("127.0.0.2", "asha", "right", 0s), HasSubstr("<success"));
+  EXPECT_THAT(verdictAfter("127.0.3.2", "asha", "guess", 0s), HasSubstr("not-authorized"));
+  EXPECT_THAT(verdictAfter("127.0.3.1", "asha", "right", waits.back()), HasSubstr("<success"));
 
   // One machine, a different account every time.
   for (std::size_t i = 0; i < waits.size(); ++i) {
@@ -129,6 +129,26 @@ TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryW
   EXPECT_THAT(verdictAfter("127.0.0.3", "ravi", "secret", waits.back()), HasSubstr("<success"));
   support::passTime(LoginThrottle::kMemory);
   EXPECT_THAT(verdictAfter("127.0.0.3", user(0), "right", 0s), HasSubstr("<success"));
+}
+
+// Each machine may make a few accounts at once, and then one for every while that it waits; logins to the accounts that
+// it has are not held up.
+TEST_F(OpenNetwork, AMachineMakesFewAccountsAtATime) {
+  const auto newcomer = [](int number) { return "newcomer" + std::to_string(number); };
+  for (int i = 0; i < RegistrationLimit::kAtOnce; ++i) ASSERT_TRUE(logIn(newcomer(i)).isLoggedIn()) << i;
+  EXPECT_FALSE(logIn("onetoomany").isLoggedIn());
+  EXPECT_TRUE(logIn(newcomer(0)).isLoggedIn());
+  RawClient elsewhere(server->port(), "127.0.0.2");
+  elsewhere.sendLogin("fromelsewhere", "secret");
+  std::string text;
+  EXPECT_TRUE(support::eventually([&] { return base::contains(text += elsewhere.read(), "<success"); }));
+
+  support::passTime(RegistrationLimit::kBetween);
+  EXPECT_TRUE(logIn("onetoomany").isLoggedIn());
+  EXPECT_FALSE(logIn("andanother").isLoggedIn());
+  support::passTime(RegistrationLimit::kBetween * RegistrationLimit::kAtOnce);
+  for (int i = 0; i < RegistrationLimit::kAtOnce; ++i) EXPECT_TRUE(logIn(newcomer(100 + i)).isLoggedIn()) << i;
+  EXPECT_FALSE(logIn("andanother").isLoggedIn());
 }
 
 std::uint16_t webPortOf(const PracticeServer& server) {
