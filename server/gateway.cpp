@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "xmpp/namespaces.h"
@@ -18,16 +19,26 @@ Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string&
 
 Gateway::~Gateway() { m_loop.clear(this); }
 
-// Refused at once, by closing: a client that cannot log in now is better off trying again later.
+// Refused at once, by closing, when its address has too many: a client that cannot log in now is better off trying
+// again later. When the server is full, the session that has done least makes room: the oldest that has not logged
+// in, or else the one that has been quiet longest.
 void Gateway::accept(std::unique_ptr<xmpp::Connection> connection) {
   std::size_t& fromThere = m_connectionsFrom[connection->remoteAddress()];
-  if (m_sessions.size() >= kMaxConnections || fromThere >= kMaxConnectionsFromOneAddress) {
-    if (fromThere == 0) m_connectionsFrom.erase(connection->remoteAddress());
-    return connection->close();
-  }
+  if (fromThere >= kMaxConnectionsFromOneAddress) return connection->close();
+  if (m_liveSessions >= kMaxConnections) makeRoom();
   ++fromThere;
+  ++m_liveSessions;
   Session::Owner& owner = *this;
   m_sessions.emplace_back(owner, m_loop, std::move(connection), "stream" + std::to_string(++m_streams));
+}
+
+void Gateway::makeRoom() {
+  const auto leastDone = [](const Session& session) {
+    return std::tuple(session.hasEnded(), session.account() != nullptr,
+                      session.account() ? session.lastActive() : session.openedAt());
+  };
+  const auto victim = std::ranges::min_element(m_sessions, {}, leastDone);
+  if (victim != m_sessions.end() && !victim->hasEnded()) victim->endWithError("connection-timeout");
 }
 
 void Gateway::forget(const Session& session) {
@@ -115,6 +126,7 @@ void Gateway::serve(const Request& request) {
 
 // A session can end in the middle of a broadcast, so the rest waits for a message of its own.
 void Gateway::onEnded(Session& session) {
+  --m_liveSessions;
   Account* account = session.account();
   const bool loggedOut = account && isOnline(account->jid) && m_online.at(account->jid) == &session;
   if (loggedOut) m_online.erase(account->jid);

@@ -4,6 +4,7 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -70,6 +71,7 @@ TEST_F(Login, EveryRequestIsAnswered) {
   EXPECT_EQ(answers[0].attr("id"), "bare");
 }
 
+// A session's budget lets a megabyte in over a couple of minutes.
 TEST_F(Login, BadXmlEndsThatConnectionAlone) {
   TestClient bystander = logIn("ravi");
   const auto messageOf = [](std::size_t bytes) { return "<message>" + std::string(bytes, 'x') + "</message>"; };
@@ -77,7 +79,10 @@ TEST_F(Login, BadXmlEndsThatConnectionAlone) {
   for (const std::string& text : {std::string("<iq><query></iq>"), messageOf(1 << 20)}) {
     TestClient culprit = logIn("asha");
     culprit.write(text);
-    EXPECT_TRUE(support::eventually([&] { return !culprit.isConnected(); }));
+    for (const auto giveUp = base::Clock::now() + 5min; culprit.isConnected() && base::Clock::now() < giveUp;) {
+      support::passTime(1s, 1s);
+    }
+    EXPECT_FALSE(culprit.isConnected());
   }
   EXPECT_EQ(coinsOf(bystander), 10000);
 }

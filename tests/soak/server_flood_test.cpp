@@ -180,7 +180,7 @@ std::string machine(std::size_t index, std::size_t perMachine = 16, int subnet =
 bool keepAsking(RawClient& client, const std::string& stanza) {
   if (client.isClosed()) return false;
   client.read();
-  for (int i = 0; i < 8; ++i) client.send(stanza);
+  for (int i = 0; i < 8 && client.hasRoom(); ++i) client.send(stanza);
   return true;
 }
 
