@@ -125,7 +125,10 @@ Accounts::Accounts(const std::filesystem::path& folder) {
   m_journal = folder / kJournalName;
   if (std::filesystem::exists(m_file)) load();
   if (std::filesystem::exists(m_journal)) replay();
-  for (const auto& [jid, account] : m_accounts) place(account);
+  for (auto& [jid, account] : m_accounts) {
+    m_added.push_back(&account);
+    place(account);
+  }
   // Starts with one file that holds everything, and the journal open.
   fold();
 }
@@ -140,7 +143,9 @@ Account* Accounts::find(std::string_view jid) {
 }
 
 Account& Accounts::add(const std::string& jid, std::string name) {
-  Account& account = m_accounts[jid] = {.jid = jid, .name = std::move(name), .coins = kStartingCoins};
+  const auto [entry, isNew] = m_accounts.try_emplace(jid);
+  Account& account = entry->second = {.jid = jid, .name = std::move(name), .coins = kStartingCoins};
+  if (isNew) m_added.push_back(&account);
   place(account);
   return account;
 }

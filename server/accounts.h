@@ -37,6 +37,8 @@ class Accounts {
   Account& add(const std::string& jid, std::string name);
   // In the order of their JIDs.
   std::vector<Account*> all();
+  // In the order in which they were added, those in the files first.
+  std::span<Account* const> inOrderOfAdding() const { return m_added; }
 
   // The first login creates the account; later ones must bring the same password. Null when refused.
   Account* logIn(const std::string& jid, const std::string& password);
@@ -63,6 +65,7 @@ class Accounts {
   int m_journalFile = -1;
   std::size_t m_journalEntries = 0;
   std::map<std::string, Account, std::less<>> m_accounts;
+  std::vector<Account*> m_added;
   Ranking m_everyone;
   Ranking m_social;
 };

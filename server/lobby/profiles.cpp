@@ -68,14 +68,21 @@ void Profiles::vCard(const Request& request) { request.isSet() ? setVCard(reques
 void Profiles::getVCard(const Request& request) {
   const std::string id = base::toLower(request.text("fb_id"));
   const std::string& domain = request.text("domain");
-  const std::vector<Account*> accounts = m_world.accounts.all();
-  const auto found = std::ranges::find_if(accounts, [&](const Account* account) {
-    if (!domain.empty()) return account->jid == xmpp::Jid(id, domain).str();
-    return account->node() == id || account->node() == "fb_" + id;
-  });
-  require(found != accounts.end(), "There is no such player.");
+  const Account* found = nullptr;
+  if (!domain.empty()) {
+    found = m_world.accounts.find(xmpp::Jid(id, domain).str());
+  } else {
+    // The first by JID of those that players, bots and social players can have.
+    for (const std::string& node : {id, "fb_" + id}) {
+      for (const std::string_view anyDomain : {kBotDomain, kGuestDomain, kLiveDomain}) {
+        const Account* account = m_world.accounts.find(xmpp::Jid(node, anyDomain).str());
+        if (account && (!found || account->jid < found->jid)) found = account;
+      }
+    }
+  }
+  require(found != nullptr, "There is no such player.");
 
-  const Account& owner = **found;
+  const Account& owner = *found;
   const std::string photo = !owner.photo.empty()
                                 ? owner.photo
                                 : base::encodeBase64(base::readFile(m_assets / faceOf(owner.node())).value_or(""));
