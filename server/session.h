@@ -29,10 +29,11 @@ class Session {
   // A logged-in client pings about every 35 seconds at the most, and sooner after an answer, so this is well over two
   // of its rounds.
   static constexpr std::chrono::seconds kIdleTime{90};
-  // A player's traffic is a small part of this, and a login with all that it asks for right after takes a tenth of
-  // the reserve.
+  // A player's traffic is a small part of the rate. The game's client spends about two thirds of the reserve in its
+  // first seconds, on what it asks for right after the login, pictures of players included; the reserve is no larger,
+  // as every session that floods has it to spend at once.
   static constexpr std::int64_t kBudgetBytesPerSecond = std::int64_t{8} << 10;
-  static constexpr std::int64_t kBudgetReserveBytes = std::int64_t{256} << 10;
+  static constexpr std::int64_t kBudgetReserveBytes = std::int64_t{128} << 10;
 
   class Owner {
    public:

@@ -88,8 +88,8 @@ TEST_F(OpenNetwork, ConnectionsAreCappedFromOneAddressAndInAll) {
   EXPECT_EQ(openDescriptors(), descriptorsAtFirst + 1);  // The refused client above is still in scope.
 }
 
-// A full server lets a newcomer in at the cost of the oldest connection that has not logged in, and once all have
-// logged in, of the one whose last whole stanza is oldest.
+// A full server lets a newcomer in at the cost of a connection that has not logged in, and once all have logged in, of
+// a player: one from the address that has most, the oldest or the one whose last whole stanza is oldest.
 TEST_F(OpenNetwork, ANewcomerToAFullServerTakesThePlaceOfTheSessionThatHasDoneLeast) {
   const auto machine = [](std::size_t index) {
     return "127.0.1." + std::to_string(index / Gateway::kMaxConnectionsFromOneAddress);
@@ -106,10 +106,10 @@ TEST_F(OpenNetwork, ANewcomerToAFullServerTakesThePlaceOfTheSessionThatHasDoneLe
     EXPECT_TRUE(asha.isLoggedIn());
     EXPECT_TRUE(closes(crowd[0]));
     EXPECT_FALSE(crowd[1].isClosed());
+    // The first machine has one less now than the others.
     EXPECT_TRUE(logIn("ravi").isLoggedIn());
-    EXPECT_TRUE(closes(crowd[1]));
-    EXPECT_TRUE(
-        std::none_of(crowd.begin() + 2, crowd.end(), [](const RawClient& client) { return client.isClosed(); }));
+    EXPECT_TRUE(closes(crowd[Gateway::kMaxConnectionsFromOneAddress]));
+    EXPECT_EQ(std::ranges::count_if(crowd, &RawClient::isClosed), 2);
   }
 
   // Logged in all, and all but a few of them speak now and then, or trickle spaces.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <list>
@@ -75,6 +76,11 @@ class ServerProcess {
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
 
+  std::size_t descriptors() const {
+    return static_cast<std::size_t>(
+        std::ranges::distance(std::filesystem::directory_iterator("/proc/" + std::to_string(m_child) + "/fd")));
+  }
+
   std::uint16_t port = 0;
   std::uint16_t webPort = 0;
 
@@ -125,10 +131,11 @@ int honestLogins(std::uint16_t port, const std::string& attack, int count, const
       times.push_back(*seconds);
     }
   }
-  std::ranges::sort(times);
   std::cout << attack << ": " << in << " of " << count << " honest logins in";
   if (!times.empty()) {
-    std::cout << ", median " << times[times.size() / 2] << " s, slowest " << times.back() << " s";
+    std::vector<std::string> seconds;
+    for (const double time : times) seconds.push_back(std::to_string(time));
+    std::cout << ", in " << base::join(seconds, ", ") << " s";
   }
   std::cout << std::endl;
   return in;
@@ -304,8 +311,9 @@ TEST_F(ServerFlood, StalledWebRequests) {
         client.send("GET /tips.txt HTTP/1.1\r\n");
         return client;
       },
-      [](RawClient& client) { return !client.isClosed(); });
+      [](RawClient& client) { return !client.isClosed(); }, 200);
   std::this_thread::sleep_for(5s);
+  std::cout << "the server holds " << practice.descriptors() << " descriptors" << std::endl;
   EXPECT_EQ(honestLogins(practice.port, "1,600 stalled web requests", 4), 4);
 }
 
