@@ -20,10 +20,9 @@ Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string&
 Gateway::~Gateway() { m_loop.clear(this); }
 
 // Refused at once, by closing, when its address has too many: a client that cannot log in now is better off trying
-// again later. When the server is full, the session that has done least makes room: one that has not logged in, or
-// else a player. Of those, it is one from the address that has most, so that a newcomer who is let in is not pushed
-// out in turn by a crowd that keeps coming back, and of that address's the oldest, or the one that has been quiet
-// longest.
+// again later. When the server is full, the session that has done least makes room. It is one from the address that
+// has most, so that a crowd that keeps coming back pushes out its own and not the newcomer who was let in; of that
+// address's, the oldest that has not logged in, or else the player who has been quiet longest.
 void Gateway::accept(std::unique_ptr<xmpp::Connection> connection) {
   std::size_t& fromThere = m_connectionsFrom[connection->remoteAddress()];
   if (fromThere >= kMaxConnectionsFromOneAddress) return connection->close();
@@ -37,9 +36,9 @@ void Gateway::accept(std::unique_ptr<xmpp::Connection> connection) {
 void Gateway::makeRoom() {
   const auto leastDone = [this](const Session& session) {
     const auto fromThere = m_connectionsFrom.find(session.address());
-    return std::tuple(session.hasEnded(), session.account() != nullptr,
+    return std::tuple(session.hasEnded(),
                       fromThere == m_connectionsFrom.end() ? 0 : -static_cast<std::ptrdiff_t>(fromThere->second),
-                      session.account() ? session.lastActive() : session.openedAt());
+                      session.account() != nullptr, session.account() ? session.lastActive() : session.openedAt());
   };
   const auto victim = std::ranges::min_element(m_sessions, {}, leastDone);
   if (victim != m_sessions.end() && !victim->hasEnded()) victim->endWithError("connection-timeout");

@@ -88,8 +88,8 @@ TEST_F(OpenNetwork, ConnectionsAreCappedFromOneAddressAndInAll) {
   EXPECT_EQ(openDescriptors(), descriptorsAtFirst + 1);  // The refused client above is still in scope.
 }
 
-// A full server lets a newcomer in at the cost of a connection that has not logged in, and once all have logged in, of
-// a player: one from the address that has most, the oldest or the one whose last whole stanza is oldest.
+// A full server lets a newcomer in at the cost of a connection from the address that has most: the oldest that has not
+// logged in, and once all have logged in, the one whose last whole stanza is oldest.
 TEST_F(OpenNetwork, ANewcomerToAFullServerTakesThePlaceOfTheSessionThatHasDoneLeast) {
   const auto machine = [](std::size_t index) {
     return "127.0.1." + std::to_string(index / Gateway::kMaxConnectionsFromOneAddress);
