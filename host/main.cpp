@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/director.h"
+#include "host/allocator.h"
 #include "host/game.h"
 #include "host/script.h"
 
@@ -27,6 +28,7 @@ ExitCode play(const host::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  host::tuneAllocator();
   std::signal(SIGPIPE, SIG_IGN);
   const auto options = host::parseCommandLine(argc, argv);
   return options ? play(*options) : kSuccess;

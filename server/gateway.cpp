@@ -93,7 +93,6 @@ Account* Gateway::authenticate(const Session& session, const std::string& passwo
 
 // The one that holds the most has been reading the least, so it goes first.
 void Gateway::onBacklog() {
-  m_hadBacklog = true;
   const auto unsent = [](const Session& session) { return session.hasEnded() ? 0 : session.unsentBytes(); };
   while (true) {
     std::size_t total = 0;
@@ -135,11 +134,23 @@ void Gateway::onEnded(Session& session) {
   if (loggedOut) m_online.erase(account->jid);
   const auto tidyUp = [this, account, loggedOut] {
     m_sessions.remove_if([this](const Session& ended) { return ended.hasEnded() && (forget(ended), true); });
-    // The allocator keeps what it gets back for later, and megabytes of backlog would stay with the server for good.
-    if (std::exchange(m_hadBacklog, false)) malloc_trim(0);
+    giveBackFreedMemory();
     if (loggedOut) m_handlers.onLogout(*account);
   };
   m_loop.post(tidyUp, {this});
+}
+
+// The allocator keeps what it gets back for later, and the megabytes of a backlog or of an unfinished stanza would stay
+// with the server for good. Handing them back takes milliseconds, and connections may end by the hundred, so it is done
+// at most once a second.
+void Gateway::giveBackFreedMemory() {
+  if (std::exchange(m_givingBackMemory, true)) return;
+  m_loop.postDelayed(std::chrono::seconds(1),
+                     [this] {
+                       m_givingBackMemory = false;
+                       malloc_trim(0);
+                     },
+                     {this});
 }
 
 }  // namespace server

@@ -68,6 +68,7 @@ class Gateway : public Clients, private Session::Owner {
   void makeRoom();
   void serve(const Request& request);
   void forget(const Session& session);
+  void giveBackFreedMemory();
 
   base::MessageLoop& m_loop;
   Accounts& m_accounts;
@@ -79,7 +80,7 @@ class Gateway : public Clients, private Session::Owner {
   std::map<std::string, std::size_t, std::less<>> m_connectionsFrom;  // By address.
   LoginThrottle m_throttle;
   RegistrationLimit m_registrations;
-  bool m_hadBacklog = false;  // Since the last tidying up.
+  bool m_givingBackMemory = false;
   std::uint64_t m_streams = 0;
   std::uint64_t m_pushes = 0;
   xmpp::Listener m_listener;

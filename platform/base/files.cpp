@@ -16,12 +16,19 @@
 namespace base {
 namespace {
 
-// mkostemp's suffix: six letters or digits.
-constexpr std::string_view kTemporaryPattern = ".XXXXXX";
+// A temporary is the file's name, this mark and mkostemp's six letters or digits. The mark is one that no person and no
+// other program gives a file, so that the sweep below never takes a copy that someone made by hand, such as
+// "settings.txt.backup", nor another program's temporary.
+constexpr std::string_view kTemporaryMark = ".lorba-unfinished-";
+constexpr std::string_view kUniqueSuffix = "XXXXXX";
 
-bool isTemporaryOf(const std::string& name, const std::string& file) {
-  if (name.size() != file.size() + kTemporaryPattern.size() || !name.starts_with(file + '.')) return false;
-  return std::ranges::all_of(name.substr(file.size() + 1), [](unsigned char c) { return std::isalnum(c); });
+bool isTemporaryOf(std::string_view name, std::string_view file) {
+  if (!name.starts_with(file)) return false;
+  name.remove_prefix(file.size());
+  if (!name.starts_with(kTemporaryMark)) return false;
+  name.remove_prefix(kTemporaryMark.size());
+  return name.size() == kUniqueSuffix.size() &&
+         std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c); });
 }
 
 // Once for each path in a process: later temporaries are this process's own, and in use.
@@ -65,7 +72,8 @@ void removeStaleTemporaries(const std::filesystem::path& path) {
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
   removeStaleTemporariesOnce(path);
-  std::string temporary = path.string() + std::string(kTemporaryPattern);
+  std::string temporary = path.string();
+  temporary.append(kTemporaryMark).append(kUniqueSuffix);
   const int file = mkostemp(temporary.data(), O_CLOEXEC);
   if (file < 0) return false;
   bool written = fchmod(file, access == FileAccess::kOwnerOnly ? 0600 : 0644) == 0;

@@ -13,7 +13,8 @@ enum class FileAccess { kEveryone, kOwnerOnly };
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 // Leaves the old content or the new one, whenever the process dies. False, and the old content, on any failure. The
-// first write of a path in a process removes the temporaries that a process killed in the middle of one left beside it.
+// first write of a path in a process removes the temporaries that a process killed in the middle of one left beside it,
+// and nothing else.
 // A new file is its owner's alone unless asked otherwise.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileAccess access = FileAccess::kOwnerOnly);

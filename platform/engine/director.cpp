@@ -43,10 +43,7 @@ void resetDirector() {
   directorSlot().reset();
 }
 
-Director::Director() {
-  memory::keepPicturesApart();
-  m_timers.enter();
-}
+Director::Director() { m_timers.enter(); }
 
 Director::~Director() = default;
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/caught.h"
 #include "engine/files.h"
 #include "engine/geometry.h"
 #include "engine/sdl_surface.h"
@@ -51,6 +52,24 @@ void Image::premultiply() {
   }
 }
 
+namespace {
+
+// Runs on a thread of SDL's, where what is thrown would end the process: a picture that cannot be made is none.
+std::optional<Image> makeOrLog(const std::function<std::optional<Image>()>& make) {
+  std::string what;
+  try {
+    return make();
+  } catch (const std::exception& error) {
+    what = error.what();
+  } catch (...) {  // `what` stays empty, as for base::reportCatch
+  }
+  base::reportCatch("picture", what);
+  systemLog(LogPriority::kError, "engine", "Cannot make a picture: " + (what.empty() ? "no std::exception" : what));
+  return std::nullopt;
+}
+
+}  // namespace
+
 struct PictureWorkers::State {
   struct Job {
     std::function<std::optional<Image>()> make;
@@ -76,7 +95,7 @@ struct PictureWorkers::State {
       Job job = std::move(state.jobs.front());
       state.jobs.pop_front();
       lock.unlock();
-      job.result.set_value(job.make());
+      job.result.set_value(makeOrLog(job.make));
       lock.lock();
     }
   }
@@ -109,7 +128,7 @@ std::future<std::optional<Image>> PictureWorkers::run(std::function<std::optiona
       State::Job mine = std::move(job);
       state.jobs.pop_back();
       lock.unlock();
-      mine.result.set_value(mine.make());
+      mine.result.set_value(makeOrLog(mine.make));
       return result;
     }
   }

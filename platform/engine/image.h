@@ -40,6 +40,7 @@ class PictureWorkers {
   PictureWorkers(const PictureWorkers&) = delete;
   PictureWorkers& operator=(const PictureWorkers&) = delete;
 
+  // What `make` throws is logged, and gives no picture.
   std::future<std::optional<Image>> run(std::function<std::optional<Image>()> make);
 
  private:

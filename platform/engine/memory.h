@@ -2,10 +2,9 @@
 
 namespace engine::memory {
 
-// Has the allocator give each block of a picture's size its own pages, which go back to the system when the block is
-// freed. Once, before the first picture.
-void keepPicturesApart();
-// Gives back to the system the free pages that the allocator holds, such as those of a scene that has gone.
+// Gives back to the system the free pages that the allocator holds, such as those of a scene that has gone. How the
+// allocator keeps its pages is the host program's choice, made once at its start; the library never changes it, as it
+// may live in a process that is not its own.
 void giveBackFreed();
 
 }  // namespace engine::memory

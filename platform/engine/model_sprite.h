@@ -32,7 +32,8 @@ class ModelSprite : public Node {
   void draw(Canvas& canvas) const override;
 
  private:
-  // The triangles of one pose, in the node's coordinates, kept while they stay the same.
+  // The triangles of one pose, in the node's coordinates, kept while the frame and the tint that made them stay the
+  // same.
   struct Shape {
     float frame = 0;
     Rgba tint;

@@ -204,9 +204,14 @@ class Node {
   virtual void onExit() {}
   virtual void onResized() {}
 
-  // Draws the node itself, in its own coordinates.
+  // Draws the node itself, in its own coordinates. What it draws must follow from its state alone: a node that came to
+  // its state through any changes draws what a new node put in that state at once draws. Each frame is drawn only
+  // where its draw list differs from the last one, so a node whose drawing lags behind its state is never redrawn. A
+  // cache of what it draws (a shape, a layout) is therefore kept by everything it was made from, colour and opacity
+  // included. A new kind, or a new mutator of one, gets its row in tests/engine/node_kinds_test.cpp, which fails
+  // until it has one.
   virtual void draw(Canvas&) const {}
-  // Narrows the canvas for the node and its subtree.
+  // Narrows the canvas for the node and its subtree; the same rule holds.
   virtual void clip(Canvas&) const {}
 
   // For widgets that move by themselves: advance() is called in every frame for which isMoving() holds.

@@ -56,6 +56,8 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view v
 
 }  // namespace
 
+const std::string& Namespace::noText() { return emptyText(); }
+
 bool Element::hasAttr(std::string_view name) const {
   return std::ranges::find(m_attributes, name, &Attribute::first) != m_attributes.end();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,13 +11,40 @@
 
 namespace xmpp {
 
+// A namespace name, whose copies share one text. Every descendant of an element inherits the element's namespace, so a
+// stanza of many children would otherwise hold the name as many times over, far beyond its own size. It reads as the
+// text itself.
+class Namespace {
+ public:
+  Namespace() = default;
+  explicit Namespace(std::string_view name)
+      : m_name(name.empty() ? nullptr : std::make_shared<const std::string>(name)) {}
+
+  const std::string& str() const { return m_name ? *m_name : noText(); }
+  operator const std::string&() const { return str(); }  // NOLINT(google-explicit-constructor): it is the text
+  operator std::string_view() const { return str(); }    // NOLINT(google-explicit-constructor)
+  std::size_t size() const { return str().size(); }
+  bool empty() const { return str().empty(); }
+  // Whether the two are one text, not merely equal ones.
+  bool sharesTextWith(const Namespace& other) const { return m_name == other.m_name; }
+
+  friend bool operator==(const Namespace& a, const Namespace& b) { return a.m_name == b.m_name || a.str() == b.str(); }
+  friend bool operator==(const Namespace& a, std::string_view b) { return a.str() == b; }
+
+ private:
+  static const std::string& noText();
+
+  std::shared_ptr<const std::string> m_name;
+};
+
 // An element's name together with its namespace.
 struct QName {
-  std::string ns;
+  Namespace ns;
   std::string local;
 
   QName() = default;
   QName(std::string_view nameSpace, std::string_view localName) : ns(nameSpace), local(localName) {}
+  QName(Namespace nameSpace, std::string_view localName) : ns(std::move(nameSpace)), local(localName) {}
   bool operator==(const QName&) const = default;
 };
 
@@ -30,6 +59,7 @@ class Element {
   Element() = default;
   explicit Element(QName name) : m_name(std::move(name)) {}
   Element(std::string_view ns, std::string_view local) : m_name(ns, local) {}
+  Element(Namespace ns, std::string_view local) : m_name(std::move(ns), local) {}
 
   const QName& name() const { return m_name; }
   bool is(std::string_view ns, std::string_view local) const { return m_name.local == local && m_name.ns == ns; }
@@ -52,7 +82,7 @@ class Element {
   // The first child of that name, or null.
   const Element* child(std::string_view local) const { return child(m_name.ns, local); }
   const Element* child(std::string_view ns, std::string_view local) const;
-  const Element* child(const QName& name) const { return child(name.ns, name.local); }
+  const Element* child(const QName& name) const { return child(name.ns.str(), name.local); }
   // Every child of that name, in document order.
   std::vector<const Element*> children(std::string_view local) const { return children(m_name.ns, local); }
   std::vector<const Element*> children(std::string_view ns, std::string_view local) const;

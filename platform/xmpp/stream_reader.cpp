@@ -11,13 +11,16 @@ namespace xmpp {
 namespace {
 
 constexpr std::size_t kSliceBytes = std::size_t{64} << 10;
-// Every element holds a copy of its namespace, so the tree can be far larger than its text.
-constexpr std::size_t kMaxTreeBytes = std::size_t{64} << 20;
+// An element costs far more than its shortest tag, so a stanza of many empty elements could make a tree many times its
+// size. The tree of a stanza may hold this many bytes for each byte of the stanza read so far, and the allowance more.
+// The game's densest stanza, a contacts push of one-letter values, needs about 10.
+constexpr std::size_t kTreeBytesPerByte = 16;
+constexpr std::size_t kTreeAllowance = std::size_t{64} << 10;
 // expat remembers every name that it has met; a fresh parser now and then keeps a long stream's memory bounded.
 constexpr std::size_t kRenewAfterBytes = std::size_t{1} << 20;
 
 // The namespace declarations in force. They are resolved here because expat would hide the stream header's `xmlns` and
-// copy a namespace without limit.
+// copy a namespace without limit; here every element in a declaration's scope shares its one text.
 class NamespaceScopes {
  public:
   void enter() { m_declared.emplace_back(); }
@@ -42,11 +45,11 @@ class NamespaceScopes {
     const auto binding = m_bindings.find(prefixed ? tag.substr(0, colon) : std::string_view());
     if (binding != m_bindings.end()) return QName(binding->second.back(), prefixed ? tag.substr(colon + 1) : tag);
     if (prefixed) return std::nullopt;
-    return QName({}, tag);
+    return QName(Namespace(), tag);
   }
 
  private:
-  std::map<std::string, std::vector<std::string>, std::less<>> m_bindings;
+  std::map<std::string, std::vector<Namespace>, std::less<>> m_bindings;
   std::vector<std::vector<std::string>> m_declared;
 };
 
@@ -111,12 +114,20 @@ class StreamReader::Parser {
     if (isHeader) {
       m_streamTag = tag;
       m_stanzaStart = endOfEvent();
+      m_treeBytes = 0;
       m_events.push_back({StreamEvent::Kind::Opened, std::move(*element)});
       return;
     }
-    m_treeBytes += sizeof(Element) + element->name().ns.size();
-    if (m_open.size() == kMaxDepth || m_treeBytes > kMaxTreeBytes) return end(StreamEvent::Kind::Error);
+    m_treeBytes += sizeof(Element) + element->name().local.size();
+    for (const auto& [name, value] : element->attributes())
+      m_treeBytes += sizeof(Element::Attribute) + name.size() + value.size();
+    if (m_open.size() == kMaxDepth || isTreeTooLarge()) return end(StreamEvent::Kind::Error);
     m_open.push_back(std::move(*element));
+  }
+
+  bool isTreeTooLarge() const {
+    const std::size_t stanzaBytes = endOfEvent() - m_stanzaStart;
+    return m_treeBytes > kTreeBytesPerByte * stanzaBytes + kTreeAllowance;
   }
 
   std::optional<Element> readTag(std::string_view tag, const char** attributes, bool keepXmlns) {
@@ -124,8 +135,11 @@ class StreamReader::Parser {
     m_namespaces.enter();
     for (const char** each = attributes; *each; each += 2) {
       const std::string_view name = each[0];
-      if (name == "xmlns") m_namespaces.declare({}, each[1]);
-      if (name.starts_with(kPrefixDeclaration)) m_namespaces.declare(name.substr(kPrefixDeclaration.size()), each[1]);
+      const bool isDefault = name == "xmlns";
+      if (!isDefault && !name.starts_with(kPrefixDeclaration)) continue;
+      const std::string_view ns = each[1];
+      m_namespaces.declare(isDefault ? std::string_view() : name.substr(kPrefixDeclaration.size()), ns);
+      m_treeBytes += ns.size();
     }
     std::optional<QName> name = m_namespaces.resolve(tag);
     if (!name) return std::nullopt;
@@ -164,6 +178,7 @@ class StreamReader::Parser {
       m_stanzaStart = endOfEvent();  // White space that keeps a connection alive belongs to no stanza.
     } else {
       m_open.back().appendText(text);
+      m_treeBytes += text.size();
     }
   }
 

@@ -110,6 +110,10 @@ bool DialogHub::isInputDialogOpen(POPUP_TYPE kind) const {
   return m_inputDialog && m_inputDialog->getPopUpType() == kind;
 }
 
+bool DialogHub::isMessageDialogShowing(const std::string& text) const {
+  return m_messageDialog && m_messageDialog->getMessage() == text;
+}
+
 PopUpDialog* DialogHub::profileDialog() const { return m_infoDialog.get(); }
 
 }  // namespace app

@@ -39,6 +39,8 @@ class DialogHub {
   void resetPopUpWhenSwitchingScenes();
 
   bool isInputDialogOpen(POPUP_TYPE kind) const;
+  // Whether the plain message dialog is open with that text.
+  bool isMessageDialogShowing(const std::string& text) const;
   // Null unless it is open.
   PopUpDialog* profileDialog() const;
 

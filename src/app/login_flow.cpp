@@ -230,8 +230,12 @@ void LoginFlow::onSessionError(XmppError error, int subCode) {
   session().GetSettings().user.clear();
   if (error == XmppError::Stream && subCode == kStreamErrorConflict) doFBLogOut();
   m_skipDirectLogin = true;
-  m_message.setLastMessageToShow(describe(error, subCode), POPUP_TIMED_ERROR);  // The login scene shows it.
+  const std::string message = describe(error, subCode);
+  m_message.setLastMessageToShow(message, POPUP_TIMED_ERROR);  // The login scene shows it again as it enters.
   m_scenes.showLoginScene();
+  // After the login scene is asked for, which closes the timed dialog: until it enters, the screen that is still up
+  // shows the message.
+  if (!message.empty()) m_dialogs.showMessageDialogWithTimeout(POPUP_TIMED_ERROR, message, kErrorSeconds);
 }
 
 // --- Getting a lost session back

@@ -17,6 +17,7 @@ using namespace talk_common;
 constexpr int kMaxRejoinAttempts = 2;
 // The snapshot follows the answer at once; one that has not come by then has been lost.
 constexpr engine::Seconds kSnapshotPatience{10};
+constexpr char kRetrievingPreviousBoard[] = "Retrieving Previous Board";
 
 }  // namespace
 
@@ -47,12 +48,14 @@ void Rejoin::OnAskForActiveTableSuccess(const std::string& tableJid) {
 }
 
 void Rejoin::OnJoinActiveTableSuccess(const VYN_Tasks::JoinActiveTableInfo& /*answer*/) {
-  m_dialogs.showMessageDialog(POPUP_FETCHING, "Retrieving Previous Board");
+  m_dialogs.showMessageDialog(POPUP_FETCHING, kRetrievingPreviousBoard);
   resetRejoinAttempts();
   // Nothing else closes that dialog, which the player cannot close either. A snapshot that comes later still opens the
-  // table.
+  // table. A message that has taken the dialog's place meanwhile is someone else's to close.
   engine::director().timers().scheduleOnce("awaitRejoinedSnapshot", kSnapshotPatience, [this] {
-    if (!m_table.getGameObject()) m_dialogs.removeMessageDialog();
+    if (!m_table.getGameObject() && m_dialogs.isMessageDialogShowing(kRetrievingPreviousBoard)) {
+      m_dialogs.removeMessageDialog();
+    }
   });
 }
 

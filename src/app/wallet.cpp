@@ -30,10 +30,9 @@ MainMenuScene* mainMenu() { return engine::director().content<MainMenuScene>(); 
 }  // namespace
 
 void Wallet::OnPlayerUpdateMoneyReceived(const VynPlayerUpdateMoneyStruct& push) {
-  // A push whose amount is no number says nothing of the money, which must not read as none.
-  const bool hasMoney = base::leadingInteger(push.money).has_value();
-  if (hasMoney && push.message.starts_with(kPurchaseMessage)) confirmPurchase(push.money);
-  if (hasMoney) setMoney(push.money);
+  // Every push overwrites money and level: an amount that is no number counts as none.
+  if (push.message.starts_with(kPurchaseMessage)) confirmPurchase(push.money);
+  setMoney(push.money);
   setMyLevel(push.level);
   updateChips();
   m_leaderboards.updateLeaderBoardAfterGame(m_money);

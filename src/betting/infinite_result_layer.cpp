@@ -19,8 +19,7 @@ namespace {
 constexpr const char* kTitle = "infinite_Result/VynLorba_sessionstats_title.png";
 constexpr const char* kReloadAmountBox = "infinite_Result/VynLorba_sessionstats_betbuttonamount_placeholder.png";
 
-// Dark enough that the board's figures do not show through the countdown.
-constexpr int kVeilOpacity = 238;
+constexpr int kVeilOpacity = 200;
 constexpr int kDisabledOpacity = 180;
 
 std::unique_ptr<NinePatch> reloadFace(const std::string& file, Size size, const ui::TextStyle& style,
@@ -66,7 +65,6 @@ InfiniteResultLayer::InfiniteResultLayer(const VYN_Tasks::WinnerInfoReceivedStru
 void InfiniteResultLayer::onEnter() {
   AppShell::getDelegate()->removeInputDialog();
   createResultLayerBackground();
-  betting::holdToasts();
   createResultsText();
   const float figuresEnd = createPlayerPics();
   createMenuButtons();
@@ -75,10 +73,7 @@ void InfiniteResultLayer::onEnter() {
   betting::reportFirstResult();
 }
 
-void InfiniteResultLayer::onExit() {
-  betting::releaseToasts();
-  SnakeLadder::GamePlay::endGame();
-}
+void InfiniteResultLayer::onExit() { SnakeLadder::GamePlay::endGame(); }
 
 const VYN_Tasks::PlayerResultInfoStruct* InfiniteResultLayer::ownLine() const {
   const auto line =

@@ -53,7 +53,6 @@ ResultLayer::ResultLayer(VYN_Tasks::WinnerInfoReceivedStruct push, std::vector<V
 
 void ResultLayer::onEnter() {
   swallowTouches();
-  betting::holdToasts();
   if (director().content<GameScene>()) {
     m_celebration = add(WinnerLayer::createLayer(m_seats, m_push));
     run(sequence(delay(kCelebration), call([this] { showRanking(); })));
@@ -61,10 +60,7 @@ void ResultLayer::onEnter() {
   betting::reportFirstResult();
 }
 
-void ResultLayer::onExit() {
-  betting::releaseToasts();
-  endBoard();
-}
+void ResultLayer::onExit() { endBoard(); }
 
 // Once only: by the time this screen leaves, the controller may be the next game's.
 void ResultLayer::endBoard() {

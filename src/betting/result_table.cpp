@@ -1,7 +1,5 @@
 #include "betting/result_table.h"
 
-#include <algorithm>
-
 #include "app/app_shell.h"
 #include "base/numbers.h"
 #include "betting/figures.h"
@@ -23,8 +21,6 @@ constexpr const char* kRankBadge = "Results_Screen/VynLorba_result_rank.png";
 
 constexpr float kLineHeight = 200;
 constexpr float kDetailsHeight = 300;
-// A table seats four, and all four lines show without scrolling: on a short screen the lines share the list's height.
-constexpr int kLinesInView = 4;
 // The picture stands this far below the top of its line, with the winner's ribbon above it.
 constexpr float kPortraitBelowTop = kLineHeight / 2;
 constexpr int kNameLength = 15;
@@ -88,17 +84,16 @@ ResultTable::ResultTable(Size size, ResultLines lines)
                           .count = [this] { return static_cast<int>(m_lines.size()); },
                           .cellSize =
                               [this](int row) {
-                                return Size{width(), m_lineHeight + (m_expanded[row] ? kDetailsHeight : 0)};
+                                return Size{width(), kLineHeight + (m_expanded[row] ? kDetailsHeight : 0)};
                               },
                           .fill = [this](Node& cell, int row) { getCellForIndex(cell, row); },
                       }),
       m_lines(std::move(lines)),
-      m_expanded(m_lines.size()),
-      m_lineHeight(std::min(kLineHeight, size.height / kLinesInView)) {}
+      m_expanded(m_lines.size()) {}
 
 void ResultTable::getCellForIndex(Node& cell, int row) {
   const PlayerResultInfoStruct& line = m_lines[row];
-  NinePatch& plate = addPlate(cell, cell.height() - m_lineHeight);
+  NinePatch& plate = addPlate(cell, cell.height() - kLineHeight);
   addNameAndMoney(cell, addPortrait(cell, line.id, row + 1, cell.height() - kPortraitBelowTop), line);
   addToggle(plate, row);
   if (m_expanded[row]) addDetails(plate, line);
@@ -115,7 +110,8 @@ void ResultTable::addToggle(Node& background, int row) {
                 {.at = background.point(1, 1) - Vec2{25, 56}});
 }
 
-// The list keeps its distance from the top, so the line stays under the finger.
+// The list keeps its distance from the top, so the line stays under the finger: the content moves down by the height
+// that the line gains, or up by as much as it loses.
 void ResultTable::setExpanded(int row, bool expanded) {
   m_expanded[row] = expanded;
   reloadData();

@@ -21,7 +21,6 @@ class ResultTable : public engine::TableView {
 
   ResultLines m_lines;
   std::vector<bool> m_expanded;
-  float m_lineHeight;
 };
 
 }  // namespace betting

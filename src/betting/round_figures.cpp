@@ -117,11 +117,11 @@ void addTotalsCaptions(Node& panel, const Line& winner) {
 void addTotalsColumn(Node& panel, const Line& line, int rank) {
   const float column = panel.width() / kColumns;
   const float x = column * (rank + 0.5f);
-  // A clear gap to the rules on either side, so that the large figures of neighbouring places do not run together.
-  const float room = column * 0.8f;
-  addFigure(panel, unsignedChips(line.deductions), {.size = 35}, room, {.at = {x, totalsRowY(panel, 0)}});
-  addFigure(panel, shortChips(line.winnings), {.size = 35}, room, {.at = {x, totalsRowY(panel, 1)}});
-  addTrendFigure(panel, unsignedChips(line.moneywon), 35, trendOf(&line), room, {x, totalsRowY(panel, 2)});
+  ui::addLabel(panel, unsignedChips(line.deductions), {.size = 35}, {.at = {x, totalsRowY(panel, 0)}});
+  ui::addLabel(panel, shortChips(line.winnings), {.size = 35}, {.at = {x, totalsRowY(panel, 1)}});
+  // A round moves at most some lakhs. "99.99 L" alone fits a column; with the arrow beside it, it would run over the
+  // rule into the next place's column.
+  addTrendFigure(panel, unsignedChips(line.moneywon), 35, trendOf(&line), column - kMargin, {x, totalsRowY(panel, 2)});
 }
 
 // In a row of wins: the foot of the rule after that column, which counts from 1, or the column's middle.

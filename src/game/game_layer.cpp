@@ -87,11 +87,7 @@ void GameLayer::addNewFriendIfSceneLoaded(const PlayerInfoStruct& seat) {
 void GameLayer::onWinnerReceived(const WinnerInfoReceivedStruct& result) {
   AppShell::getDelegate()->removeInfoDialog();
   AppShell::getDelegate()->removeInputDialog();
-  for (Player* const player : m_seats.players()) {
-    player->setVisible(false);
-    // The round result lies over the board under a translucent veil; the cards would show through under its buttons.
-    if (m_stage.isEndless()) player->getPlayerProfile().setVisible(false);
-  }
+  for (Player* const player : m_seats.players()) player->setVisible(false);
   clearGameBoard();
   m_stage.pot().hidePotAmount();
   m_tableJoined = false;

@@ -9,13 +9,21 @@
 using namespace engine;
 using screens::shell;
 
+namespace {
+
+// Above the screens of the layer and below its dialogs, so that once the dialog has gone the holder takes the back key
+// before the screen that the prompt was opened from.
+constexpr int kHolderZ = 100;
+
+}  // namespace
+
 bool ApplicationRatingLayer::showApplicationRatingLayer(const std::string& title, const std::string& message,
                                                         const std::string& storeUrl) {
   Node* content = director().content();
   if (!content) return false;
   auto holder = create();
   holder->setRateAndReviewInformation(title, message, storeUrl);
-  content->add(std::move(holder));
+  content->add(std::move(holder), {.z = kHolderZ});
   return true;
 }
 
@@ -34,17 +42,14 @@ void ApplicationRatingLayer::constructDialog() {
     shell().removeInputDialog();
   });
   setKeyListener([this](KeyEvent& event) { onKeyReleased(event); });
-  // The dialog can close in ways that nobody is told of: the back key, a tap beside it, a lost connection.
-  schedule("watch", Seconds{}, [this] {
-    if (!shell().isInputDialogOpen(POPUP_RATE_US)) removeFromParent();
-  });
 }
 
+// The holder outlives its dialog, however that closes, and takes the next back key for itself. The dialog lies above
+// it, so the keys come here only once the dialog is gone.
 void ApplicationRatingLayer::onKeyReleased(KeyEvent& event) {
-  if (!shell().isInputDialogOpen(POPUP_RATE_US)) return;
   event.stop();
   if (event.key != Key::kBack) return;
   zelvo::logDebug("VYN", "Android %s ApplicationRatingLayer", "onKeyReleased");
   ApplicationRatingManager::userRefusedToRate();
-  shell().removeInputDialog(POPUP_RATE_US);
+  removeFromParent();
 }

@@ -4,7 +4,8 @@
 
 #include "engine/layer.h"
 
-// The invisible holder of the rate-us dialog. It lives as long as that dialog is open.
+// The invisible holder of the rate-us dialog. It stays after the dialog has closed, until the back key or the end of
+// the scene removes it.
 class ApplicationRatingLayer : public engine::Layer {
  public:
   static std::unique_ptr<ApplicationRatingLayer> create() { return std::make_unique<ApplicationRatingLayer>(); }

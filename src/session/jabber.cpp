@@ -18,8 +18,6 @@ using Slot = zelvo::InstanceSlot<CJabber>;
 
 }  // namespace
 
-XmppClient* CJabber::iXmppClient = nullptr;
-
 void CJabber::init(std::unique_ptr<XmppClientSettings> settings) {
   if (!settings) return;
   destruct();
@@ -107,16 +105,18 @@ void CJabber::DoLogin() {
   m_settings->useTls = false;  // The game server speaks none.
   m_shop.CloseShop();          // The last session may have been cleared without a report.
   m_shop.ConnectToStore(m_settings->storePublicKey, *this);
-  Init();
+  m_connection.Open();
   m_connection.Start();
 }
 
-void CJabber::Init() { iXmppClient = &m_connection.Open(); }
-
 void CJabber::Clear(bool reconnect) {
   m_connection.Stop();
-  iXmppClient = nullptr;
   if (reconnect) DoLogin();
+}
+
+XmppClient* CJabber::getXmppClient() {
+  const CJabber* jabber = Slot::find();
+  return jabber ? jabber->m_connection.client() : nullptr;
 }
 
 void CJabber::OnNetworkChanged(bool /*reachable*/) { SocketAddress::clearCache(); }
@@ -135,8 +135,9 @@ std::string CJabber::GetErrorStr(XmppError error) {
       "Closed by </stream:stream>",
       "Socket error",
   };
-  if (error == XmppError::Stream && iXmppClient && iXmppClient->GetStreamError()) {
-    if (const auto* text = iXmppClient->GetStreamError()->child(xmpp::kStreamErrorNs, "text")) return text->text();
+  const XmppClient* client = getXmppClient();
+  if (error == XmppError::Stream && client && client->GetStreamError()) {
+    if (const auto* text = client->GetStreamError()->child(xmpp::kStreamErrorNs, "text")) return text->text();
   }
   const auto index = static_cast<std::size_t>(error);
   return index < kTexts.size() ? kTexts[index] : "Unknown error";

@@ -136,8 +136,8 @@ class CJabber final : public zelvo::InAppPurchaseListener {
   static void OnNetworkChanged(bool reachable);
 
   // For the XMPP thread.
-  // The current session's client; null outside a session.
-  static XmppClient* getXmppClient() { return iXmppClient; }
+  // The current session's client; null outside a session. See `SessionConnection::client` for why it may be read.
+  static XmppClient* getXmppClient();
   // Closes the session, because the server has stopped answering.
   void OnPingmeBackFailed() { OnStateChange(JabberState::Closed); }
   void OnStateChange(JabberState state) { m_connection.OnStateChange(state); }
@@ -147,7 +147,6 @@ class CJabber final : public zelvo::InAppPurchaseListener {
  private:
   bool MayLogIn(const char* announcement) const;
   void LogIn(LoginType type, Text user, Text password);
-  void Init();
   void InitListeners();
   void StartAccountListeners();
   template <class Build>
@@ -156,8 +155,6 @@ class CJabber final : public zelvo::InAppPurchaseListener {
   void ReportInvitation(const Players& players, Text requestId);
   void HandleLoggedIn();
   void HandleLoggedOut();
-
-  static XmppClient* iXmppClient;
 
   std::unique_ptr<XmppClientSettings> m_settings;
   LoginType m_loginType = LoginType::None;

@@ -11,7 +11,7 @@ SessionConnection::~SessionConnection() { Stop(); }
 
 xmpp::Jid SessionConnection::ownJid() const { return isLoggedIn() ? m_session->ownJid() : xmpp::Jid(); }
 
-XmppClient& SessionConnection::Open() {
+void SessionConnection::Open() {
   ++m_sessionNumber;
   m_account = xmpp::Jid(m_settings.user, m_settings.domain);
   m_status.manualLogout = false;
@@ -22,8 +22,9 @@ XmppClient& SessionConnection::Open() {
       .closed = [this](XmppError error, int subCode) { ReportClosed(error, subCode); },
   };
   m_session = std::make_unique<XmppSession>(m_settings, m_status, std::move(reports));
-  return m_session->client();
 }
+
+XmppClient* SessionConnection::client() const { return m_session ? &m_session->client() : nullptr; }
 
 void SessionConnection::Start() { m_session->Start(); }
 

@@ -43,8 +43,8 @@ class SessionConnection {
   // The own full JID; empty unless logged in.
   xmpp::Jid ownJid() const;
 
-  // Makes a session on the settings as they stand, and returns its client, to be started with `Start`.
-  XmppClient& Open();
+  // Makes a session on the settings as they stand, to be started with `Start`.
+  void Open();
   void Start();
   // Asks the session to close; the flag comes back with `SignalLoggedOut`.
   void Logout(bool manual);
@@ -57,6 +57,11 @@ class SessionConnection {
   void Post(std::function<void()> work);
 
   // For the XMPP thread.
+  // The session's client; null outside a session. Read without a lock, on the XMPP thread as on the game thread, by
+  // the order of the threads alone: the game thread makes the session before it starts the session's thread (`Open`,
+  // then `Start`), and lets it go only after that thread has been joined (`Stop`), so that thread sees one client
+  // from its first task to its last. Nothing else may keep the pointer.
+  XmppClient* client() const;
   void OnStateChange(JabberState state);
   void InitPresence();
 

@@ -39,13 +39,25 @@ TEST_F(Account, OnlyARiseFromAKnownLevelIsCelebrated) {
   player().gone("Congratulations", 0.4s);
 }
 
-TEST_F(Account, AWalletWithoutAnAmountKeepsTheMoneyShown) {
-  pushWallet("6690", "1");
+TEST_F(Account, EveryWalletOverwritesMoneyAndLevelEvenWithoutNumbers) {
   for (const char* spoilt : {"", "x", "-", "nan"}) {
-    pushWallet(spoilt, "1");
-    EXPECT_EQ(shell().getMoney(), "6690") << spoilt;
+    pushWallet("6690", "3");
+    pushWallet(spoilt, spoilt);
+    EXPECT_EQ(shell().getMoney(), "0") << spoilt;
+    EXPECT_EQ(shell().getMyLevel(), "1") << spoilt;
   }
+  pushWallet("6690", "3");
   player().see("6,690", 1s);
+
+  // An iq that is not a "set" tells an empty wallet.
+  wire.send(std::string("<iq type='get' id='g' from='") + kService +
+            "'><query xmlns='vyn:iq:updatemoney'><money>7000</money><level>4</level></query></iq>");
+  settle();
+  EXPECT_EQ(shell().getMoney(), "0");
+  EXPECT_EQ(shell().getMyLevel(), "1");
+  EXPECT_FALSE(shows("Congratulations"));
+  EXPECT_TRUE(std::ranges::none_of(wire.stanzas(), [](const xmpp::Element& sent) { return sent.attr("id") == "g"; }))
+      << "no acknowledgement";
 }
 
 TEST_F(Account, APurchaseIsConfirmedOnTheMainMenu) {

@@ -45,19 +45,36 @@ TEST_F(Dialogs, EveryKindOpensAndKeepsAllItsTextOnTheScreen) {
   }
 }
 
-TEST_F(Dialogs, ALongTextWrapsBeforeItWouldShrinkBelowFourFifths) {
+TEST_F(Dialogs, AStandardPanelGrowsWithItsLineAndShrinksToTheScreenWhileALargeOneWraps) {
   engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
   settle();
-  const auto heightOf = [](const std::string& text) { return host::findShown(text.substr(0, 40))->bounds.size.height; };
-  for (int number = POPUP_INFO; number <= POPUP_NAGMANI; ++number) {
-    const auto kind = static_cast<POPUP_TYPE>(number);
-    if (kind == POPUP_LOADING || kind == POPUP_PLAYER_PROFILE || kind == POPUP_ABOUT) continue;
-    SCOPED_TRACE("kind " + std::to_string(number));
+  const engine::Size screen = engine::visibleSize();
+  const auto boundsOf = [](const host::Target& target) { return host::findShown(target).value().bounds; };
+  const host::Target standard = picture("popup_9patch_placeholder");
+  const host::Target large = picture("rateus_ratenow_placeholder");
+
+  shell().showMessageDialog(POPUP_ERROR, "Short");
+  EXPECT_NEAR(boundsOf(standard).size.width, 0.47 * screen.width, 0.5);
+  EXPECT_NEAR(boundsOf(standard).size.height, 0.27 * screen.height, 0.5);
+  const float line = boundsOf("Short").size.height;
+  shell().removeMessageDialog();
+
+  // Shortened to 100 characters, on one line that is a tenth narrower than its panel, all scaled to 95 % of the width.
+  shell().showMessageDialog(POPUP_ERROR, kLongText);
+  const engine::Rect text = boundsOf(kLongText.substr(0, 40));
+  EXPECT_NEAR(boundsOf(standard).size.width, 0.95 * screen.width, 0.5);
+  EXPECT_NEAR(text.size.width * 1.1f, boundsOf(standard).size.width, 0.5);
+  EXPECT_LT(text.size.height, line);
+  shell().removeMessageDialog();
+
+  for (const POPUP_TYPE kind : {POPUP_RATE_US, POPUP_FRIEND_CODE, POPUP_REWARD, POPUP_ADMIN_MESSAGE}) {
+    SCOPED_TRACE(testing::Message() << "kind " << kind);
     shell().showMessageDialog(kind, "Short");
-    const float line = heightOf("Short");
+    const engine::Rect panel = boundsOf(large);
     shell().removeMessageDialog();
     shell().showMessageDialog(kind, kLongText);
-    EXPECT_GE(heightOf(kLongText), 2 * 0.8f * line);
+    EXPECT_EQ(boundsOf(large), panel);
+    EXPECT_GE(boundsOf(kLongText.substr(0, 40)).size.height, 2 * line);
     shell().removeMessageDialog();
   }
 }

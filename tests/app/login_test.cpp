@@ -141,6 +141,23 @@ TEST_F(Login, SigningInElsewhereForgetsTheLogin) {
   EXPECT_FALSE(protectedStore().has("user") || protectedStore().has("pass"));
 }
 
+TEST_F(Login, ASessionErrorIsToldAtOnceAndAgainByTheNextLoginSceneAlone) {
+  constexpr char kMessage[] = "Unable to connect or disconnect from the server. Check your connection settings.";
+  enterAsGuest();
+  shell().OnLoggedOut(XmppError::Stream, 1, false);
+  EXPECT_TRUE(isOn<MainMenuScene>());
+  EXPECT_TRUE(shows(kMessage));
+
+  player().until(isOn<LoginScene>, "the login scene");
+  player().wait(2.8s);
+  EXPECT_TRUE(shows(kMessage));
+  player().gone(kMessage, 0.4s);
+
+  shell().showLoginScene();
+  player().wait(0.5s);
+  EXPECT_FALSE(shows(kMessage));
+}
+
 TEST_F(Login, AnotherErrorKeepsTheLoginButDoesNotRepeatItAtOnce) {
   enterSocially();
   sendStreamError("internal-server-error");

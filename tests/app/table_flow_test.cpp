@@ -72,6 +72,16 @@ TEST_F(TableFlow, ARejoinWhoseSnapshotIsLostGivesTheMainMenuBack) {
   player().tap("CLASSIC");
 }
 
+TEST_F(TableFlow, TheRejoinsTimeLimitLeavesAnotherMessageUp) {
+  startGuestSession();
+  reply("game:iq:activetable", std::string("<table>") + kTable + "</table>");
+  reply("game:iq:joinactivetable");
+  player().wait(9s);
+  shell().showMessageDialog(POPUP_FETCHING, "Connecting to Board");
+  player().wait(2s);
+  EXPECT_TRUE(shows("Connecting to Board"));
+}
+
 TEST_F(TableFlow, AThirdUnansweredRejoinIsNotTried) {
   enterAsGuest();
   for (int attempt = 0; attempt < 3; ++attempt) shell().OnAskForActiveTableSuccess(kTable);

@@ -49,33 +49,33 @@ TEST_F(Toasts, AtMostThreeMessagesStackAndTheRestMoveUp) {
   EXPECT_THAT(texts(), ElementsAre());
 }
 
-TEST_F(Toasts, TheThreeKindsStackUnderEachOtherAndCloseTheirGaps) {
-  const auto panelOf = [this](const std::string& text) {
+TEST_F(Toasts, EachKindStacksOnItsOwnFromTheTopEdge) {
+  const auto topOf = [this](const std::string& text) {
     player().wait(0.4s);
     for (const engine::Node* node : engine::director().content()->children()) {
       const auto* toast = dynamic_cast<const IncomingNotificationView*>(node);
-      if (toast && toast->getMessage() == text) return toast->children().front()->boundingBox();
+      if (toast && toast->getMessage() == text) return toast->children().front()->boundingBox().top();
     }
     ADD_FAILURE() << "no toast " << text;
-    return engine::Rect{};
+    return 0.0f;
   };
   AppShell::showNotificationwithMessageWithInviteCall(
       "Ravi is here", 0, false, "", [](bool) {}, "");
   AppShell::showNotificationwithMessageFeedback(kRavi, "Join me", "a", true, nullptr);
   AppShell::showNotificationwithMessage("Mira is online", 0, false);
+  AppShell::showNotificationwithMessage("Dev is online", 0, false);
 
-  const engine::Rect message = panelOf("Mira is online");
-  const engine::Rect challenge = panelOf("Join me");
-  const engine::Rect button = panelOf("Ravi is here");
-  EXPECT_NEAR(message.top(), 960, 1);
-  EXPECT_NEAR(challenge.top(), message.bottom(), 1);
-  EXPECT_NEAR(button.top(), challenge.bottom(), 1);
+  EXPECT_NEAR(topOf("Mira is online"), 960, 1);
+  EXPECT_NEAR(topOf("Join me"), 960, 1);
+  EXPECT_NEAR(topOf("Ravi is here"), 960, 1);
+  const float secondMessage = topOf("Dev is online");
+  EXPECT_LT(secondMessage, 960 - 1);
 
+  AppShell::removeChallengeNotificationwithMessage("a");
+  EXPECT_NEAR(topOf("Dev is online"), secondMessage, 1);
   AppShell::removeNotificationwithMessage("Mira is online");
-  EXPECT_NEAR(panelOf("Join me").top(), 960, 1);
-  EXPECT_NEAR(panelOf("Ravi is here").top(), 960 - challenge.size.height, 1);
-  player().tap("ACCEPT");
-  EXPECT_NEAR(panelOf("Ravi is here").top(), 960, 1);
+  EXPECT_NEAR(topOf("Dev is online"), 960, 1);
+  EXPECT_NEAR(topOf("Ravi is here"), 960, 1);
 }
 
 TEST_F(Toasts, AFriendsGoingRewritesTheComingAndKeepsItsTime) {

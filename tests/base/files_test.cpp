@@ -20,23 +20,31 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 
 // What a writer killed between making its temporary and renaming it leaves behind.
 std::string leftoverOf(const fs::path& file) {
-  std::string name = file.string() + ".XXXXXX";
+  std::string name = file.string() + ".lorba-unfinished-XXXXXX";
   close(mkstemp(name.data()));
   return fs::path(name).filename().string();
 }
 
 fs::perms permissionsOf(const fs::path& file) { return fs::status(file).permissions() & fs::perms::mask; }
 
-TEST(Files, TheFirstWriteOfAFileRemovesTheTemporariesThatAKilledWriterLeft) {
+TEST(Files, TheFirstWriteOfAFileRemovesOnlyTheTemporariesThatAKilledWriterLeft) {
   const support::TemporaryFolder folder;
   const fs::path file = folder.path() / "accounts.json";
   leftoverOf(file);
   leftoverOf(file);
-  const std::vector<std::string> others = {"accounts.json.old", "accounts.json.ABCDEFG", "settings.txt.ABCDEF"};
+  // A person's copies, another program's temporaries (and this program's of an earlier form), and near misses.
+  const std::vector<std::string> others = {"accounts.json.backup",
+                                           "accounts.json.k3Xq9Z",
+                                           "accounts.json.old",
+                                           "accounts.json.lorba-unfinished-ABCDEFG",
+                                           "accounts.json.lorba-unfinished-ABC.EF",
+                                           "settings.txt.lorba-unfinished-ABCDEF"};
   for (const std::string& other : others) ASSERT_TRUE(base::appendToFile(folder.path() / other, "kept"));
 
   ASSERT_TRUE(base::writeFileAtomically(file, "{}"));
-  EXPECT_THAT(namesIn(folder.path()), testing::UnorderedElementsAre("accounts.json", others[0], others[1], others[2]));
+  std::vector<std::string> kept = others;
+  kept.emplace_back("accounts.json");
+  EXPECT_THAT(namesIn(folder.path()), testing::UnorderedElementsAreArray(kept));
 
   // Later temporaries may be another writer's, still at work.
   const std::string inUse = leftoverOf(file);

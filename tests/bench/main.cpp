@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "base/text.h"
+#include "host/allocator.h"
 #include "tests/bench/measurements.h"
 
 namespace {
@@ -17,6 +18,8 @@ void row(const char* what, const char* goal, const std::string& measured, bool m
 }  // namespace
 
 int main() {
+  // The memory that it measures is the host program's, which tunes its allocator as it starts.
+  host::tuneAllocator();
   using base::format;
   std::puts("| what | goal | measured | met |\n|---|---|---|---|");
 
@@ -69,4 +72,14 @@ int main() {
       late.nodes == early.nodes);
   row("memory after game 50, against game 5", "within 2 %", format("%.1f MB, %+.1f %%", late.megabytes, growth),
       growth <= 2);
+
+  // After the game, whose peak of memory these would raise.
+  const bench::LongLists lists = bench::measureLongLists();
+  for (const auto& [what, list] :
+       {std::pair{"contacts push of 20,000 friends, against 2,000", lists.contacts},
+        {"social login with leaderboards of 16,000 rows, against 1,600", lists.leaderboards}}) {
+    // A cost in proportion to the list; the longer one no longer fits the caches.
+    const double ratio = list.longSeconds / list.shortSeconds;
+    row(what, "about 10 x", format("%.2f s, %.1f x %.2f s", list.longSeconds, ratio, list.shortSeconds), ratio <= 15);
+  }
 }

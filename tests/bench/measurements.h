@@ -50,6 +50,17 @@ struct Wrapping {
 // Wrapped at a chat bubble's width, against the same texts laid out unwrapped.
 Wrapping measureWrapping();
 
+// Real seconds for a game second that begins with a long list, and for one with a list a tenth as long.
+struct LongList {
+  double shortSeconds;
+  double longSeconds;
+};
+struct LongLists {
+  LongList contacts;      // 2,000 and 20,000 friends in a contacts push
+  LongList leaderboards;  // 1,600 and 16,000 rows in each leaderboard at a social login
+};
+LongLists measureLongLists();
+
 // The same fixed task once a frame, in real time, sized to last about this long.
 Tail measureFixedTask(double medianMilliseconds);
 

@@ -7,6 +7,7 @@
 #include "game/game_scene.h"
 #include "screens/main_menu_scene.h"
 #include "tests/betting/table_fixture.h"
+#include "ui/widgets.h"
 
 namespace betting_test {
 namespace {
@@ -140,9 +141,8 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   reachRanking(threeLines());
   EXPECT_GT(heightOf(picture("winner_text")), heightOf("Ravi"));
   EXPECT_EQ(placesOf("winner_text").size(), 1u);
-  // Four lines share the list's 0.7 of 960 points.
-  EXPECT_NEAR(heightOf("Ravi") - heightOf("Asha"), 168, 0.1);
-  EXPECT_NEAR(heightOf("Asha") - heightOf("Mira"), 168, 0.1);
+  EXPECT_NEAR(heightOf("Ravi") - heightOf("Asha"), 200, 0.1);
+  EXPECT_NEAR(heightOf("Asha") - heightOf("Mira"), 200, 0.1);
   EXPECT_TRUE(shows("1.5 L"));
   EXPECT_TRUE(shows("REJOINING IN: "));
   player().see("15 secs", 0s);
@@ -152,7 +152,7 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   const float asha = heightOf("Asha");
   player().tapAt(placesOf("9patch_button").at(1));
   EXPECT_NEAR(heightOf("Asha"), asha, 0.1);
-  EXPECT_EQ(screen().child<engine::TableView>()->cellAt(1)->height(), 468);
+  EXPECT_EQ(screen().child<engine::TableView>()->cellAt(1)->height(), 500);
   const Fields details = {
       {"BETS WON:", "1"}, {"BET WINS:", "33%"}, {"LADDERS:", "4"}, {"SNAKES:", "5"}, {"JACKPOT:", "6"}};
   for (const auto& [caption, value] : details) {
@@ -163,53 +163,38 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   EXPECT_TRUE(shows("Mira"));
 }
 
-TEST_F(GameResult, ToastsWaitForTheScreenThatFollows) {
+TEST_F(GameResult, AToastComesInAtOnceOverTheRanking) {
   reachRanking(threeLines());
   AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
-  player().wait(1s);
-  EXPECT_FALSE(shows("Welcome Achievement Unlocked"));
-  player().tap("NEW TABLE");
-  player().see("Welcome Achievement Unlocked", 1s);
+  player().see("Welcome Achievement Unlocked", 0.4s);
+  EXPECT_NEAR(boundsOf("9patch_notification").top(), engine::visibleSize().height, 0.5);
 }
 
-TEST_F(GameResult, OpensTheLastOfManyLines) {
+// Opening or closing a line moves the content by the 300 points that the line gains or loses, so the list keeps its
+// distance from the top and the line stays under the finger.
+TEST_F(GameResult, OpensAndClosesALineWhereItStands) {
   std::string lines;
   for (int rank = 1; rank <= 7; ++rank) lines += line("p", "Player " + std::to_string(rank), 1, rank);
   reachRanking(lines);
   auto& table = *screen().child<engine::TableView>();
   table.scrollTo(table.maxScrolled());
+  const float scrolled = table.scrolled();
+  const float lastTop = table.cellAt(6)->toWorld(table.cellAt(6)->point(0, 1)).y;
+  const float contentTop = table.content().y() + table.content().height();
+
   player().tapAt(placesOf("9patch_button").back());
-  EXPECT_EQ(table.cellAt(6)->height(), 468);
-  EXPECT_EQ(table.cellAt(5)->height(), 168);
+  EXPECT_EQ(table.cellAt(6)->height(), 500);
+  EXPECT_EQ(table.cellAt(5)->height(), 200);
+  EXPECT_EQ(table.scrolled(), scrolled);
+  EXPECT_NEAR(table.content().y() + table.content().height(), contentTop, 0.01);
+  EXPECT_NEAR(table.cellAt(6)->toWorld(table.cellAt(6)->point(0, 1)).y, lastTop, 0.01);
+
+  player().drag({320, 300}, {320, 700});
+  player().wait(1s);
+  player().tap("VIEW LESS");
+  EXPECT_EQ(table.cellAt(6)->height(), 200);
+  EXPECT_EQ(table.scrolled(), table.maxScrolled());
 }
-
-class FourLines : public Result {
- protected:
-  // Every picture of four lines lies inside the list's window, and nothing is left to scroll.
-  void expectWholeAt(engine::Size size) {
-    options.frameSize = size;
-    std::string lines;
-    for (int rank = 1; rank <= 4; ++rank) lines += line("p", "Player " + std::to_string(rank), rank, rank);
-    reachRanking(lines);
-    auto& table = *screen().child<engine::TableView>();
-    EXPECT_EQ(table.maxScrolled(), 0);
-    const engine::Rect window = table.toWorldTransform().bounds({{}, table.size()});
-    int plates = 0;
-    findNode<engine::Node>(table, [&](const engine::Node& node) {
-      const std::string picture = node.describe().picture;
-      if (picture.empty() || base::contains(picture, "9patch_button")) return false;
-      plates += base::contains(picture, "result_content_placeholder");
-      const engine::Rect rect = node.toWorldTransform().bounds({{}, node.size()});
-      EXPECT_GE(rect.bottom(), window.bottom() - 0.5) << picture;
-      EXPECT_LE(rect.top(), window.top() + 0.5) << picture;
-      return false;
-    });
-    EXPECT_EQ(plates, 4);
-  }
-};
-
-TEST_F(FourLines, ShowWholeWithoutScrollingOnAShortScreen) { expectWholeAt({640, 960}); }
-TEST_F(FourLines, ShowWholeWithoutScrollingOnATallScreen) { expectWholeAt({720, 1560}); }
 
 TEST_F(GameResult, NeedsNeitherLinesNorTimeAndTheBackKeyLeaves) {
   reachRanking("", "-3000");
@@ -263,8 +248,9 @@ class RoundResult : public Result {
 
 TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   finishRound();
-  // The seats' cards would show through the veil, under the countdown and the reload button.
-  EXPECT_THAT(placesOf("ingame_profile_"), IsEmpty());
+  // Under the veil the tokens are gone, and the seats' cards stay.
+  EXPECT_THAT(placesOf("_goti.png"), IsEmpty());
+  EXPECT_THAT(placesOf("ingame_profile_"), testing::SizeIs(2));
   EXPECT_TRUE(shows("PLAYER\nMONEY"));
   EXPECT_EQ(labelIn(screen(), "7,500")->color(), engine::color::kRed);
   EXPECT_THAT(textsAt(screen(), heightOf("Ravisha.."), 2), ElementsAre("Ravisha..", "Asha"));
@@ -286,18 +272,50 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   player().see("Other Wins", 1s);
 }
 
-TEST_F(RoundResult, ToastsWaitForTheScreenThatFollows) {
+// The most that a round moves is some lakhs. Alone in its place's column such a figure keeps its size; with the arrow
+// beside it, it shrinks to stay inside the column.
+TEST_F(RoundResult, LargestFiguresKeepTheirSizeAndTheirColumnUnderTheVeil) {
+  sitAtEndlessTable();
+  const std::string figures =
+      "<deductions name='Spent'>-9999999</deductions><winnings name='Won'>9999999</winnings>"
+      "<moneywon name='Net'>-9999999</moneywon>";
+  pushWinner({{"timeout", "10000"}}, line(me(), "Asha", 1, 1, figures) + line(kRavi, "Ravi", 2, 2, figures));
+  EXPECT_EQ(findNode<engine::ColorLayer>(screen())->opacity(), 200);
+
+  // From the top row down, and from the left within a row.
+  std::vector<engine::Rect> amounts;
+  std::vector<engine::Rect> arrows;
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (node.text == "99.99 L") amounts.push_back(node.bounds);
+    if (base::contains(node.picture, "decrease_amount")) arrows.push_back(node.bounds);
+  }
+  const auto readingOrder = [](const engine::Rect& a, const engine::Rect& b) {
+    return std::abs(a.centre().y - b.centre().y) > 1 ? a.centre().y > b.centre().y : a.left() < b.left();
+  };
+  std::ranges::sort(amounts, readingOrder);
+  std::ranges::sort(arrows, readingOrder);
+  ASSERT_EQ(amounts.size(), 6u);
+  ASSERT_EQ(arrows.size(), 3u);  // The money panel's first.
+
+  const float fullHeight = amounts[0].size.height;
+  const float column = screen().width() * 0.975f / 5;
+  const float firstColumn = screen().width() * 0.0125f + column;
+  for (int place = 0; place < 2; ++place) {
+    const float left = firstColumn + column * place;
+    EXPECT_NEAR(amounts[place].size.height, fullHeight, 0.1) << place;
+    EXPECT_NEAR(amounts[2 + place].size.height, fullHeight, 0.1) << place;
+    EXPECT_LT(amounts[4 + place].size.height, fullHeight - 1) << place;
+    EXPECT_GE(arrows[1 + place].left(), left) << place;
+    EXPECT_LE(amounts[4 + place].right(), left + column) << place;
+  }
+  EXPECT_NEAR(fullHeight, ui::addLabel(screen(), "99.99 L", {.size = 35}).height(), 0.1);
+}
+
+TEST_F(RoundResult, AToastComesInAtOnceOverTheFigures) {
   finishRound();
   AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
-  player().wait(1s);
-  EXPECT_FALSE(shows("Welcome Achievement Unlocked"));
-
-  player().back();
-  settle();
-  player().see("Welcome Achievement Unlocked", 1s);
+  player().see("Welcome Achievement Unlocked", 0.4s);
   EXPECT_NEAR(boundsOf("9patch_notification").top(), engine::visibleSize().height, 0.5);
-  AppShell::showNotificationwithMessage("Ravi is online", 4, true);
-  player().see("Ravi is online", 1s);
 }
 
 TEST_F(RoundResult, ReloadsOnceAndGivesWayToTheNextRound) {

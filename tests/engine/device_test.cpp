@@ -3,9 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "engine/files.h"
 #include "engine/game_thread.h"
 #include "engine/http.h"
@@ -64,6 +70,24 @@ TEST(Settings, AProcessKilledWhileFlushingLeavesAWholeFile) {
   waitpid(writer, nullptr, 0);
   restart();
   EXPECT_EQ(settings().getString("long").size(), kLength);
+}
+
+// The library may live in a process that is not its own, as in a Java program: how the allocator works is the host's
+// to say. glibc gives a large block pages of its own, and raises the size from which it does so to that of the largest
+// such block freed, unless the program has fixed that size.
+TEST(Director, LeavesTheAllocatorAsItsHostSetIt) {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  director();
+  void* volatile large = std::malloc(std::size_t{4} << 20);
+  std::free(large);
+  const std::size_t before = mallinfo2().hblks;
+  void* volatile middle = std::malloc(std::size_t{1} << 20);
+  const std::size_t during = mallinfo2().hblks;
+  std::free(middle);
+  EXPECT_EQ(during, before) << "a block smaller than one freed before was given pages of its own";
+#else
+  GTEST_SKIP() << "the sanitizers bring their own allocator";
+#endif
 }
 
 TEST(Audio, ASoundReachesTheDeviceAndADamagedOneIsSilent) {

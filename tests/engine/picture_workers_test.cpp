@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <atomic>
 #include <chrono>
@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "engine/image.h"
+#include "tests/support/caught_exceptions.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -59,6 +61,25 @@ TEST(PictureWorkers, RunJobsSideBySideAndEndTheirThreadsWhenTheyGo) {
     made += image.has_value();
   }
   EXPECT_EQ(made, started) << "a picture for each job that ran, none for the rest";
+}
+
+// A picture whose making throws (a decoder that runs out of memory, say) would end the process on the worker's thread;
+// it is logged instead, gives no picture, and the worker goes on with the next job.
+TEST(PictureWorkers, AJobThatThrowsGivesNoPictureAndALogLine) {
+  support::expectCaughtExceptions();
+  const support::LogCapture log;
+  PictureWorkers workers(1);
+  auto failed = workers.run([]() -> std::optional<Image> { throw std::runtime_error("out of memory for pixels"); });
+  auto odd = workers.run([]() -> std::optional<Image> { throw 7; });
+  auto made = workers.run([] { return std::optional(Image{1, 1, {1, 2, 3, 4}}); });
+  ASSERT_EQ(failed.wait_for(60s), std::future_status::ready);
+  EXPECT_EQ(failed.get(), std::nullopt);
+  ASSERT_EQ(odd.wait_for(60s), std::future_status::ready);
+  EXPECT_EQ(odd.get(), std::nullopt);
+  ASSERT_EQ(made.wait_for(60s), std::future_status::ready);
+  EXPECT_TRUE(made.get().has_value());
+  EXPECT_THAT(log.text(), testing::HasSubstr("out of memory for pixels"));
+  EXPECT_THAT(support::caughtExceptions(), testing::Contains(testing::HasSubstr("out of memory for pixels")));
 }
 
 }  // namespace

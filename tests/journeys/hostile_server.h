@@ -51,9 +51,9 @@ class HostileServer {
     m_state->mix = mix;
     m_state->wholeWallets = 0;
   }
-  std::optional<std::int64_t> lastHonestMoney() const {
+  std::optional<std::int64_t> lastWalletMoney() const {
     const std::lock_guard lock(m_state->mutex);
-    return m_state->lastHonestMoney;
+    return m_state->lastWalletMoney;
   }
   // Of any kind, as the server sent them.
   int pushesSeen(const std::string& xmlns) const {
@@ -84,6 +84,8 @@ class HostileServer {
       if (strikes(mix.falsify)) return {falsified(push, kAnyValues).toString()};
       // A wallet without a usable amount is spoilt only after a whole one, so that the client has had one to keep.
       if (strikes(mix.spoil) && (namespaceOf(push) != kWallet || wholeWallets > 0)) {
+        // Every wallet overwrites the money, and one without digits leaves none.
+        if (namespaceOf(push) == kWallet) lastWalletMoney = 0;
         return {falsified(push, kNoNumbers, namespaceOf(push) == kWallet ? "money" : "").toString()};
       }
       if (strikes(mix.garble)) return {garbled(std::move(stanza))};
@@ -95,7 +97,7 @@ class HostileServer {
     std::string delivered(std::string stanza) {
       const xmpp::Element push = xmpp::parseElement(stanza).value();
       if (namespaceOf(push) == kWallet) {
-        lastHonestMoney = base::toInt64(push.children().front().childText("money"));
+        lastWalletMoney = base::toInt64(push.children().front().childText("money"));
         ++wholeWallets;
       }
       return stanza;
@@ -156,7 +158,7 @@ class HostileServer {
     std::mt19937 random;
     PushFaults mix;
     std::string heldBack;
-    std::optional<std::int64_t> lastHonestMoney;
+    std::optional<std::int64_t> lastWalletMoney;
     int wholeWallets = 0;
     std::vector<std::string> namespaces;
   };

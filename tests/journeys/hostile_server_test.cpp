@@ -52,7 +52,7 @@ class HostileGame : public support::GameTest, public testing::WithParamInterface
   }
 };
 
-TEST_P(HostileGame, EndsOnAUsableScreenThatShowsTheLastHonestMoney) {
+TEST_P(HostileGame, EndsOnAUsableScreenThatShowsTheLastWalletsMoney) {
   // A garbled push throws in its parser, which costs that push alone.
   support::expectCaughtExceptions();
   HostileServer hostile(GetParam(), journeys::kHostile);
@@ -68,8 +68,8 @@ TEST_P(HostileGame, EndsOnAUsableScreenThatShowsTheLastHonestMoney) {
   hostile.setFaults(journeys::kDeceitful);
   returnToMainMenu();
   player().wait(10s);
-  ASSERT_TRUE(hostile.lastHonestMoney());
-  player().see(SnakeLadder::shortChips(*hostile.lastHonestMoney()), 1s);
+  ASSERT_TRUE(hostile.lastWalletMoney());
+  player().see(SnakeLadder::shortChips(*hostile.lastWalletMoney()), 1s);
   EXPECT_TRUE(CJabber::getInstance().IsLoggedIn());
   player().tap("CLASSIC");
   if (shows("MODE TUTORIAL")) player().back();

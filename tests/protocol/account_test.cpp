@@ -118,8 +118,11 @@ TEST(Wallet, WithoutPrivateTablesHasNoEndlessOfferAndNoButtons) {
       FieldsAre("5", "", "", "", "", "", Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt)));
 }
 
-TEST(Wallet, IsNotEmptiedByAnIqOfAnotherType) {
-  EXPECT_FALSE(delivered<PlayerUpdateMoneyListenerTask>(R"(<iq type='get'><query xmlns='vyn:iq:updatemoney'/></iq>)"));
+TEST(Wallet, OfAnIqOfAnotherTypeIsDeliveredEmpty) {
+  EXPECT_THAT(
+      pushed<PlayerUpdateMoneyListenerTask>(R"(<iq type='get'><query xmlns='vyn:iq:updatemoney'><money>5</money>
+    <level>3</level><public_table><table><tablecost>1</tablecost></table></public_table></query></iq>)"),
+      FieldsAre("", "", "", "", "", "", Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt)));
 }
 
 TEST(AccountReplies, ConfigurationAndPhrases) {

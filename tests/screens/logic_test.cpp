@@ -16,10 +16,10 @@ TEST(GuestName, NeedsMoreThanSpacesAndTabs) {
   EXPECT_TRUE(guest::isValidName(" a\t"));
 }
 
-TEST(Progress, IsAtLeastTenOnceBegunAtMostAHundredAndAbsentForNonsense) {
+TEST(Progress, IsAtLeastTenAtMostAHundredAndAbsentForNonsense) {
   const std::tuple<const char*, const char*, std::optional<int>> cases[] = {
-      {"3", "40", 10},  {"29", "100", 29}, {"2", "3", 66},    {"0", "10", 0},
-      {"-2", "10", 0},  {"40", "40", 100}, {"90", "40", 100}, {"4611686018427387904", "9223372036854775807", 50},
+      {"3", "40", 10},  {"29", "100", 29}, {"2", "3", 66},    {"0", "10", 10},
+      {"-2", "10", 10}, {"40", "40", 100}, {"90", "40", 100}, {"4611686018427387904", "9223372036854775807", 50},
       {"1", "0", {}},   {"1", "-4", {}},   {"", "4", {}},     {"1.5", "4", {}},
       {"1", "many", {}}};
   for (const auto& [done, goal, percentage] : cases)

@@ -60,7 +60,8 @@ TEST_F(SettingsTest, ASocialPlayerCanLogOut) {
   player().until(isOn<LoginScene>, "the login scene", 5s);
 }
 
-TEST_F(SettingsTest, TheRatingPromptLeavesNothingBehindHoweverItCloses) {
+// However the dialog closes, its invisible holder stays and takes the next back key, which only removes it.
+TEST_F(SettingsTest, TheRatingPromptsHolderTakesTheFirstBackKeyHoweverTheDialogCloses) {
   reachMenuAsGuest();
   configureRating();
   std::vector<std::string> opened;
@@ -68,6 +69,11 @@ TEST_F(SettingsTest, TheRatingPromptLeavesNothingBehindHoweverItCloses) {
     opened.push_back(url);
     return true;
   });
+  const auto holders = [] {
+    return std::ranges::count_if(engine::director().content()->children(), [](const engine::Node* node) {
+      return dynamic_cast<const ApplicationRatingLayer*>(node) != nullptr;
+    });
+  };
   const std::function<void()> waysToClose[] = {[&] { player().tap("RATE NOW"); }, [&] { player().tap("LATER"); },
                                                [&] { player().back(); },
                                                [&] {
@@ -80,8 +86,11 @@ TEST_F(SettingsTest, TheRatingPromptLeavesNothingBehindHoweverItCloses) {
     player().wait(1s);
     close();
     player().gone("Like it?", 1s);
+    player().wait(1s);
+    EXPECT_EQ(holders(), 1);
+    player().back();
     player().frame();
-    EXPECT_EQ(engine::director().content()->child<ApplicationRatingLayer>(), nullptr);
+    EXPECT_EQ(holders(), 0);
     EXPECT_TRUE(shows("MUSIC :"));
     player().back();
     EXPECT_FALSE(shows("MUSIC :"));
@@ -89,6 +98,23 @@ TEST_F(SettingsTest, TheRatingPromptLeavesNothingBehindHoweverItCloses) {
   EXPECT_THAT(opened, testing::ElementsAre("https://store.test/lorba"));
   EXPECT_TRUE(ApplicationRatingManager::userAlreadyRatedCurrentVersion());
   engine::setUrlOpener({});
+}
+
+TEST_F(SettingsTest, EachRatingPromptLeavesAHolderThatTakesABackKey) {
+  reachMenuAsGuest();
+  configureRating();
+  open();
+  for (int prompt = 0; prompt < 2; ++prompt) {
+    player().tap("RATE US");
+    player().tap("LATER");
+    player().gone("Like it?", 1s);
+  }
+  for (int holder = 0; holder < 2; ++holder) {
+    player().back();
+    EXPECT_TRUE(shows("MUSIC :")) << holder;
+  }
+  player().back();
+  EXPECT_FALSE(shows("MUSIC :"));
 }
 
 TEST_F(SettingsTest, TheAutomaticRatingRulePromptsOnTheSecondLaunchAndThenEveryTenth) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "records/leaderboard_records.h"
 #include "tests/session/session_fixture.h"
 
@@ -46,6 +48,127 @@ TEST(FriendStore, MergesWhatIsKnownOfOnePerson) {
   EXPECT_EQ(add(store, "Bob", "2", "b@d/phone"), byJid);
   EXPECT_EQ(store.GetFriend("2"), byJid);
   EXPECT_EQ(names(store.GetFriendList()), "Ann Bob Cy ");
+}
+
+// The store as its rules read: one list in store order, searched and walked from the front.
+class PlainStore {
+ public:
+  FriendPtr add(FriendPtr newcomer) {
+    const auto same = std::ranges::find_if(m_friends, [&](const FriendPtr& each) { return isSame(*each, *newcomer); });
+    if (same == m_friends.end()) return insert(std::move(newcomer));
+    FriendPtr kept = *same;
+    m_friends.erase(same);
+    CFriend& stored = *kept;
+    if (stored.GetJid().isEmpty()) stored.SetJid(newcomer->GetJid());
+    if (newcomer->isGameFriend()) stored.setStatus(newcomer->status());
+    if (stored.GetFriendId().empty() && hasAccount(stored, newcomer->GetJid())) {
+      stored.SetFriendId(newcomer->GetFriendId());
+      stored.SetFriendName(newcomer->GetFriendName());
+    }
+    if (!newcomer->isMe()) {
+      stored.setXp(newcomer->xp());
+      stored.setMoney(newcomer->money());
+      stored.setLevel(newcomer->level());
+    }
+    return insert(std::move(kept));
+  }
+
+  FriendPtr byId(const std::string& id) const {
+    return first([&](const CFriend& each) { return each.GetFriendId() == id; });
+  }
+  FriendPtr byAccount(const xmpp::Jid& jid) const {
+    return first([&](const CFriend& each) { return hasAccount(each, jid); });
+  }
+  FriendList all() const {
+    FriendList list;
+    for (const FriendPtr& each : m_friends) CFriendStore::AddFriendToSortedList(list, each);
+    return list;
+  }
+  void remove(const xmpp::Jid& jid) {
+    std::erase_if(m_friends, [&](const FriendPtr& each) { return hasAccount(*each, jid); });
+  }
+
+ private:
+  static bool hasAccount(const CFriend& person, const xmpp::Jid& jid) {
+    return jid.isValid() && person.GetJid().bareEquals(jid);
+  }
+  static bool isSame(const CFriend& stored, const CFriend& newcomer) {
+    if (!stored.GetFriendId().empty()) return stored.GetFriendId() == newcomer.GetFriendId();
+    if (stored.isGameFriend() && newcomer.isGameFriend()) return hasAccount(stored, newcomer.GetJid());
+    return newcomer.GetFriendId().empty();
+  }
+  FriendPtr insert(FriendPtr person) {
+    CFriendStore::AddFriendToSortedList(m_friends, person);
+    return person;
+  }
+  FriendPtr first(auto matches) const {
+    const auto found = std::ranges::find_if(m_friends, [&](const FriendPtr& each) { return matches(*each); });
+    return found == m_friends.end() ? nullptr : *found;
+  }
+
+  FriendList m_friends;
+};
+
+// Each friend made is labelled by its picture's path, which no merge changes.
+std::string labels(const FriendList& friends) {
+  std::string all;
+  for (const FriendPtr& each : friends) all += each->GetAvatarImagePath() + ' ';
+  return all;
+}
+
+std::string labelOf(const FriendPtr& person) { return person ? person->GetAvatarImagePath() : "none"; }
+
+// Some rules apply only to the first friend without an id, so each seed is a fresh store.
+void mergeAtRandom(unsigned seed) {
+  SCOPED_TRACE(seed);
+  std::mt19937 random(seed);
+  // A quarter each without an id and without an account, and many newcomers to make the store long, so that every
+  // rule of the merge comes up often.
+  const auto pick = [&](const std::string& before, const std::string& after, int made) {
+    const unsigned roll = random() % 8;
+    if (roll < 2) return std::string(roll == 0 ? "" : "x");
+    return before + std::to_string(roll < 5 ? static_cast<int>(random() % 12) : 100 + made) + after;
+  };
+  std::vector<std::string> ids, accounts = {"", "x", "fb_3@d/phone"};
+  for (int each = 0; each < 12; ++each) accounts.push_back("fb_" + std::to_string(each) + "@d");
+  const std::vector<std::string> names = {"Ann", "ann", "Bob", "", "Zed"};
+  const std::vector<std::string> statuses = {"online", "offline", "away"};
+
+  CFriendStore store;
+  PlainStore plain;
+  for (int made = 0; made < 1000; ++made) {
+    std::string id = pick("", "", made), account = pick("fb_", "@d", made);
+    if (id == "x") id.clear();
+    const std::string name = names[random() % names.size()], status = statuses[random() % statuses.size()];
+    ids.push_back(id);
+    accounts.push_back(account);
+    const bool isMe = random() % 50 == 0;
+    const auto make = [&] {
+      FriendPtr person = isMe ? std::make_shared<CurrentUser>(name, id, account, status)
+                              : std::make_shared<CFriend>(name, id, account, status);
+      person->setMoney(made);
+      person->SetAvatarImagePath(std::to_string(made));
+      return person;
+    };
+    ASSERT_EQ(labelOf(store.AddFriend(make())), labelOf(plain.add(make()))) << made;
+    if (random() % 300 == 0) {
+      const std::string leaving = accounts[random() % accounts.size()];
+      store.RemoveFriend(leaving);
+      plain.remove(xmpp::Jid(leaving));
+    }
+
+    if (made % 200 != 0) continue;
+    ASSERT_EQ(labels(store.GetFriendsLeaderBoard()), labels(plain.all())) << made;
+    for (const std::string& each : ids) ASSERT_EQ(labelOf(store.GetFriend(each)), labelOf(plain.byId(each))) << each;
+    for (const std::string& each : accounts) {
+      ASSERT_EQ(labelOf(store.GetFriendByJabberId(each)), labelOf(plain.byAccount(xmpp::Jid(each)))) << each;
+    }
+  }
+  EXPECT_GT(store.GetFriendsLeaderBoard().size(), 200u);
+}
+
+TEST(FriendStore, AnyRunOfFriendsMergesAsInOneListSearchedFromTheFront) {
+  for (unsigned seed = 0; seed < 16; ++seed) mergeAtRandom(seed);
 }
 
 using Friends = SessionTest;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace xmpp {
@@ -92,8 +93,47 @@ TEST(StreamReader, LimitsTheSizeOfAStanzaEvenIfItNeverEnds) {
   EXPECT_EQ(read(kHeader + std::string(kLimit + 1, ' ') + "<a/>"), "[<a/>");
 }
 
-TEST(StreamReader, RefusesASmallStanzaThatWouldGrowIntoAHugeTree) {
-  EXPECT_EQ(read(kHeader + "<a xmlns='" + std::string(100'000, 'n') + "'>" + repeat("<b/>", 100'000) + "</a>"), "[!");
+// What a tree holds: each element with its texts, and each namespace's text once, however many elements share it.
+std::size_t heldBytes(const Element& element, std::set<const char*>& namespaces) {
+  const std::string_view ns = element.name().ns;
+  std::size_t bytes = sizeof(Element) + element.name().local.size() + element.text().size();
+  if (namespaces.insert(ns.data()).second) bytes += ns.size();
+  for (const auto& [name, value] : element.attributes())
+    bytes += sizeof(Element::Attribute) + name.size() + value.size();
+  for (const Element& child : element.children()) bytes += heldBytes(child, namespaces);
+  return bytes;
+}
+
+TEST(StreamReader, KeepsOneCopyOfANamespaceThatManyElementsInherit) {
+  const std::string ns(60'000, 'n');
+  for (const std::string& declaration : {"xmlns='" + ns + "'", "xmlns:p='" + ns + "'"}) {
+    const std::string tag = declaration.starts_with("xmlns:") ? "p:b" : "b";
+    const std::string stanza = "<" + tag + " " + declaration + ">" + repeat("<" + tag + "/>", 1000) + "</" + tag + ">";
+    StreamReader reader;
+    reader.feed(kHeader);
+    const std::vector<StreamEvent> events = reader.feed(stanza);
+    ASSERT_EQ(events.size(), 1u) << tag;
+    ASSERT_EQ(events[0].element.children().size(), 1000u);
+    EXPECT_EQ(events[0].element.children().back().name().ns, ns);
+
+    std::set<const char*> namespaces;
+    EXPECT_LT(heldBytes(events[0].element, namespaces), 4 * stanza.size()) << tag;
+  }
+}
+
+TEST(StreamReader, RefusesAStanzaWhoseTreeWouldDwarfItsBytes) {
+  const std::string entry =
+      "<friend><name>A</name><fb_id>1</fb_id><jabber_id>a@b</jabber_id><vcard/><status>x</status><money>0</money>"
+      "</friend>";
+  const std::pair<std::string, bool> cases[] = {
+      {"<a xmlns='" + std::string(100'000, 'n') + "'>" + repeat("<b/>", 100'000) + "</a>", false},
+      {"<a>" + repeat("<b/>", 300'000) + "</a>", false},
+      {"<a>" + repeat("<b c=\"\"/>", 200'000) + "</a>", false},
+      {"<q xmlns=\"zelvo:game:contacts\">" + repeat(entry, 20'000) + "</q>", true},
+  };
+  for (const auto& [stanza, isRead] : cases) {
+    EXPECT_EQ(read(kHeader + stanza, 65536) == "[" + stanza, isRead) << stanza.substr(0, 40);
+  }
 }
 
 TEST(StreamReader, LosesNothingOfALongStream) {

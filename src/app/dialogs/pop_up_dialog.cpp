@@ -32,13 +32,11 @@ constexpr float kMessageFontSize = 33;
 // As shares of the screen.
 constexpr Vec2 kSmallestPanel{0.47, 0.27};
 constexpr float kWidestPanel = 0.95f;
-// A standard panel is this much larger than its text; a large one leaves the text this share of its width.
+// A standard panel grows to this much more than its text.
 constexpr float kPanelAroundText = 1.1f;
+// A large panel keeps its picture's size, so its text wraps within this share of the panel's width: a server's text
+// on one line would run off the screen.
 constexpr float kTextWithinLargePanel = 0.86f;
-// The share of the panel's height that lies between the player's chips and the BUY button.
-constexpr float kTextBandUnderChips = 0.29f;
-// A wide panel is scaled down to fit. Where its text would become too small to read, it wraps instead.
-constexpr float kSmallestScale = 0.8f;
 
 }  // namespace
 
@@ -114,15 +112,17 @@ void PopUpDialog::updatePlayerInformation(const VynPlayerStruct& player) {
 
 void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text) {
   resetData();
-  if (!m_panel || kind == POPUP_ABOUT) return;
+  if (!m_panel) return;
+  m_text = text;
+  if (kind == POPUP_ABOUT) return;
 
   const DialogKind look = traitsOf(kind);
   const bool grows = look.panel != Panel::Large;
   Label& label = messageLabel();
-  label.setMaxLineWidth(grows ? kWidestPanel * width() / kSmallestScale / kPanelAroundText
-                              : kTextWithinLargePanel * m_panel->width());
+  // Only its own line breaks wrap the text of a panel that grows.
+  label.setMaxLineWidth(grows ? 0 : kTextWithinLargePanel * m_panel->width());
   label.setString(base::shorten(text, kMessageLength));
-  if (grows) growAround(label, kind == POPUP_NOT_ENOUGH_CHIPS ? kTextBandUnderChips : 1 / kPanelAroundText);
+  if (grows) growAround(label);
   label.setPosition(m_panel->point(0.5, look.messageHeight));
 
   if (kind == POPUP_NOT_ENOUGH_CHIPS) {
@@ -138,6 +138,7 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text) {
 void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text, const char* font, float fontSize) {
   resetData();
   if (!m_panel) return;
+  m_text = text;
 
   const bool isNagmani = kind == POPUP_NAGMANI;
   Label& label = messageLabel();
@@ -145,7 +146,7 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text, const cha
   label.setMaxLineWidth(0.7f * width());
   label.setString(isNagmani ? text : base::shorten(text, kMessageLength));
   if (isNagmani) label.setColor(color::kWhite);
-  growAround(label, 1 / kPanelAroundText);
+  growAround(label);
   label.setPosition(m_panel->centre());
   fitToScreen();
 }
@@ -156,10 +157,11 @@ Label& PopUpDialog::messageLabel() {
   return *m_message;
 }
 
-// A panel never shrinks, so that a changing progress text does not make it jump about.
-void PopUpDialog::growAround(const Label& label, float heightShare) {
+// A panel never shrinks, so that a changing progress text does not make it jump about. One that grows too wide for the
+// screen is scaled down to fit by `fitToScreen`.
+void PopUpDialog::growAround(const Label& label) {
   m_panel->setSize({std::max(m_panel->width(), kPanelAroundText * label.width()),
-                    std::max(m_panel->height(), label.height() / heightShare)});
+                    std::max(m_panel->height(), kPanelAroundText * label.height())});
 }
 
 // Also moves what hangs on the panel's edges.

@@ -27,6 +27,8 @@ class PopUpDialog : public engine::ColorLayer {
   // Both lay the text out for that kind, and drop the callback.
   void setMessage(POPUP_TYPE kind, const std::string& text);
   void setMessage(POPUP_TYPE kind, const std::string& text, const char* font, float fontSize);
+  // The text as given, before it was shortened; empty before any.
+  const std::string& getMessage() const { return m_text; }
 
   // The buttons are made once; later calls only replace the callback.
   void showSingleButtonPopup(app::AnswerCallback callback);
@@ -54,8 +56,8 @@ class PopUpDialog : public engine::ColorLayer {
   engine::Node* addButtonRow();
   void resetData() { m_callback = nullptr; }
   engine::Label& messageLabel();
-  // Until the text takes no more than that share of the panel's height.
-  void growAround(const engine::Label& label, float heightShare);
+  // Until the panel is a tenth larger than the text each way.
+  void growAround(const engine::Label& label);
   void fitToScreen();
 
   void positiveNegativePressed(const engine::Node& button);
@@ -66,6 +68,7 @@ class PopUpDialog : public engine::ColorLayer {
 
   POPUP_TYPE m_kind;
   app::AnswerCallback m_callback;
+  std::string m_text;
 
   // Children, or null where the kind has none.
   engine::Node* m_panel = nullptr;  // The profile card is its dialog's panel.

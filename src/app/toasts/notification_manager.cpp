@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/pictures.h"
-#include "engine/game_thread.h"
 #include "services/instance_slot.h"
 #include "xmpp/jid.h"
 
@@ -48,8 +47,6 @@ NotificationManager::NotificationManager()
     : m_messages(&Toast::getMessage, eraseFrom(m_persistedMessages, &persistMessages::text)),
       m_buttonMessages(&Toast::getMessage, eraseFrom(m_persistedButtonMessages, &persistMessagesFromID::text)),
       m_challenges(&Toast::getChallengeID, eraseFrom(m_persistedChallenges, &PersistNotificationsStruct::challengeId)) {
-  m_challenges.placeBelow(m_messages);
-  m_buttonMessages.placeBelow(m_challenges);
 }
 
 std::string NotificationManager::pictureUrlOf(const std::string& playerJid) {
@@ -58,7 +55,6 @@ std::string NotificationManager::pictureUrlOf(const std::string& playerJid) {
 }
 
 void NotificationManager::showIncomingMessageView(const std::string& text, int timeToLive, bool persist) {
-  if (m_holdingMessages) return m_heldMessages.push_back({text, timeToLive, persist});
   if (persist) remember(m_persistedMessages, &persistMessages::text, {text, timeToLive});
   if (iscurrentlyOnDisplay(text) || !filterForOnlineOfflineRepeatedMessages(text)) return;
 
@@ -69,22 +65,11 @@ void NotificationManager::showIncomingMessageView(const std::string& text, int t
   m_messages.push([&](Toast& toast, float offset) { toast.showIncomingNotification(text, timeToLive, offset); });
 }
 
-// The screen that let them go may be leaving: they come in a frame later, on the one that follows it.
-void NotificationManager::holdMessages(bool hold) {
-  m_holdingMessages = hold;
-  if (hold || m_heldMessages.empty()) return;
-  engine::postToGameThread([held = std::exchange(m_heldMessages, {})] {
-    for (const auto& [text, timeToLive, persist] : held)
-      getInstance().showIncomingMessageView(text, timeToLive, persist);
-  });
-}
-
 bool NotificationManager::filterForOnlineOfflineRepeatedMessages(const std::string& text) {
   const std::string name = nameIn(text);
   for (const char* ending : kPresenceEndings) {
     if (Toast* earlier = m_messages.find(name + ending)) {
       earlier->updateNotification(text);
-      m_messages.restack();  // its height may have changed
       return false;
     }
   }

@@ -30,8 +30,9 @@ struct PersistNotificationsStruct {
   app::AnswerCallback callback;
 };
 
-// Decides which toasts are shown, rewritten or dropped. Messages, challenges and messages with a button each have a
-// stack of their own, one under the other in that order. Game thread only.
+// Decides which toasts are shown, rewritten or dropped. Messages, messages with a button and challenges each have a
+// stack of their own from the top edge, and may cover one another. A toast comes in on whatever scene runs. Game thread
+// only.
 class NotificationManager {
  public:
   static NotificationManager& getInstance();
@@ -71,10 +72,6 @@ class NotificationManager {
     return stack.heightAbove(&toast);
   }
 
-  // While held, message toasts wait, to come in on the screen that follows: a screen that fills the screen to its top
-  // has no room for them.
-  void holdMessages(bool hold);
-
   // Brings back the remembered challenges and messages.
   void showPersistingNotifications();
   void removeAllNotifications();
@@ -89,12 +86,4 @@ class NotificationManager {
   app::ToastStack m_messages;
   app::ToastStack m_buttonMessages;
   app::ToastStack m_challenges;
-
-  struct HeldMessage {
-    std::string text;
-    int timeToLive;
-    bool persist;
-  };
-  bool m_holdingMessages = false;
-  std::vector<HeldMessage> m_heldMessages;
 };

@@ -6,22 +6,16 @@
 
 namespace app {
 
-void ToastStack::placeBelow(ToastStack& above) {
-  m_above = &above;
-  above.m_below = this;
-}
-
 void ToastStack::push(const std::function<void(Toast&, float)>& show) {
   engine::Node* content = engine::director().content();
   if (!content) return;
 
-  // A new toast slides out from behind the older ones, those of the stacks above included.
-  const int z = INCOMING_NOTIFICATION_DEFAULT - depth();
+  // A new toast slides out from behind the older ones.
+  const int z = INCOMING_NOTIFICATION_DEFAULT - static_cast<int>(toasts().size());
   Toast& toast = content->add(std::make_unique<Toast>(INCOMING_NOTIFICATION_DEFAULT), {.z = z});
-  show(toast, std::trunc(top() + heightAbove()));
+  show(toast, std::trunc(heightAbove()));
   toast.setRemoveCallback([this](const Toast& removed, bool keep) { onRemoved(removed, keep); });
   m_toasts.emplace_back(toast);
-  if (m_below) m_below->restack();
 }
 
 void ToastStack::onRemoved(const Toast& toast, bool keep) {
@@ -43,14 +37,8 @@ void ToastStack::removeAll() {
 }
 
 void ToastStack::restack() const {
-  const float start = top();
-  for (Toast* toast : toasts()) toast->adjustPosition(std::trunc(start + heightAbove(toast)));
-  if (m_below) m_below->restack();
+  for (Toast* toast : toasts()) toast->adjustPosition(heightAbove(toast));
 }
-
-float ToastStack::top() const { return m_above ? m_above->top() + m_above->heightAbove() : 0; }
-
-int ToastStack::depth() const { return static_cast<int>(toasts().size()) + (m_above ? m_above->depth() : 0); }
 
 std::vector<ToastStack::Toast*> ToastStack::toasts() const {
   std::vector<Toast*> alive;

@@ -57,6 +57,7 @@ PlayButtonInfoStruct readPlayButton(const Reader& button) {
 }  // namespace
 
 VynPlayerUpdateMoneyStruct PlayerUpdateMoneyListenerTask::ExtractFromPacket(const xmpp::Element& iq) {
+  if (!protocol::isSet(iq)) return {};
   const Reader query = Query(iq);
   VynPlayerUpdateMoneyStruct wallet{.money = query.text("money"),
                                     .message = query.text("message"),

@@ -8,11 +8,8 @@ namespace game_tasks {
 class PlayerUpdateMoneyListenerTask : public protocol::QueryListener<VynPlayerUpdateMoneyStruct> {
  public:
   PlayerUpdateMoneyListenerTask() : QueryListener("vyn:iq:updatemoney") {}
+  // Of an iq that is not a "set", an empty wallet, which is still delivered.
   VynPlayerUpdateMoneyStruct ExtractFromPacket(const xmpp::Element& iq) override;
-
- protected:
-  // Only a "set" describes the wallet; anything else would empty it.
-  bool ShouldDeliver(const xmpp::Element& iq) const override { return protocol::isSet(iq); }
 };
 
 }  // namespace game_tasks

@@ -11,9 +11,8 @@ std::optional<int> progressPercentage(std::string_view numerator, std::string_vi
   const auto done = base::parseInteger(numerator);
   const auto goal = base::parseInteger(denominator);
   if (!done || !goal || *goal <= 0) return std::nullopt;
-  // Progress that has begun shows at least a tenth of the bar; none shows an empty bar.
-  if (*done <= 0) return 0;
-  // A long double holds every 64-bit number exactly, and the product cannot overflow it.
+  // At least a tenth of the bar shows, also before any progress. A long double holds every 64-bit number exactly, and
+  // the product cannot overflow it.
   return static_cast<int>(std::clamp(100.0L * *done / *goal, 10.0L, 100.0L));
 }
 
