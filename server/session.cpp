@@ -109,6 +109,7 @@ void Session::onEvent(const xmpp::StreamEvent& event) {
       return openStream();
     case xmpp::StreamEvent::Kind::Stanza:
       m_lastActive = base::Clock::now();
+      m_answered += kStanzaCostBytes;
       if (m_account) {
         const std::size_t writtenBefore = m_written;
         m_owner.onStanza(*this, event.element);

@@ -18,10 +18,10 @@ namespace server {
 // One client's stream: the header, the login and then its stanzas. A client that is slow to log in, or sends no whole
 // stanza for a while afterwards, is let go; bytes that complete nothing do not count.
 //
-// Each session has a budget for what it may cost the server's thread: the bytes that it sends, and those of the
-// answers to its stanzas, so many a second, with a reserve for a burst such as the requests that follow a login. A
-// session that has spent more is not read until it is out of debt, so that one that floods cannot keep the thread
-// from the others.
+// Each session has a budget for what it may cost the server's thread: the bytes that it sends, a fixed cost for each
+// stanza, and the bytes of the answers to its stanzas, so many a second, with a reserve for a burst such as the
+// requests that follow a login. A session that has spent more is not read until it is out of debt, so that one that
+// floods cannot keep the thread from the others.
 class Session {
  public:
   // From the connection to the verdict on the credentials, which a throttled login spends partly waiting.
@@ -29,11 +29,13 @@ class Session {
   // A logged-in client pings about every 35 seconds at the most, and sooner after an answer, so this is well over two
   // of its rounds.
   static constexpr std::chrono::seconds kIdleTime{90};
-  // A player's traffic is a small part of the rate. The game's client spends about two thirds of the reserve in its
-  // first seconds, on what it asks for right after the login, pictures of players included; the reserve is no larger,
-  // as every session that floods has it to spend at once.
+  // A player's traffic is a small part of the rate. The game's client spends a good part of the reserve in its first
+  // seconds, on what it asks for right after the login, pictures of players included; the reserve is no larger, as
+  // every session that floods has it to spend at once.
   static constexpr std::int64_t kBudgetBytesPerSecond = std::int64_t{8} << 10;
-  static constexpr std::int64_t kBudgetReserveBytes = std::int64_t{128} << 10;
+  // Handling a stanza costs the thread more than its bytes, whatever its size: this much again.
+  static constexpr std::size_t kStanzaCostBytes = 1024;
+  static constexpr std::int64_t kBudgetReserveBytes = std::int64_t{192} << 10;
 
   class Owner {
    public:

@@ -192,7 +192,7 @@ TEST_F(OpenNetwork, ASessionThatFloodsRequestsIsHeldToItsBudget) {
   // and one that was under way, come on top.
   flood.send(request);
   ASSERT_TRUE(support::eventually([&] { return readAnswers() == 1; }));
-  const std::size_t cost = answeredBytes + request.size();
+  const std::size_t cost = answeredBytes + request.size() + Session::kStanzaCostBytes;
   const std::size_t slack = 2 * (xmpp::Connection::kReadBytes / request.size() + 1);
   const std::size_t affordable = (Session::kBudgetReserveBytes - cost) / cost;
 
