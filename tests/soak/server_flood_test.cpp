@@ -239,7 +239,8 @@ TEST_F(ServerFlood, ManySessionsThatReadTheirAnswersButFloodRequests) {
   const Flood flood(
       600, [&](std::size_t i) { return loggedIn(practice.port, machine(i), "flood" + std::to_string(i)); },
       [](RawClient& client) { return keepAsking(client, request("vyn:iq:playerinfo")); });
-  std::this_thread::sleep_for(5s);
+  // Once they have all logged in and spent the reserve that each session starts with.
+  std::this_thread::sleep_for(15s);
   EXPECT_EQ(honestLogins(practice.port, "600 sessions flooding requests", 4), 4);
 }
 
