@@ -125,6 +125,10 @@ Accounts::Accounts(const std::filesystem::path& folder) {
   m_journal = folder / kJournalName;
   if (std::filesystem::exists(m_file)) load();
   if (std::filesystem::exists(m_journal)) replay();
+  for (auto& [jid, account] : m_accounts) {
+    m_added.push_back(&account);
+    place(account);
+  }
   // Starts with one file that holds everything, and the journal open.
   fold();
 }
@@ -139,7 +143,16 @@ Account* Accounts::find(std::string_view jid) {
 }
 
 Account& Accounts::add(const std::string& jid, std::string name) {
-  return m_accounts[jid] = {.jid = jid, .name = std::move(name), .coins = kStartingCoins};
+  const auto [entry, isNew] = m_accounts.try_emplace(jid);
+  Account& account = entry->second = {.jid = jid, .name = std::move(name), .coins = kStartingCoins};
+  if (isNew) m_added.push_back(&account);
+  place(account);
+  return account;
+}
+
+void Accounts::place(const Account& account) {
+  m_everyone.place(account);
+  if (account.isSocial()) m_social.place(account);
 }
 
 std::vector<Account*> Accounts::all() {
@@ -163,10 +176,12 @@ Account* Accounts::logIn(const std::string& jid, const std::string& password) {
 }
 
 void Accounts::save(const Account& account) {
+  place(account);
   if (!m_file.empty()) appendToJournal(entryOf(account), 1);
 }
 
 void Accounts::save(std::span<Account* const> accounts) {
+  for (const Account* account : accounts) place(*account);
   if (m_file.empty() || accounts.empty()) return;
   std::string entries;
   for (const Account* account : accounts) entries += entryOf(*account);

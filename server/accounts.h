@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/account.h"
+#include "server/ranking.h"
 
 namespace server {
 
@@ -36,9 +37,18 @@ class Accounts {
   Account& add(const std::string& jid, std::string name);
   // In the order of their JIDs.
   std::vector<Account*> all();
+  // In the order in which they were added, those in the files first.
+  std::span<Account* const> inOrderOfAdding() const { return m_added; }
 
   // The first login creates the account; later ones must bring the same password. Null when refused.
   Account* logIn(const std::string& jid, const std::string& password);
+
+  // Every account, and the social ones alone, in the order of the leaderboards by the coins that each had when it was
+  // last added, saved or placed.
+  const Ranking& everyone() const { return m_everyone; }
+  const Ranking& social() const { return m_social; }
+  // Places the account in the rankings by its coins now; saving does that too.
+  void place(const Account& account);
 
   void save(const Account& account);
   void save(std::span<Account* const> accounts);
@@ -55,6 +65,9 @@ class Accounts {
   int m_journalFile = -1;
   std::size_t m_journalEntries = 0;
   std::map<std::string, Account, std::less<>> m_accounts;
+  std::vector<Account*> m_added;
+  Ranking m_everyone;
+  Ranking m_social;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "base/text.h"
@@ -29,6 +30,7 @@ void enrolBots(Accounts& accounts) {
     Account& bot = accounts.add(jidOf(name), std::string(name));
     bot.coins += kCoinsStep * seniority;
     bot.career.xp = kXpStep * seniority;
+    accounts.place(bot);
   }
 }
 
@@ -40,6 +42,14 @@ std::optional<unsigned> placeAmongRegulars(std::string_view node) {
 bool isBotFriend(const Account& account) {
   return std::any_of(kNames.begin(), kNames.begin() + kFriendCount,
                      [&](std::string_view name) { return account.jid == jidOf(name); });
+}
+
+std::vector<Account*> botFriends(Accounts& accounts) {
+  std::vector<Account*> friends;
+  for (const std::string_view name : std::span(kNames).first(kFriendCount)) {
+    if (Account* bot = accounts.find(jidOf(name))) friends.push_back(bot);
+  }
+  return friends;
 }
 
 // The friends are kept for invitations.

@@ -17,6 +17,8 @@ void enrolBots(Accounts& accounts);
 std::optional<unsigned> placeAmongRegulars(std::string_view node);
 // Whether this is one of the bots whom every social player has as a friend.
 bool isBotFriend(const Account& account);
+// Those bots.
+std::vector<Account*> botFriends(Accounts& accounts);
 // A bot who sits nowhere; a new one when all are busy.
 Account& recruitBot(Accounts& accounts, Chance& whims);
 // Bots never go broke: the house refills a wallet that is too thin for a few games at these stakes.

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "xmpp/namespaces.h"
@@ -18,16 +19,29 @@ Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string&
 
 Gateway::~Gateway() { m_loop.clear(this); }
 
-// Refused at once, by closing: a client that cannot log in now is better off trying again later.
+// Refused at once, by closing, when its address has too many: a client that cannot log in now is better off trying
+// again later. When the server is full, the session that has done least makes room. It is one from the address that
+// has most, so that a crowd that keeps coming back pushes out its own and not the newcomer who was let in; of that
+// address's, the oldest that has not logged in, or else the player who has been quiet longest.
 void Gateway::accept(std::unique_ptr<xmpp::Connection> connection) {
   std::size_t& fromThere = m_connectionsFrom[connection->remoteAddress()];
-  if (m_sessions.size() >= kMaxConnections || fromThere >= kMaxConnectionsFromOneAddress) {
-    if (fromThere == 0) m_connectionsFrom.erase(connection->remoteAddress());
-    return connection->close();
-  }
+  if (fromThere >= kMaxConnectionsFromOneAddress) return connection->close();
+  if (m_liveSessions >= kMaxConnections) makeRoom();
   ++fromThere;
+  ++m_liveSessions;
   Session::Owner& owner = *this;
   m_sessions.emplace_back(owner, m_loop, std::move(connection), "stream" + std::to_string(++m_streams));
+}
+
+void Gateway::makeRoom() {
+  const auto leastDone = [this](const Session& session) {
+    const auto fromThere = m_connectionsFrom.find(session.address());
+    return std::tuple(session.hasEnded(),
+                      fromThere == m_connectionsFrom.end() ? 0 : -static_cast<std::ptrdiff_t>(fromThere->second),
+                      session.account() != nullptr, session.account() ? session.lastActive() : session.openedAt());
+  };
+  const auto victim = std::ranges::min_element(m_sessions, {}, leastDone);
+  if (victim != m_sessions.end() && !victim->hasEnded()) victim->endWithError("connection-timeout");
 }
 
 void Gateway::forget(const Session& session) {
@@ -65,11 +79,15 @@ base::Duration Gateway::waitBeforeLogin(const Session& session) const {
   return m_throttle.waitFor(session.jid().bare().str(), session.address());
 }
 
+// A machine that has made many accounts of late is refused another for a while, as if the password were wrong.
 Account* Gateway::authenticate(const Session& session, const std::string& password) {
   if (m_faults.refuseLogins) return nullptr;
   const std::string jid = session.jid().bare().str();
+  const bool isNew = m_accounts.find(jid) == nullptr;
+  if (isNew && !m_registrations.mayRegister(session.address())) return nullptr;
   Account* account = m_accounts.logIn(jid, password);
-  account ? m_throttle.onSuccess(jid) : m_throttle.onFailure(jid, session.address());
+  if (isNew && account) m_registrations.onRegistered(session.address());
+  account ? m_throttle.onSuccess(jid, session.address()) : m_throttle.onFailure(jid, session.address());
   return account;
 }
 
@@ -110,6 +128,7 @@ void Gateway::serve(const Request& request) {
 
 // A session can end in the middle of a broadcast, so the rest waits for a message of its own.
 void Gateway::onEnded(Session& session) {
+  --m_liveSessions;
   Account* account = session.account();
   const bool loggedOut = account && isOnline(account->jid) && m_online.at(account->jid) == &session;
   if (loggedOut) m_online.erase(account->jid);

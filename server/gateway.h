@@ -17,11 +17,12 @@
 namespace server {
 
 // The game port: keeps the sessions, at most one for each account, and sees that every request gets an answer. It
-// shares out what the machine has among the clients: descriptors by a cap on connections in all and from one address,
-// memory by a budget for what waits unsent, the thread by slowing the guessing of passwords.
+// shares out what the machine has among the clients: descriptors by a cap on connections from one address and in all,
+// where a newcomer takes the place of the session that has done least, memory by a budget for what waits unsent, the
+// thread by each session's budget and by slowing the guessing of passwords and the making of accounts.
 class Gateway : public Clients, private Session::Owner {
  public:
-  // Well under the usual limit of 1,024 descriptors, which the web service and the accounts' files share.
+  // With the web service's cap, well under the usual limit of 1,024 descriptors, which the accounts' files share too.
   static constexpr std::size_t kMaxConnections = 640;
   static constexpr std::size_t kMaxConnectionsFromOneAddress = 16;
   static constexpr std::size_t kUnsentBudget = std::size_t{32} << 20;
@@ -64,6 +65,7 @@ class Gateway : public Clients, private Session::Owner {
   void onEnded(Session& session) override;
 
   void accept(std::unique_ptr<xmpp::Connection> connection);
+  void makeRoom();
   void serve(const Request& request);
   void forget(const Session& session);
   void giveBackFreedMemory();
@@ -72,10 +74,12 @@ class Gateway : public Clients, private Session::Owner {
   Accounts& m_accounts;
   Handlers m_handlers;
   Faults m_faults;
-  std::list<Session> m_sessions;
+  std::list<Session> m_sessions;  // The ended ones until they are tidied up.
+  std::size_t m_liveSessions = 0;
   std::map<std::string, Session*> m_online;
   std::map<std::string, std::size_t, std::less<>> m_connectionsFrom;  // By address.
   LoginThrottle m_throttle;
+  RegistrationLimit m_registrations;
   bool m_givingBackMemory = false;
   std::uint64_t m_streams = 0;
   std::uint64_t m_pushes = 0;

@@ -18,8 +18,12 @@ base::Duration LoginThrottle::waitAfter(const Records& records, const std::strin
   return std::max<base::Duration>(found->second.lastFailure + wait - base::Clock::now(), {});
 }
 
+std::string LoginThrottle::keyOf(const std::string& account, const std::string& address) {
+  return account + '\n' + address;
+}
+
 base::Duration LoginThrottle::waitFor(const std::string& account, const std::string& address) const {
-  return std::max(waitAfter(m_accounts, account), waitAfter(m_addresses, address));
+  return std::max(waitAfter(m_accountsByAddress, keyOf(account, address)), waitAfter(m_addresses, address));
 }
 
 void LoginThrottle::count(Records& records, const std::string& key) {
@@ -34,10 +38,25 @@ void LoginThrottle::count(Records& records, const std::string& key) {
 }
 
 void LoginThrottle::onFailure(const std::string& account, const std::string& address) {
-  count(m_accounts, account);
+  count(m_accountsByAddress, keyOf(account, address));
   count(m_addresses, address);
 }
 
-void LoginThrottle::onSuccess(const std::string& account) { m_accounts.erase(account); }
+void LoginThrottle::onSuccess(const std::string& account, const std::string& address) {
+  m_accountsByAddress.erase(keyOf(account, address));
+}
+
+bool RegistrationLimit::mayRegister(const std::string& address) const {
+  const auto found = m_whole.find(address);
+  return found == m_whole.end() || found->second - base::Clock::now() <= (kAtOnce - 1) * kBetween;
+}
+
+void RegistrationLimit::onRegistered(const std::string& address) {
+  const base::TimePoint now = base::Clock::now();
+  if (m_whole.size() >= kRecordsBeforePruning)
+    std::erase_if(m_whole, [&](const auto& entry) { return entry.second <= now; });
+  base::TimePoint& whole = m_whole.try_emplace(address, now).first->second;
+  whole = std::max(whole, now) + kBetween;
+}
 
 }  // namespace server

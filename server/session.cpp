@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kMaxStanzaBytes = std::size_t{1} << 20;
 
-enum Timer { kLoginTimer, kIdleTimer, kVerdictTimer };
+enum Timer { kLoginTimer, kIdleTimer, kVerdictTimer, kBudgetTimer };
 
 }  // namespace
 
@@ -24,7 +24,10 @@ Session::Session(Owner& owner, base::MessageLoop& loop, std::unique_ptr<xmpp::Co
       m_connection(std::move(connection)),
       m_address(m_connection->remoteAddress()),
       m_reader(kMaxStanzaBytes),
-      m_streamId(std::move(streamId)) {
+      m_streamId(std::move(streamId)),
+      m_openedAt(base::Clock::now()),
+      m_lastActive(m_openedAt),
+      m_budgetAt(m_openedAt) {
   m_connection->setHandlers(
       {.onData = [this](std::string_view bytes) { onData(bytes); }, .onClosed = [this](int) { drop(); }});
   m_loop.postDelayed(kLoginTime,
@@ -38,6 +41,7 @@ Session::~Session() { m_loop.clear(this); }
 
 void Session::write(std::string_view text) {
   if (m_ended || m_owner.isSilent()) return;
+  m_written += text.size();
   m_connection->write(text);
   const std::size_t unsent = m_connection->unsentBytes();
   if (unsent > kMaxUnsentBytes) return drop();
@@ -61,11 +65,41 @@ void Session::drop() {
   m_owner.onEnded(*this);
 }
 
+// What the session writes while its stanzas are handled is what they cost, their answers and whatever they make the
+// server push to it. What a login brings, such as the contacts, is part of the login.
 void Session::onData(std::string_view bytes) {
-  m_lastHeard = base::Clock::now();
+  m_answered = 0;
   for (const xmpp::StreamEvent& event : m_reader.feed(bytes)) {
     if (!m_ended && !m_owner.isSilent()) onEvent(event);
   }
+  if (!m_ended) charge(bytes.size() + m_answered);
+}
+
+void Session::charge(std::size_t bytes) {
+  const base::TimePoint now = base::Clock::now();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - m_budgetAt).count();
+  constexpr std::int64_t kMicroseconds = 1'000'000;
+  const std::int64_t earned = std::min(elapsed, kBudgetReserveBytes * kMicroseconds / kBudgetBytesPerSecond) *
+                              kBudgetBytesPerSecond / kMicroseconds;
+  m_budgetAt = now;
+  // However much one stanza costs, the session is held back for no longer than it takes to earn the reserve.
+  m_budget = std::max(std::min(m_budget + earned, kBudgetReserveBytes) - static_cast<std::int64_t>(bytes),
+                      -kBudgetReserveBytes);
+  if (m_budget >= 0 || !m_reading) return;
+  m_reading = false;
+  m_connection->setReading(false);
+  const std::int64_t debt = -m_budget;
+  m_loop.postDelayed(
+      std::chrono::microseconds((debt * kMicroseconds + kBudgetBytesPerSecond - 1) / kBudgetBytesPerSecond),
+      [this] { resumeReading(); }, {this, kBudgetTimer});
+}
+
+// Held back, the session could not be heard, so it counts as heard now.
+void Session::resumeReading() {
+  m_reading = true;
+  m_lastActive = base::Clock::now();
+  charge(0);
+  if (m_reading) m_connection->setReading(true);
 }
 
 void Session::onEvent(const xmpp::StreamEvent& event) {
@@ -74,7 +108,14 @@ void Session::onEvent(const xmpp::StreamEvent& event) {
       m_domain = event.element.attr("to");
       return openStream();
     case xmpp::StreamEvent::Kind::Stanza:
-      if (m_account) return m_owner.onStanza(*this, event.element);
+      m_lastActive = base::Clock::now();
+      m_answered += kStanzaCostBytes;
+      if (m_account) {
+        const std::size_t writtenBefore = m_written;
+        m_owner.onStanza(*this, event.element);
+        m_answered += m_written - writtenBefore;
+        return;
+      }
       // The client waits for the verdict before it says anything else.
       return m_awaitingVerdict ? void() : logIn(event.element);
     case xmpp::StreamEvent::Kind::Closed:
@@ -123,7 +164,7 @@ void Session::giveVerdict(const std::string& password) {
 
 // One timer at a time, set for the moment when the client would have been quiet for too long.
 void Session::watchForSilence() {
-  const base::Duration quiet = base::Clock::now() - m_lastHeard;
+  const base::Duration quiet = base::Clock::now() - m_lastActive;
   if (quiet >= kIdleTime) return endWithError("connection-timeout");
   m_loop.postDelayed(kIdleTime - quiet, [this] { watchForSilence(); }, {this, kIdleTimer});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +15,13 @@
 
 namespace server {
 
-// One client's stream: the header, the login and then its stanzas. A client that is slow to log in, or falls quiet
-// afterwards, is let go.
+// One client's stream: the header, the login and then its stanzas. A client that is slow to log in, or sends no whole
+// stanza for a while afterwards, is let go; bytes that complete nothing do not count.
+//
+// Each session has a budget for what it may cost the server's thread: the bytes that it sends, a fixed cost for each
+// stanza, and the bytes of the answers to its stanzas, so many a second, with a reserve for a burst such as the
+// requests that follow a login. A session that has spent more is not read until it is out of debt, so that one that
+// floods cannot keep the thread from the others.
 class Session {
  public:
   // From the connection to the verdict on the credentials, which a throttled login spends partly waiting.
@@ -23,6 +29,13 @@ class Session {
   // A logged-in client pings about every 35 seconds at the most, and sooner after an answer, so this is well over two
   // of its rounds.
   static constexpr std::chrono::seconds kIdleTime{90};
+  // A player's traffic is a small part of the rate. The game's client spends a good part of the reserve in its first
+  // seconds, on what it asks for right after the login, pictures of players included; the reserve is no larger, as
+  // every session that floods has it to spend at once.
+  static constexpr std::int64_t kBudgetBytesPerSecond = std::int64_t{8} << 10;
+  // Handling a stanza costs the thread more than its bytes, whatever its size: this much again.
+  static constexpr std::size_t kStanzaCostBytes = 1024;
+  static constexpr std::int64_t kBudgetReserveBytes = std::int64_t{192} << 10;
 
   class Owner {
    public:
@@ -52,6 +65,9 @@ class Session {
 
   // Null before the login.
   Account* account() const { return m_account; }
+  base::TimePoint openedAt() const { return m_openedAt; }
+  // When the latest whole stanza came, or the session was last held back by its budget; the opening before that.
+  base::TimePoint lastActive() const { return m_lastActive; }
   const xmpp::Jid& jid() const { return m_jid; }
   const std::string& address() const { return m_address; }
   bool hasEnded() const { return m_ended; }
@@ -69,6 +85,9 @@ class Session {
   void giveVerdict(const std::string& password);
   void endStream(const std::string& lastWords);
   void watchForSilence();
+  // Takes the cost from the budget, and stops reading for a while when it is overspent.
+  void charge(std::size_t bytes);
+  void resumeReading();
 
   Owner& m_owner;
   base::MessageLoop& m_loop;
@@ -79,7 +98,13 @@ class Session {
   std::string m_domain;
   xmpp::Jid m_jid;
   Account* m_account = nullptr;
-  base::TimePoint m_lastHeard;
+  base::TimePoint m_openedAt;
+  base::TimePoint m_lastActive;
+  std::int64_t m_budget = kBudgetReserveBytes;  // Bytes; less than none is a debt.
+  base::TimePoint m_budgetAt;                   // When it was last brought up to date.
+  std::size_t m_written = 0;
+  std::size_t m_answered = 0;  // Of what has been written, the answers to the bytes at hand.
+  bool m_reading = true;
   bool m_opened = false;
   bool m_awaitingVerdict = false;
   bool m_ended = false;

@@ -38,7 +38,10 @@ struct Connection::State : std::enable_shared_from_this<State> {
   }
 
   void read() {
+    if (!reading || readPending) return;
+    readPending = true;
     socket.async_read_some(asio::buffer(input), [self = shared_from_this()](asio::error_code error, std::size_t size) {
+      self->readPending = false;
       if (self->phase != Phase::Open) return;
       if (error) return self->fail(error);
       // The next read is under way before the handler runs, so one that throws does not deafen the connection.
@@ -81,6 +84,8 @@ struct Connection::State : std::enable_shared_from_this<State> {
   std::array<char, kReadBytes> input{};
   std::string output;
   bool awaitingRoom = false;
+  bool reading = true;
+  bool readPending = false;
 };
 
 Connection::Connection(base::MessageLoop& loop) : m_state(std::make_shared<State>(loop.io())) {}
@@ -116,6 +121,11 @@ void Connection::write(std::string_view bytes) {
 }
 
 void Connection::close() { m_state->close(); }
+
+void Connection::setReading(bool reading) {
+  m_state->reading = reading;
+  if (reading && m_state->phase == State::Phase::Open) m_state->read();
+}
 
 bool Connection::isOpen() const { return m_state->phase == State::Phase::Open; }
 

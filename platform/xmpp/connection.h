@@ -40,6 +40,9 @@ class Connection {
   void write(std::string_view bytes);
   // Closes at once; only what the system has already taken still reaches the peer.
   void close();
+  // While not reading, what the peer sends waits in the system's buffers, and then the peer waits; one read that was
+  // under way may still bring its bytes. A close by the peer is noticed once reading has resumed.
+  void setReading(bool reading);
 
   bool isOpen() const;
   // How much is waiting for a peer that does not read.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <utility>
 
 #include "base/text.h"
@@ -164,10 +165,8 @@ void Lobby::share(const Request& request) {
 void Lobby::coupon(const Request& request) {
   Account& player = request.sender();
   const std::string code = base::toLower(base::trim(request.text("couponcode")));
-  const std::vector<Account*> accounts = m_world.accounts.all();
-  const auto inviter = std::ranges::find_if(
-      accounts, [&](const Account* other) { return other != &player && inviteCodeOf(*other) == code; });
-  const bool invited = inviter != accounts.end();
+  Account* inviter = inviterOf(player, code);
+  const bool invited = inviter != nullptr;
   require(invited || code == kWelcomeCoupon, "This code is not valid.");
   require(player.coupons.insert(code).second, "You have already used this code.");
 
@@ -177,7 +176,21 @@ void Lobby::coupon(const Request& request) {
                                  {{"message", "Code accepted! You get " + grouped(kInviteCoins) + " coins."},
                                   {"incentive_chips", kInviteCoins}}));
   credit(player, kInviteCoins);
-  if (invited) credit(**inviter, kInviteCoins);
+  if (invited) credit(*inviter, kInviteCoins);
+}
+
+// Among the accounts whose code it is, the first by JID. Each account's code is worked out once.
+Account* Lobby::inviterOf(const Account& player, const std::string& code) {
+  const std::span<Account* const> added = m_world.accounts.inOrderOfAdding();
+  for (; m_accountsWithCodes < added.size(); ++m_accountsWithCodes) {
+    m_inviteCodes.emplace(inviteCodeOf(*added[m_accountsWithCodes]), added[m_accountsWithCodes]);
+  }
+  Account* first = nullptr;
+  const auto [from, to] = m_inviteCodes.equal_range(code);
+  for (auto entry = from; entry != to; ++entry) {
+    if (entry->second != &player && (!first || entry->second->jid < first->jid)) first = entry->second;
+  }
+  return first;
 }
 
 void Lobby::products(const Request& request) { request.reply(productList(m_webAddress)); }

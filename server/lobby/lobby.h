@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "server/lobby/profiles.h"
 #include "server/tables/hall.h"
@@ -25,6 +26,8 @@ class Lobby {
   bool handleOwn(const Request& request);
   void onMainMenu(Account& player);
   void credit(Account& player, Coins amount, std::string_view message = {});
+  // The other account whose invite code this is, or null.
+  Account* inviterOf(const Account& player, const std::string& code);
 
   void ping(const Request& request);
   void phrases(const Request& request);
@@ -41,6 +44,8 @@ class Lobby {
   Hall& m_hall;
   std::string m_webAddress;
   Profiles m_profiles;
+  std::unordered_multimap<std::string, Account*> m_inviteCodes;
+  std::size_t m_accountsWithCodes = 0;  // The first so many accounts added.
 };
 
 }  // namespace server

@@ -26,11 +26,14 @@ std::int64_t percent(std::int64_t part, std::int64_t whole) { return whole == 0 
 Profiles::Profiles(World& world, std::filesystem::path assets, std::string webAddress)
     : m_world(world), m_assets(std::move(assets)), m_webAddress(std::move(webAddress)) {}
 
-std::vector<Account*> Profiles::friendsOf(const Account& player) {
+// In the order of their JIDs.
+std::vector<const Account*> Profiles::friendsOf(const Account& player) {
   if (!player.isSocial()) return {};
-  std::vector<Account*> friends = m_world.accounts.all();
-  std::erase_if(friends,
-                [&](const Account* other) { return other == &player || !(other->isSocial() || isBotFriend(*other)); });
+  const Ranking& social = m_world.accounts.social();
+  std::vector<const Account*> friends = social.first(social.size());
+  std::erase(friends, &player);
+  std::ranges::copy(botFriends(m_world.accounts), std::back_inserter(friends));
+  std::ranges::sort(friends, {}, &Account::jid);
   return friends;
 }
 
@@ -65,14 +68,21 @@ void Profiles::vCard(const Request& request) { request.isSet() ? setVCard(reques
 void Profiles::getVCard(const Request& request) {
   const std::string id = base::toLower(request.text("fb_id"));
   const std::string& domain = request.text("domain");
-  const std::vector<Account*> accounts = m_world.accounts.all();
-  const auto found = std::ranges::find_if(accounts, [&](const Account* account) {
-    if (!domain.empty()) return account->jid == xmpp::Jid(id, domain).str();
-    return account->node() == id || account->node() == "fb_" + id;
-  });
-  require(found != accounts.end(), "There is no such player.");
+  const Account* found = nullptr;
+  if (!domain.empty()) {
+    found = m_world.accounts.find(xmpp::Jid(id, domain).str());
+  } else {
+    // The first by JID of those that players, bots and social players can have.
+    for (const std::string& node : {id, "fb_" + id}) {
+      for (const std::string_view anyDomain : {kBotDomain, kGuestDomain, kLiveDomain}) {
+        const Account* account = m_world.accounts.find(xmpp::Jid(node, anyDomain).str());
+        if (account && (!found || account->jid < found->jid)) found = account;
+      }
+    }
+  }
+  require(found != nullptr, "There is no such player.");
 
-  const Account& owner = **found;
+  const Account& owner = *found;
   const std::string photo = !owner.photo.empty()
                                 ? owner.photo
                                 : base::encodeBase64(base::readFile(m_assets / faceOf(owner.node())).value_or(""));
@@ -114,31 +124,46 @@ void Profiles::playerCard(const Request& request) {
                  {"nagmani", career.potsWon}});
 }
 
+// Every friend and the asker: the social players in their ranking, and among them the bots who are friends. The asker
+// comes after the friends who have as many coins.
 void Profiles::friendsLeaderboard(const Request& request) {
-  std::vector<Account*> players = friendsOf(request.sender());
-  players.push_back(&request.sender());
-  replyWithRanking(request, players, players.size());
+  const Account& asker = request.sender();
+  std::vector<const Account*> bots;
+  std::vector<const Account*> players;
+  if (asker.isSocial()) {
+    std::ranges::copy(botFriends(m_world.accounts), std::back_inserter(bots));
+    players = m_world.accounts.social().first(m_world.accounts.social().size());
+    std::erase(players, &asker);
+  }
+  std::ranges::sort(bots, Ranking::before, [](const Account* bot) -> const Account& { return *bot; });
+  std::vector<const Account*> friends;
+  std::ranges::merge(players, bots, std::back_inserter(friends),
+                     [](const Account* a, const Account* b) { return Ranking::before(*a, *b); });
+  const auto after = std::ranges::find_if(friends, [&](const Account* other) { return other->coins < asker.coins; });
+  friends.insert(after, &asker);
+  replyWithRanking(request, friends, 0);
 }
 
 void Profiles::globalLeaderboard(const Request& request) {
-  replyWithRanking(request, m_world.accounts.all(), kGlobalPlaces);
+  const Ranking& ranking = m_world.accounts.everyone();
+  replyWithRanking(request, ranking.first(kGlobalPlaces), ranking.placeOf(request.sender()));
 }
 
-// The richest `places` players, and the asker wherever they stand.
-void Profiles::replyWithRanking(const Request& request, std::vector<Account*> players, std::size_t places) const {
-  std::ranges::stable_sort(players, std::greater(), &Account::coins);
+void Profiles::replyWithRanking(const Request& request, const std::vector<const Account*>& players,
+                                std::size_t ownPlace) const {
   xmpp::Element query = makeQuery(request.xmlns());
-  for (std::size_t rank = 0; const Account* player : players) {
-    if (++rank > places && player != &request.sender()) continue;
+  const auto addLeader = [&](const Account& player, std::size_t place) {
     addGroup(query, "leader",
-             {{"user", player->jid},
-              {"name", player->name},
-              {"money", player->coins},
-              {"level", player->level()},
-              {"nagmani", player->career.potsWon},
-              {"image", m_webAddress + "/graph/" + player->node() + "/picture"}})
-        .setAttr("rank", std::to_string(rank));
-  }
+             {{"user", player.jid},
+              {"name", player.name},
+              {"money", player.coins},
+              {"level", player.level()},
+              {"nagmani", player.career.potsWon},
+              {"image", m_webAddress + "/graph/" + player.node() + "/picture"}})
+        .setAttr("rank", std::to_string(place));
+  };
+  for (std::size_t place = 0; const Account* player : players) addLeader(*player, ++place);
+  if (std::ranges::find(players, &request.sender()) == players.end()) addLeader(request.sender(), ownPlace);
   request.reply(query);
 }
 

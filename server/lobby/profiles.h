@@ -25,9 +25,10 @@ class Profiles {
   void globalLeaderboard(const Request& request);
 
  private:
-  std::vector<Account*> friendsOf(const Account& player);
+  std::vector<const Account*> friendsOf(const Account& player);
   void addContact(xmpp::Element& query, const Account& contact) const;
-  void replyWithRanking(const Request& request, std::vector<Account*> players, std::size_t places) const;
+  // The players in the order given, each with its place, and the asker at `ownPlace` if not among them.
+  void replyWithRanking(const Request& request, const std::vector<const Account*>& players, std::size_t ownPlace) const;
   void getVCard(const Request& request);
   void setVCard(const Request& request);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 namespace server {
@@ -89,10 +90,45 @@ class DeadlineStream : public httplib::Stream {
 
 }  // namespace
 
+// The library hands each accepted connection over as a task, which these workers run; a task beyond the cap is run at
+// once, on the accepting thread, where it only closes its connection.
+class TimedServer::Workers : public httplib::TaskQueue {
+ public:
+  Workers(std::size_t threads, std::size_t cap) : m_pool(threads), m_cap(cap) {}
+
+  void enqueue(std::function<void()> task) override {
+    if (m_held.fetch_add(1) >= m_cap) {
+      --m_held;
+      refusing = true;
+      task();
+      refusing = false;
+      return;
+    }
+    m_pool.enqueue([this, task = std::move(task)] {
+      task();
+      --m_held;
+    });
+  }
+  void shutdown() override { m_pool.shutdown(); }
+
+  static thread_local bool refusing;
+
+ private:
+  httplib::ThreadPool m_pool;
+  const std::size_t m_cap;
+  std::atomic<std::size_t> m_held = 0;
+};
+
+thread_local bool TimedServer::Workers::refusing = false;
+
+TimedServer::TimedServer(const Limits& limits) : m_limits(limits) {
+  new_task_queue = [limits] { return std::make_unique<Workers>(limits.threads, limits.connections).release(); };
+}
+
 bool TimedServer::admit(const std::string& address) {
   const std::scoped_lock lock(m_mutex);
   std::size_t& count = m_connections[address];
-  if (count >= m_perAddress) return false;
+  if (count >= m_limits.perAddress) return false;
   ++count;
   return true;
 }
@@ -108,8 +144,8 @@ bool TimedServer::process_and_close_socket(socket_t socket) {
   getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size);
   const std::string address = addressOf(peer);
   bool served = false;
-  if (admit(address)) {
-    DeadlineStream stream(socket, peer, Clock::now() + m_requestTime, m_writeTime);
+  if (!Workers::refusing && admit(address)) {
+    DeadlineStream stream(socket, peer, Clock::now() + m_limits.requestTime, m_limits.writeTime);
     bool closed = false;
     served = process_request(stream, true, closed, [](httplib::Request&) {});
     release(address);

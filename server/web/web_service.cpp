@@ -48,8 +48,11 @@ void reuseAddressOnly(int socket) {
 
 WebService::WebService(const std::string& address, std::uint16_t port, std::filesystem::path assets)
     : m_assets(std::move(assets)),
-      m_http(std::make_unique<TimedServer>(kRequestTime, kWriteTime, kConnectionsFromOneAddress)) {
-  m_http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
+      m_http(std::make_unique<TimedServer>(TimedServer::Limits{.requestTime = kRequestTime,
+                                                               .writeTime = kWriteTime,
+                                                               .perAddress = kConnectionsFromOneAddress,
+                                                               .threads = kThreads,
+                                                               .connections = kMaxConnections})) {
   m_http->set_payload_max_length(kMaxBodyBytes);
   m_http->set_socket_options(reuseAddressOnly);
   addRoutes();

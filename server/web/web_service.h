@@ -19,6 +19,9 @@ namespace server {
 // touches nothing of the game.
 class WebService {
  public:
+  // At work or waiting for a worker: with the game port's, well under the usual limit of 1,024 descriptors.
+  static constexpr std::size_t kMaxConnections = 192;
+
   // Port 0 takes a free one. Throws std::runtime_error when it cannot listen.
   WebService(const std::string& address, std::uint16_t port, std::filesystem::path assets);
   ~WebService();

@@ -93,6 +93,31 @@ TEST_F(LobbyTest, EachRewardIsPaidOnceAndFollowedByTheWallet) {
   EXPECT_EQ(coinsOf(ravi), 12000);
 }
 
+// The codes are looked up in an index, which must know the players who came after the first look.
+TEST_F(LobbyTest, TheCodeOfAPlayerWhoCameAfterTheFirstRedeemingIsKnown) {
+  TestClient asha = logIn("asha");
+  EXPECT_THAT(asha.ask("vyn:iq:redeemcoupon", "<couponcode>abc12</couponcode>"), IsRefusal());
+  TestClient mira = logIn("mira");
+  const std::string code = mira.take("vyn:iq:inviteinfo")->child("invite_feature_info")->childText("invite_code");
+  EXPECT_THAT(asha.ask("vyn:iq:redeemcoupon", "<couponcode>" + code + "</couponcode>"), IsResult());
+  EXPECT_EQ(coinsOf(mira), 12000);
+}
+
+// A player who gains coins moves up the global leaderboard at once, and the asker's own row tells where it stands.
+TEST_F(LobbyTest, TheGlobalLeaderboardFollowsTheCoins) {
+  TestClient asha = logIn("asha");
+  TestClient ravi = logIn("ravi");
+  const auto ownRank = [](TestClient& player) {
+    const xmpp::Element board = payloadOf(player.ask("vyn:iq:globalleaderboard", "<version>2</version>"));
+    return std::stoi(board.children("leader").back()->attr("rank"));
+  };
+  const int ashasRank = ownRank(asha);
+  EXPECT_EQ(ownRank(ravi), ashasRank + 1);
+  EXPECT_THAT(ravi.ask("vyn:iq:redeemcoupon", "<couponcode>welcome</couponcode>"), IsResult());
+  EXPECT_EQ(ownRank(ravi), ashasRank);
+  EXPECT_EQ(ownRank(asha), ashasRank + 1);
+}
+
 TEST_F(LobbyTest, LeaderboardsRankByCoinsAndAlwaysListTheAsker) {
   TestClient player = logIn("fb_1");
   for (const auto& [xmlns, ownRank] : {std::pair{"vyn:iq:leaderboard", "7"}, {"vyn:iq:globalleaderboard", "13"}}) {

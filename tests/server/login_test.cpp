@@ -4,6 +4,7 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -74,11 +75,15 @@ TEST_F(Login, BadXmlEndsThatConnectionAlone) {
   TestClient bystander = logIn("ravi");
   const auto messageOf = [](std::size_t bytes) { return "<message>" + std::string(bytes, 'x') + "</message>"; };
   bystander.write(messageOf(1'000'000));
-  for (const std::string& text : {std::string("<iq><query></iq>"), messageOf(1 << 20)}) {
-    TestClient culprit = logIn("asha");
-    culprit.write(text);
-    EXPECT_TRUE(support::eventually([&] { return !culprit.isConnected(); }));
-  }
+  TestClient culprit = logIn("asha");
+  culprit.write("<iq><query></iq>");
+  EXPECT_TRUE(support::eventually([&] { return !culprit.isConnected(); }));
+
+  // A session's budget lets a megabyte in over a couple of minutes, the bystander's as well.
+  TestClient greedy = logIn("asha");
+  greedy.write(messageOf(1 << 20));
+  for (auto elapsed = 0s; greedy.isConnected() && elapsed < 150s; elapsed += 1s) support::passTime(1s, 1s);
+  EXPECT_TRUE(support::eventually([&] { return !greedy.isConnected(); }));
   EXPECT_EQ(coinsOf(bystander), 10000);
 }
 

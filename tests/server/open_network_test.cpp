@@ -1,13 +1,16 @@
 #include <chrono>
 #include <filesystem>
 #include <list>
+#include <set>
 
 #include "base/text.h"
 #include "server/gateway.h"
 #include "server/login_throttle.h"
 #include "server/session.h"
+#include "server/web/timed_server.h"
 #include "tests/server/raw_client.h"
 #include "tests/server/server_fixture.h"
+#include "xmpp/connection.h"
 #include "xmpp/namespaces.h"
 
 // Clients that a server open to a network has to expect: slow, silent, greedy, many, or guessing.
@@ -77,18 +80,147 @@ TEST_F(OpenNetwork, ConnectionsAreCappedFromOneAddressAndInAll) {
       crowd.emplace_back(server->port(), address);
     }
   }
-  const RawClient latecomer(server->port(), "127.0.2.1");
-  EXPECT_TRUE(closes(latecomer));
-
+  support::settle();
   crowd.clear();
   support::settle();
   EXPECT_TRUE(logIn("ravi").isLoggedIn());
   support::settle();
-  EXPECT_EQ(openDescriptors(), descriptorsAtFirst + 2);  // The two refused clients above are still in scope.
+  EXPECT_EQ(openDescriptors(), descriptorsAtFirst + 1);  // The refused client above is still in scope.
+}
+
+// A full server lets a newcomer in at the cost of a connection from the address that has most: the oldest that has not
+// logged in, and once all have logged in, the one whose last whole stanza is oldest.
+TEST_F(OpenNetwork, ANewcomerToAFullServerTakesThePlaceOfTheSessionThatHasDoneLeast) {
+  const auto machine = [](std::size_t index) {
+    return "127.0.1." + std::to_string(index / Gateway::kMaxConnectionsFromOneAddress);
+  };
+  std::vector<RawClient> crowd;
+  crowd.reserve(Gateway::kMaxConnections);
+  for (std::size_t i = 0; i < Gateway::kMaxConnections; ++i) {
+    crowd.emplace_back(server->port(), machine(i));
+    if (i % 100 == 0) support::passTime(1s);
+  }
+  support::settle();
+  {
+    const TestClient asha = logIn("asha");
+    EXPECT_TRUE(asha.isLoggedIn());
+    EXPECT_TRUE(closes(crowd[0]));
+    EXPECT_FALSE(crowd[1].isClosed());
+    // The first machine has one less now than the others.
+    EXPECT_TRUE(logIn("ravi").isLoggedIn());
+    EXPECT_TRUE(closes(crowd[Gateway::kMaxConnectionsFromOneAddress]));
+    EXPECT_EQ(std::ranges::count_if(crowd, &RawClient::isClosed), 2);
+  }
+
+  // Logged in all, and all but a few of them speak now and then, or trickle spaces.
+  crowd.clear();
+  support::settle();
+  for (std::size_t i = 0; i < Gateway::kMaxConnections; ++i) {
+    crowd.emplace_back(server->port(), machine(i)).sendLogin("crowd" + std::to_string(i), "secret");
+  }
+  EXPECT_TRUE(support::eventually([&] {
+    return std::ranges::all_of(crowd, [](RawClient& client) { return base::contains(client.read(), "<success"); });
+  }));
+  support::passTime(10s);
+  const std::set<std::size_t> quiet = {3, 300, 500};
+  std::vector<std::string> heard(crowd.size());
+  for (std::size_t i = 0; i < crowd.size(); ++i) {
+    crowd[i].send(quiet.contains(i) ? " " : "<iq type='get' id='p'><query xmlns='google:relay'/></iq>");
+  }
+  EXPECT_TRUE(support::eventually([&] {
+    bool answered = true;
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+      answered &= quiet.contains(i) || base::contains(heard[i] += crowd[i].read(), "id=\"p\"");
+    }
+    return answered;
+  }));
+  std::list<TestClient> late;
+  for (const std::size_t index : quiet) {
+    EXPECT_TRUE(late.emplace_back(server->port(), "late" + std::to_string(index)).isLoggedIn());
+    EXPECT_TRUE(closes(crowd[index])) << index;
+  }
+  EXPECT_EQ(std::ranges::count_if(crowd, &RawClient::isClosed), quiet.size());
+}
+
+// Bytes that never make a stanza do not keep a session; a whole stanza does.
+TEST_F(OpenNetwork, ASessionThatTricklesBytesButNoWholeStanzaIsIdle) {
+  RawClient spaces(server->port(), "127.0.0.2");
+  spaces.sendLogin("spaces", "secret");
+  RawClient drip(server->port(), "127.0.0.3");
+  drip.sendLogin("drip", "secret");
+  RawClient pinger(server->port(), "127.0.0.4");
+  pinger.sendLogin("pinger", "secret");
+  const std::string ping = "<iq type='get' id='p'><query xmlns='google:relay'/></iq>";
+  std::size_t dripped = 0;
+  std::string answers;
+  for (auto elapsed = 0s; elapsed < Session::kIdleTime + 30s; elapsed += 10s) {
+    support::passTime(10s);
+    spaces.send(" ");
+    drip.send(ping.substr(dripped++ % ping.size(), 1));
+    // Its answer shows that the server has read what came before it.
+    pinger.send(ping);
+    ASSERT_TRUE(support::eventually([&] { return base::contains(answers += pinger.read(), "id=\"p\""); }));
+    answers.clear();
+  }
+  EXPECT_TRUE(closes(spaces));
+  EXPECT_TRUE(closes(drip));
+  EXPECT_THAT(spaces.read(), HasSubstr("connection-timeout"));
+  EXPECT_FALSE(pinger.isClosed()) << pinger.read();
+}
+
+// A session that sends requests faster than its budget allows is answered at the pace of its budget, and while it waits
+// others are served at once. Nothing that it asked is lost.
+TEST_F(OpenNetwork, ASessionThatFloodsRequestsIsHeldToItsBudget) {
+  RawClient flood(server->port(), "127.0.0.2");
+  flood.sendLogin("flood", "secret");
+  std::string text;
+  ASSERT_TRUE(support::eventually([&] { return base::contains(text += flood.read(), "<success"); }));
+  support::passTime(Session::kBudgetReserveBytes / Session::kBudgetBytesPerSecond * 1s);
+  flood.read();  // The pushes that follow a login.
+  const std::string request = "<iq type='get' id='r' to='game.lorba.test'><query xmlns='vyn:iq:playerinfo'/></iq>";
+  std::size_t answered = 0;
+  std::size_t answeredBytes = 0;
+  const auto readAnswers = [&] {
+    const std::string answers = flood.read();
+    answeredBytes += answers.size();
+    for (std::size_t at = answers.find("id=\"r\""); at != std::string::npos; at = answers.find("id=\"r\"", at + 1)) {
+      ++answered;
+    }
+    return answered;
+  };
+  // What a request and its answer cost, and how many requests one read can bring: the one that overspends the budget,
+  // and one that was under way, come on top.
+  flood.send(request);
+  ASSERT_TRUE(support::eventually([&] { return readAnswers() == 1; }));
+  const std::size_t cost = answeredBytes + request.size() + Session::kStanzaCostBytes;
+  const std::size_t slack = 2 * (xmpp::Connection::kReadBytes / request.size() + 1);
+  const std::size_t affordable = (Session::kBudgetReserveBytes - cost) / cost;
+
+  constexpr std::size_t kRequests = 1000;
+  std::string requests;
+  for (std::size_t i = 0; i < kRequests; ++i) requests += request;
+  flood.send(requests);
+  EXPECT_TRUE(support::eventually([&] { return readAnswers() > affordable; }));
+  TestClient asha = logIn("asha");
+  EXPECT_EQ(coinsOf(asha), Accounts::kStartingCoins);
+  readAnswers();
+  EXPECT_LT(answered, kRequests);
+  EXPECT_LE(answered, 1 + affordable + slack);
+
+  const std::size_t before = answered;
+  support::passTime(10s);
+  readAnswers();
+  EXPECT_LE(answered - before, 10 * Session::kBudgetBytesPerSecond / cost + slack);
+  for (int i = 0; i < 300 && answered <= kRequests; ++i) {
+    support::passTime(1s, 1s);
+    readAnswers();
+  }
+  EXPECT_EQ(answered, kRequests + 1);
+  EXPECT_FALSE(flood.isClosed());
 }
 
 // Each try is sent as soon as the one before has had its answer.
-TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryWaitsLonger) {
+TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryFromThereWaitsLonger) {
   const auto verdictAfter = [&](const std::string& from, const std::string& user, const std::string& password,
                                 base::Duration wait) {
     RawClient guess(server->port(), from);
@@ -109,18 +241,18 @@ TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryW
     return text;
   };
   const std::vector<base::Duration> waits = {0s, 0s, 0s, 1s, 2s, 4s, 8s, 16s, 16s};
-  const auto machine = [](std::size_t number) { return "127.0.3." + std::to_string(number); };
   const auto user = [](std::size_t number) { return "player" + std::to_string(number); };
   ASSERT_TRUE(logIn("asha", "right").isLoggedIn());
   for (std::size_t i = 0; i < waits.size(); ++i) ASSERT_TRUE(logIn(user(i), "right").isLoggedIn());
 
-  // One account, from ever other machines.
+  // One account, from one machine.
   for (std::size_t i = 0; i < waits.size(); ++i) {
-    EXPECT_THAT(verdictAfter(machine(i), "asha", "guess", waits[i]), HasSubstr("not-authorized")) << i;
+    EXPECT_THAT(verdictAfter("127.0.3.1", "asha", "guess", waits[i]), HasSubstr("not-authorized")) << i;
   }
-  // The account's owner waits too, but then the account's record is clean.
-  EXPECT_THAT(verdictAfter("127.0.0.2", "asha", "right", waits.back()), HasSubstr("<success"));
-  EXPECT_THAT(verdictAfter("127.0.0.2", "asha", "typo", 0s), HasSubstr("not-authorized"));
+  // The account's owner, elsewhere, is not held up; a guess from another machine has its own few free tries.
+  EXPECT_THAT(verdictAfter("127.0.0.2", "asha", "right", 0s), HasSubstr("<success"));
+  EXPECT_THAT(verdictAfter("127.0.3.2", "asha", "guess", 0s), HasSubstr("not-authorized"));
+  EXPECT_THAT(verdictAfter("127.0.3.1", "asha", "right", waits.back()), HasSubstr("<success"));
 
   // One machine, a different account every time.
   for (std::size_t i = 0; i < waits.size(); ++i) {
@@ -129,6 +261,26 @@ TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryW
   EXPECT_THAT(verdictAfter("127.0.0.3", "ravi", "secret", waits.back()), HasSubstr("<success"));
   support::passTime(LoginThrottle::kMemory);
   EXPECT_THAT(verdictAfter("127.0.0.3", user(0), "right", 0s), HasSubstr("<success"));
+}
+
+// Each machine may make a few accounts at once, and then one for every while that it waits; logins to the accounts that
+// it has are not held up.
+TEST_F(OpenNetwork, AMachineMakesFewAccountsAtATime) {
+  const auto newcomer = [](int number) { return "newcomer" + std::to_string(number); };
+  for (int i = 0; i < RegistrationLimit::kAtOnce; ++i) ASSERT_TRUE(logIn(newcomer(i)).isLoggedIn()) << i;
+  EXPECT_FALSE(logIn("onetoomany").isLoggedIn());
+  EXPECT_TRUE(logIn(newcomer(0)).isLoggedIn());
+  RawClient elsewhere(server->port(), "127.0.0.2");
+  elsewhere.sendLogin("fromelsewhere", "secret");
+  std::string text;
+  EXPECT_TRUE(support::eventually([&] { return base::contains(text += elsewhere.read(), "<success"); }));
+
+  support::passTime(RegistrationLimit::kBetween);
+  EXPECT_TRUE(logIn("onetoomany").isLoggedIn());
+  EXPECT_FALSE(logIn("andanother").isLoggedIn());
+  support::passTime(RegistrationLimit::kBetween * RegistrationLimit::kAtOnce);
+  for (int i = 0; i < RegistrationLimit::kAtOnce; ++i) EXPECT_TRUE(logIn(newcomer(100 + i)).isLoggedIn()) << i;
+  EXPECT_FALSE(logIn("andanother").isLoggedIn());
 }
 
 std::uint16_t webPortOf(const PracticeServer& server) {
@@ -177,6 +329,22 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
     }
   });
   download();
+}
+
+// The web service holds few enough connections that the game port keeps its share of the descriptors: those beyond its
+// cap are closed as soon as they come, while those before them wait for their deadlines. A small server shows it.
+TEST(WebCap, ConnectionsBeyondTheCapAreClosedAtOnce) {
+  TimedServer web({.requestTime = 3s, .writeTime = 3s, .perAddress = 8, .threads = 2, .connections = 4});
+  const int port = web.bind_to_any_port("127.0.0.1");
+  std::jthread serving([&] { web.listen_after_bind(); });
+  while (!web.is_running()) std::this_thread::yield();
+
+  std::list<RawClient> held;
+  for (int i = 0; i < 4; ++i) held.emplace_back(port, "127.0.0.1").send("GET /tips.txt HTTP/1.1\r\n");
+  const RawClient refused(port, "127.0.0.1");
+  EXPECT_TRUE(closes(refused));
+  EXPECT_TRUE(std::ranges::none_of(held, &RawClient::isClosed));
+  web.stop();
 }
 
 // A session that takes what is sent to it, in another thread.

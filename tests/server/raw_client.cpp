@@ -56,6 +56,11 @@ std::string RawClient::read() {
   return text;
 }
 
+bool RawClient::hasRoom() const {
+  pollfd state{.fd = m_socket, .events = POLLOUT};
+  return poll(&state, 1, 0) > 0 && (state.revents & POLLOUT) != 0;
+}
+
 bool RawClient::isClosed() const {
   pollfd state{.fd = m_socket, .events = POLLRDHUP};
   return poll(&state, 1, 0) > 0 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;

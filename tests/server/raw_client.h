@@ -20,6 +20,8 @@ class RawClient {
   void send(std::string_view text);
   // The stream header and the credentials, in one go, as the game's client sends them.
   void sendLogin(const std::string& user, const std::string& password);
+  // Whether the socket would take a few more stanzas without blocking.
+  bool hasRoom() const;
   // What has come so far, taken from the socket.
   std::string read();
   // Whether the server has closed the connection, whether or not all that it sent has been read.
