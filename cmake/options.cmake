@@ -18,7 +18,7 @@ if(LORBA_SANITIZERS)
   add_compile_options(-fsanitize=${LORBA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${LORBA_SANITIZERS})
 endif()
-if(LORBA_SANITIZERS MATCHES "address")
+if(LORBA_SANITIZERS MATCHES "address|thread")
   # Uninstrumented, so that a program built without the sanitizers, such as a build tool, can link it too.
   add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
   target_compile_options(sanitizer_options PRIVATE -fno-sanitize=all)
