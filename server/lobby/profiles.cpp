@@ -124,21 +124,11 @@ void Profiles::playerCard(const Request& request) {
                  {"nagmani", career.potsWon}});
 }
 
-// Every friend and the asker: the social players in their ranking, and among them the bots who are friends. The asker
-// comes after the friends who have as many coins.
+// Every friend and the asker, by their coins now. The asker comes after the friends who have as many coins.
 void Profiles::friendsLeaderboard(const Request& request) {
   const Account& asker = request.sender();
-  std::vector<const Account*> bots;
-  std::vector<const Account*> players;
-  if (asker.isSocial()) {
-    std::ranges::copy(botFriends(m_world.accounts), std::back_inserter(bots));
-    players = m_world.accounts.social().first(m_world.accounts.social().size());
-    std::erase(players, &asker);
-  }
-  std::ranges::sort(bots, Ranking::before, [](const Account* bot) -> const Account& { return *bot; });
-  std::vector<const Account*> friends;
-  std::ranges::merge(players, bots, std::back_inserter(friends),
-                     [](const Account* a, const Account* b) { return Ranking::before(*a, *b); });
+  std::vector<const Account*> friends = friendsOf(asker);
+  std::ranges::sort(friends, Ranking::before, [](const Account* other) -> const Account& { return *other; });
   const auto after = std::ranges::find_if(friends, [&](const Account* other) { return other->coins < asker.coins; });
   friends.insert(after, &asker);
   replyWithRanking(request, friends, 0);
