@@ -37,7 +37,7 @@ void ToastStack::removeAll() {
 }
 
 void ToastStack::restack() const {
-  for (Toast* toast : toasts()) toast->adjustPosition(heightAbove(toast));
+  for (Toast* toast : toasts()) toast->adjustPosition(std::trunc(heightAbove(toast)));
 }
 
 std::vector<ToastStack::Toast*> ToastStack::toasts() const {
