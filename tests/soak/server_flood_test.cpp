@@ -1,206 +1,23 @@
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <list>
 #include <map>
 #include <random>
 #include <thread>
 
-#include "base/clock.h"
-#include "base/text.h"
-#include "server/practice_server.h"
-#include "tests/server/raw_client.h"
+#include "tests/soak/flood.h"
 #include "tests/support/temporary_folder.h"
 
-// Floods of the practice server, in real time, by machines of one network, while an honest player tries to log in. The
-// server runs in a process of its own, under the usual limit of descriptors, so the attackers' sockets do not count
-// against it. Each attack prints how long the honest logins took.
+// Floods of the practice server while an honest player tries to log in. Each attack prints how long the honest logins
+// took.
 namespace {
 
 using namespace std::chrono_literals;
-using server::RawClient;
-using SteadyClock = std::chrono::steady_clock;
-
-// What the game's client allows a login before it gives up.
-constexpr auto kLoginPatience = 30s;
-constexpr rlim_t kDescriptorLimit = 1024;
-
-std::uint16_t portIn(const std::string& address) {
-  return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
-}
-
-// The practice server in a child process, which lives as long as this object.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& data) {
-    std::array<int, 2> ports{};
-    std::array<int, 2> control{};
-    if (pipe(ports.data()) != 0 || pipe(control.data()) != 0) throw std::runtime_error("no pipe");
-    m_child = fork();
-    if (m_child == 0) {
-      close(ports[0]);
-      close(control[1]);
-      const rlimit limit{.rlim_cur = kDescriptorLimit, .rlim_max = kDescriptorLimit};
-      setrlimit(RLIMIT_NOFILE, &limit);
-      base::Clock::runFreely();
-      const server::PracticeServer practice({.dataFolder = data, .assetsFolder = data, .seed = 1});
-      const std::array<std::uint16_t, 2> bound = {practice.port(), portIn(practice.webAddress())};
-      if (write(ports[1], bound.data(), sizeof bound) != sizeof bound) _exit(1);
-      char ignored = 0;
-      while (read(control[0], &ignored, 1) > 0) {
-      }
-      _exit(0);
-    }
-    close(ports[1]);
-    close(control[0]);
-    m_control = control[1];
-    std::array<std::uint16_t, 2> bound{};
-    if (read(ports[0], bound.data(), sizeof bound) != sizeof bound) throw std::runtime_error("no server");
-    close(ports[0]);
-    port = bound[0];
-    webPort = bound[1];
-  }
-  ~ServerProcess() {
-    close(m_control);
-    waitpid(m_child, nullptr, 0);
-  }
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
-
-  std::size_t descriptors() const {
-    return static_cast<std::size_t>(
-        std::ranges::distance(std::filesystem::directory_iterator("/proc/" + std::to_string(m_child) + "/fd")));
-  }
-
-  std::uint16_t port = 0;
-  std::uint16_t webPort = 0;
-
- private:
-  pid_t m_child = -1;
-  int m_control = -1;
-};
-
-bool waitForText(RawClient& client, std::string& text, std::string_view wanted, SteadyClock::time_point deadline) {
-  while (SteadyClock::now() < deadline) {
-    text += client.read();
-    if (base::contains(text, wanted)) return true;
-    if (client.isClosed()) return base::contains(text += client.read(), wanted);
-    std::this_thread::sleep_for(1ms);
-  }
-  return false;
-}
-
-// As the game's client logs in: a refused or dropped try is made again a second later, until it has taken too long.
-// The seconds that it took, or nothing.
-std::optional<double> logIn(std::uint16_t port, const std::string& user, const std::string& from = "127.0.0.1") {
-  const auto start = SteadyClock::now();
-  const auto deadline = start + kLoginPatience;
-  while (SteadyClock::now() < deadline) {
-    try {
-      RawClient client(port, from);
-      client.sendLogin(user, "secret");
-      std::string text;
-      if (waitForText(client, text, "<success", deadline)) {
-        return std::chrono::duration<double>(SteadyClock::now() - start).count();
-      }
-    } catch (const std::runtime_error&) {
-    }
-    std::this_thread::sleep_for(1s);
-  }
-  return std::nullopt;
-}
-
-// Tries `count` logins one after the other, each for a user of its own unless `user` is given, and prints how they
-// went.
-int honestLogins(std::uint16_t port, const std::string& attack, int count, const std::string& user = {}) {
-  int in = 0;
-  std::vector<double> times;
-  for (int i = 0; i < count; ++i) {
-    const auto seconds = logIn(port, user.empty() ? "honest" + std::to_string(i) : user);
-    if (seconds) {
-      ++in;
-      times.push_back(*seconds);
-    }
-  }
-  std::cout << attack << ": " << in << " of " << count << " honest logins in";
-  if (!times.empty()) {
-    std::vector<std::string> seconds;
-    for (const double time : times) seconds.push_back(std::to_string(time));
-    std::cout << ", in " << base::join(seconds, ", ") << " s";
-  }
-  std::cout << std::endl;
-  return in;
-}
-
-// Clients on threads of their own that do what `act` says with each of their sockets, over and over, until the flood
-// is destroyed. `act` returns false to have its client replaced by a new one.
-class Flood {
- public:
-  using Open = std::function<RawClient(std::size_t index)>;
-  using Act = std::function<bool(RawClient& client)>;
-
-  Flood(std::size_t clients, const Open& open, const Act& act, std::size_t threads = 8) {
-    for (std::size_t thread = 0; thread < threads; ++thread) {
-      m_threads.emplace_back([=](const std::stop_token& stop) {
-        std::vector<std::optional<RawClient>> mine;
-        for (std::size_t i = thread; i < clients; i += threads) {
-          try {
-            mine.emplace_back(open(i));
-          } catch (const std::runtime_error&) {
-            mine.emplace_back();
-          }
-        }
-        while (!stop.stop_requested()) {
-          for (std::size_t slot = 0; slot < mine.size() && !stop.stop_requested(); ++slot) {
-            if (mine[slot] && act(*mine[slot])) continue;
-            mine[slot].reset();
-            try {
-              mine[slot].emplace(open(thread + slot * threads));
-            } catch (const std::runtime_error&) {
-            }
-          }
-          std::this_thread::sleep_for(1ms);
-        }
-      });
-    }
-  }
-
- private:
-  std::list<std::jthread> m_threads;
-};
-
-std::string machine(std::size_t index, std::size_t perMachine = 16, int subnet = 20) {
-  return "127.0." + std::to_string(subnet + index / perMachine / 256) + "." +
-         std::to_string(index / perMachine % 256 + 1);
-}
-
-// Sends the stanza whenever the socket has room, and reads whatever comes.
-bool keepAsking(RawClient& client, const std::string& stanza) {
-  if (client.isClosed()) return false;
-  client.read();
-  for (int i = 0; i < 8 && client.hasRoom(); ++i) client.send(stanza);
-  return true;
-}
-
-std::string request(const std::string& xmlns) {
-  return "<iq type='get' id='f' to='game.lorba.test'><query xmlns='" + xmlns + "'/></iq>";
-}
-
-RawClient loggedIn(std::uint16_t port, const std::string& from, const std::string& user,
-                   const std::string& password = "secret") {
-  RawClient client(port, from);
-  client.sendLogin(user, password);
-  return client;
-}
+using namespace flood;
 
 // An accounts file of many players, as four minutes of account creation from a few machines would leave.
 void writeManyAccounts(const std::filesystem::path& data, int count) {
