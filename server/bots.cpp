@@ -63,10 +63,12 @@ Account& recruitBot(Accounts& accounts, Chance& whims) {
   return accounts.add(jidOf(name), name);
 }
 
-void fundBot(Account& bot, const Stakes& stakes) {
+void fundBot(Accounts& accounts, Account& bot, const Stakes& stakes) {
   constexpr Coins kGamesInHand = 3;
   const Coins needed = kGamesInHand * entryMinimum(stakes);
-  if (bot.coins < needed) bot.coins = needed + Accounts::kStartingCoins;
+  if (bot.coins >= needed) return;
+  bot.coins = needed + Accounts::kStartingCoins;
+  accounts.place(bot);
 }
 
 std::vector<Spot> chooseBets(Chance& whims) {
