@@ -139,6 +139,7 @@ Accounts::Accounts(const std::filesystem::path& folder) {
   if (std::filesystem::exists(m_journal)) replay();
   for (auto& [jid, account] : m_accounts) {
     m_added.push_back(&account);
+    if (account.isBot()) m_bots.emplace(jid, &account);
     place(account);
     if (!account.isSocial()) account.circle = 0;
     if (account.circle > 0) joinCircle(account);
@@ -167,6 +168,7 @@ Account& Accounts::add(const std::string& jid, std::string name) {
   account.circle = circle;
   if (isNew) {
     m_added.push_back(&account);
+    if (account.isBot()) m_bots.emplace(jid, &account);
     if (account.isSocial()) joinCircle(account);
   }
   place(account);

@@ -46,6 +46,9 @@ class Accounts {
   std::vector<Account*> all();
   // In the order in which they were added, those in the files first.
   std::span<Account* const> inOrderOfAdding() const { return m_added; }
+  std::size_t size() const { return m_accounts.size(); }
+  // The bots alone, in the order of their JIDs.
+  const std::map<std::string, Account*, std::less<>>& bots() const { return m_bots; }
 
   // The first login creates the account; later ones must bring the same password. Null when refused.
   Account* logIn(const std::string& jid, const std::string& password);
@@ -89,6 +92,7 @@ class Accounts {
   Ranking m_social;
   std::unordered_map<const Account*, Written> m_written;
   std::map<std::int64_t, std::vector<const Account*>> m_circles;
+  std::map<std::string, Account*, std::less<>> m_bots;
 };
 
 }  // namespace server

@@ -13,6 +13,8 @@
 // else.
 namespace server::json {
 
+// The library owns what it is handed and gives it back through Free(); its allocator interface is one of raw pointers.
+// NOLINTBEGIN(cppcoreguidelines-owning-memory)
 class Allocator {
  public:
   static const bool kNeedFree = true;
@@ -31,6 +33,7 @@ class Allocator {
     return pointer;
   }
 };
+// NOLINTEND(cppcoreguidelines-owning-memory)
 
 using Text = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, Allocator>;
 using Writer = rapidjson::Writer<Text, rapidjson::UTF8<>, rapidjson::UTF8<>, Allocator>;

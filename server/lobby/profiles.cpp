@@ -20,7 +20,7 @@ constexpr std::string_view kContactsNs = "zelvo:game:contacts";
 constexpr std::size_t kGlobalPlaces = 10;
 constexpr int kLongestName = 32;
 // Half as much again as the largest of the pictures that the game's client offers, which is 21,450 bytes.
-constexpr std::size_t kLargestPicture = 32 * 1024;
+constexpr std::size_t kLargestPicture = std::size_t{32} << 10;
 
 std::int64_t percent(std::int64_t part, std::int64_t whole) { return whole == 0 ? 0 : part * 100 / whole; }
 
