@@ -121,6 +121,8 @@ TEST_F(ServerSocial, ManySocialAccountsMadeFromManyMachines) {
           return false;
         },
         32);
+    // Once each new social account costs what the many before it make it cost.
+    while (made < kAccounts / 2 && SteadyClock::now() - start < 30s) std::this_thread::sleep_for(100ms);
     EXPECT_EQ(honestLogins(practice.port, "while social accounts are made", 4), 4);
     while (made < kAccounts && SteadyClock::now() - start < 45s) std::this_thread::sleep_for(100ms);
   }
