@@ -40,6 +40,8 @@ struct Account {
   std::set<std::string> shared;
   std::set<std::string> coupons;
   std::set<std::string> receipts;  // Digests.
+  // A social player's circle of friends, numbered from 1 in the order in which the circles filled; 0 for anybody else.
+  std::int64_t circle = 0;
 
   std::string table;  // The JID of the table where the player sits. Tables do not outlive the server, nor does this.
 

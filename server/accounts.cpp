@@ -1,19 +1,18 @@
 #include "server/accounts.h"
 
 #include <fcntl.h>
-#include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
 
 #include "base/files.h"
 #include "base/text.h"
+#include "server/json.h"
 
 namespace server {
 namespace {
@@ -47,6 +46,25 @@ void forEachField(auto& account, auto visit) {
   visit("shared", account.shared);
   visit("coupons", account.coupons);
   visit("receipts", account.receipts);
+  visit("circle", account.circle);
+}
+
+std::size_t fingerprint(std::int64_t number) { return static_cast<std::size_t>(number); }
+
+std::size_t fingerprint(const std::string& text) { return std::hash<std::string>()(text); }
+
+std::size_t fingerprint(const std::set<std::string>& texts) {
+  constexpr std::size_t kMix = 0x9e3779b97f4a7c15;
+  std::size_t digest = texts.size();
+  for (const std::string& text : texts) digest = (digest ^ fingerprint(text)) * kMix;
+  return digest;
+}
+
+std::size_t storedFields() {
+  const Account none;
+  std::size_t count = 0;
+  forEachField(none, [&](const char*, const auto&) { ++count; });
+  return count;
 }
 
 void write(auto& out, std::int64_t number) { out.Int64(number); }
@@ -70,29 +88,22 @@ void write(auto& out, const Account& account) {
   out.EndObject();
 }
 
-// A journal entry: the account on one line, as JSON escapes every line break inside a text.
-std::string entryOf(const Account& account) {
-  rapidjson::StringBuffer text;
-  rapidjson::Writer<rapidjson::StringBuffer> out(text);
-  write(out, account);
-  return std::string(text.GetString(), text.GetSize()) + '\n';
-}
-
-bool read(const rapidjson::Value& value, std::int64_t& number) {
+bool read(const json::Value& value, std::int64_t& number) {
   if (!value.IsInt64() || value.GetInt64() < 0) return false;
   number = value.GetInt64();
   return true;
 }
 
-bool read(const rapidjson::Value& value, std::string& text) {
+bool read(const json::Value& value, std::string& text) {
   if (!value.IsString()) return false;
   text.assign(value.GetString(), value.GetStringLength());
   return true;
 }
 
-bool read(const rapidjson::Value& value, std::set<std::string>& texts) {
+bool read(const json::Value& value, std::set<std::string>& texts) {
   if (!value.IsArray()) return false;
-  for (const rapidjson::Value& item : value.GetArray()) {
+  texts.clear();
+  for (const json::Value& item : value.GetArray()) {
     std::string text;
     if (!read(item, text)) return false;
     texts.insert(std::move(text));
@@ -101,7 +112,7 @@ bool read(const rapidjson::Value& value, std::set<std::string>& texts) {
 }
 
 // Fills in what the value holds of an account, or returns false.
-bool read(const rapidjson::Value& entry, Account& account) {
+bool read(const json::Value& entry, Account& account) {
   if (!entry.IsObject() || !entry.HasMember("jid")) return false;
   bool sound = true;
   forEachField(account, [&](const char* key, auto& field) {
@@ -119,6 +130,7 @@ std::string firstName(const Account& account) {
 }  // namespace
 
 Accounts::Accounts(const std::filesystem::path& folder) {
+  if (storedFields() != kStoredFields) throw std::logic_error("the accounts store another number of fields");
   if (folder.empty()) return;
   std::filesystem::create_directories(folder);
   m_file = folder / kFileName;
@@ -127,7 +139,14 @@ Accounts::Accounts(const std::filesystem::path& folder) {
   if (std::filesystem::exists(m_journal)) replay();
   for (auto& [jid, account] : m_accounts) {
     m_added.push_back(&account);
+    if (account.isBot()) m_bots.emplace(jid, &account);
     place(account);
+    if (!account.isSocial()) account.circle = 0;
+    if (account.circle > 0) joinCircle(account);
+  }
+  // Those that the files knew before there were circles come last, in the order of their JIDs.
+  for (Account* account : m_added) {
+    if (account->isSocial() && account->circle == 0) joinCircle(*account);
   }
   // Starts with one file that holds everything, and the journal open.
   fold();
@@ -144,8 +163,14 @@ Account* Accounts::find(std::string_view jid) {
 
 Account& Accounts::add(const std::string& jid, std::string name) {
   const auto [entry, isNew] = m_accounts.try_emplace(jid);
+  const std::int64_t circle = entry->second.circle;
   Account& account = entry->second = {.jid = jid, .name = std::move(name), .coins = kStartingCoins};
-  if (isNew) m_added.push_back(&account);
+  account.circle = circle;
+  if (isNew) {
+    m_added.push_back(&account);
+    if (account.isBot()) m_bots.emplace(jid, &account);
+    if (account.isSocial()) joinCircle(account);
+  }
   place(account);
   return account;
 }
@@ -153,6 +178,21 @@ Account& Accounts::add(const std::string& jid, std::string name) {
 void Accounts::place(const Account& account) {
   m_everyone.place(account);
   if (account.isSocial()) m_social.place(account);
+}
+
+// A circle is open until it is full, and only the last one can be.
+void Accounts::joinCircle(Account& account) {
+  if (account.circle == 0) {
+    const bool lastIsOpen = !m_circles.empty() && m_circles.rbegin()->second.size() < kCircleSize;
+    account.circle = m_circles.empty() ? 1 : m_circles.rbegin()->first + (lastIsOpen ? 0 : 1);
+  }
+  m_circles[account.circle].push_back(&account);
+}
+
+std::span<const Account* const> Accounts::circleOf(const Account& account) const {
+  const auto circle = m_circles.find(account.circle);
+  if (account.circle == 0 || circle == m_circles.end()) return {};
+  return circle->second;
 }
 
 std::vector<Account*> Accounts::all() {
@@ -177,46 +217,103 @@ Account* Accounts::logIn(const std::string& jid, const std::string& password) {
 
 void Accounts::save(const Account& account) {
   place(account);
-  if (!m_file.empty()) appendToJournal(entryOf(account), 1);
+  const Account* const one = &account;
+  writeEntries({&one, 1});
 }
 
 void Accounts::save(std::span<Account* const> accounts) {
   for (const Account* account : accounts) place(*account);
-  if (m_file.empty() || accounts.empty()) return;
-  std::string entries;
-  for (const Account* account : accounts) entries += entryOf(*account);
-  appendToJournal(entries, accounts.size());
+  writeEntries(std::vector<const Account*>(accounts.begin(), accounts.end()));
 }
 
-// One write and one flush for the lot. A crash in the middle leaves a last line cut short, which loading passes over.
-void Accounts::appendToJournal(std::string_view entries, std::size_t count) {
-  bool written = m_journalFile >= 0;
+std::string Accounts::entryOf(const Account& account, Written& now) const {
+  const auto last = m_written.find(&account);
+  json::Text text;
+  json::Writer out(text);
+  bool changed = false;
+  out.StartObject();
+  forEachField(account, [&, field = std::size_t{0}](const char* key, const auto& value) mutable {
+    now.at(field) = fingerprint(value);
+    const bool isJid = field == 0;
+    const bool differs = last == m_written.end() || now[field] != last->second[field];
+    ++field;
+    if (!isJid && !differs) return;
+    changed = changed || !isJid;
+    out.Key(key);
+    write(out, value);
+  });
+  out.EndObject();
+  // One line, as JSON escapes every line break inside a text.
+  return changed ? std::string(text.GetString(), text.GetSize()) + '\n' : std::string();
+}
+
+// Everything is built before anything is written, so a lack of memory leaves the journal as it was.
+void Accounts::writeEntries(std::span<const Account* const> accounts) {
+  if (m_file.empty()) return;
+  std::string entries;
+  std::vector<std::pair<const Account*, Written>> written;
+  written.reserve(accounts.size());
+  for (const Account* account : accounts) {
+    Written now{};
+    const std::string entry = entryOf(*account, now);
+    if (entry.empty()) continue;
+    entries += entry;
+    written.emplace_back(account, now);
+  }
+  if (entries.empty() || !appendToJournal(entries)) return;
+  m_journalEntries += written.size();
+  for (const auto& [account, now] : written) m_written.insert_or_assign(account, now);
+  foldIfDue();
+}
+
+// One write and one flush for the lot. A crash in the middle leaves a last line cut short, which loading passes over; a
+// write that fails is undone, so that no cut line runs into the next entry.
+bool Accounts::appendToJournal(std::string_view entries) {
+  const off_t before = m_journalFile >= 0 ? lseek(m_journalFile, 0, SEEK_END) : -1;
+  bool written = before >= 0;
   while (written && !entries.empty()) {
     const ssize_t taken = ::write(m_journalFile, entries.data(), entries.size());
     if (taken < 0 && errno == EINTR) continue;
     written = taken > 0;
     if (written) entries.remove_prefix(static_cast<std::size_t>(taken));
   }
-  if (!written || fdatasync(m_journalFile) != 0) {
-    std::cerr << "practice server: cannot write " << m_journal << '\n';
-    return;
+  if (written && fdatasync(m_journalFile) == 0) return true;
+  if (before >= 0 && ftruncate(m_journalFile, before) != 0) {
+    std::cerr << "practice server: cannot undo a failed write of " << m_journal << '\n';
   }
-  m_journalEntries += count;
-  if (m_journalEntries >= std::max(kJournalEntriesBeforeFolding, m_accounts.size())) fold();
+  std::cerr << "practice server: cannot write " << m_journal << '\n';
+  return false;
+}
+
+// The entries are on the disk already, so a fold that lacks the memory can wait for a later save.
+void Accounts::foldIfDue() {
+  if (m_journalEntries < std::max(kJournalEntriesBeforeFolding, m_accounts.size())) return;
+  try {
+    fold();
+  } catch (const std::bad_alloc&) {
+    std::cerr << "practice server: no memory to fold " << m_journal << '\n';
+  }
 }
 
 // The file is replaced whole before the journal is emptied, so a crash in between only leaves entries that say again
 // what the file says.
 void Accounts::fold() {
   if (m_file.empty()) return;
-  rapidjson::StringBuffer text;
-  rapidjson::PrettyWriter<rapidjson::StringBuffer> out(text);
+  json::Text text;
+  json::PrettyWriter out(text);
   out.StartArray();
   for (const auto& [jid, account] : m_accounts) write(out, account);
   out.EndArray();
   if (!base::writeFileAtomically(m_file, {text.GetString(), text.GetSize()}, base::FileAccess::kOwnerOnly)) {
     std::cerr << "practice server: cannot write " << m_file << '\n';
     return;
+  }
+  for (const auto& [jid, account] : m_accounts) {
+    Written now{};
+    forEachField(account, [&, field = std::size_t{0}](const char*, const auto& value) mutable {
+      now.at(field++) = fingerprint(value);
+    });
+    m_written.insert_or_assign(&account, now);
   }
   if (m_journalFile < 0) {
     m_journalFile = open(m_journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
@@ -229,28 +326,29 @@ void Accounts::load() {
   const auto expect = [&](bool sound) {
     if (!sound) throw std::runtime_error("cannot read the accounts in " + m_file.string());
   };
-  rapidjson::Document document;
+  json::Document document;
   document.Parse<rapidjson::kParseIterativeFlag>(base::readFile(m_file).value_or("").c_str());
   expect(!document.HasParseError() && document.IsArray());
-  for (const rapidjson::Value& entry : document.GetArray()) {
+  for (const json::Value& entry : document.GetArray()) {
     Account account;
     expect(read(entry, account));
     m_accounts[account.jid] = std::move(account);
   }
 }
 
-// Each entry holds the whole of an account, so the last one for a JID is its state.
+// An entry holds what changed of an account, the whole of it the first time, so replaying them in order gives the
+// state. Older journals hold the whole account in every entry, which replays the same way.
 void Accounts::replay() {
   const std::string text = base::readFile(m_journal).value_or("");
   std::size_t start = 0;
   for (std::size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
-    rapidjson::Document document;
+    json::Document document;
     document.Parse(text.data() + start, end - start);
-    Account account;
-    if (document.HasParseError() || !read(document, account)) {
+    const bool named =
+        !document.HasParseError() && document.IsObject() && document.HasMember("jid") && document["jid"].IsString();
+    if (!named || !read(document, m_accounts[document["jid"].GetString()])) {
       throw std::runtime_error("cannot read the accounts in " + m_journal.string());
     }
-    m_accounts[account.jid] = std::move(account);
   }
 }
 

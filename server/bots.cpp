@@ -52,21 +52,24 @@ std::vector<Account*> botFriends(Accounts& accounts) {
   return friends;
 }
 
-// The friends are kept for invitations.
+// The friends are kept for invitations. Only the bots are looked at, so that seating one costs no more as players come.
 Account& recruitBot(Accounts& accounts, Chance& whims) {
-  const std::vector<Account*> everybody = accounts.all();
-  std::vector<Account*> idle = everybody;
-  std::erase_if(idle, [](const Account* bot) { return !bot->isBot() || !bot->table.empty() || isBotFriend(*bot); });
+  std::vector<Account*> idle;
+  for (const auto& [jid, bot] : accounts.bots()) {
+    if (bot->table.empty() && !isBotFriend(*bot)) idle.push_back(bot);
+  }
   if (!idle.empty()) return *whims.pick(idle);
 
-  const std::string name = std::string(whims.pick(kNames)) + std::to_string(everybody.size());
+  const std::string name = std::string(whims.pick(kNames)) + std::to_string(accounts.size());
   return accounts.add(jidOf(name), name);
 }
 
-void fundBot(Account& bot, const Stakes& stakes) {
+void fundBot(Accounts& accounts, Account& bot, const Stakes& stakes) {
   constexpr Coins kGamesInHand = 3;
   const Coins needed = kGamesInHand * entryMinimum(stakes);
-  if (bot.coins < needed) bot.coins = needed + Accounts::kStartingCoins;
+  if (bot.coins >= needed) return;
+  bot.coins = needed + Accounts::kStartingCoins;
+  accounts.place(bot);
 }
 
 std::vector<Spot> chooseBets(Chance& whims) {

@@ -21,8 +21,9 @@ bool isBotFriend(const Account& account);
 std::vector<Account*> botFriends(Accounts& accounts);
 // A bot who sits nowhere; a new one when all are busy.
 Account& recruitBot(Accounts& accounts, Chance& whims);
-// Bots never go broke: the house refills a wallet that is too thin for a few games at these stakes.
-void fundBot(Account& bot, const Stakes& stakes);
+// Bots never go broke: the house refills a wallet that is too thin for a few games at these stakes, and the
+// leaderboards see it at once.
+void fundBot(Accounts& accounts, Account& bot, const Stakes& stakes);
 
 std::vector<Spot> chooseBets(Chance& whims);
 // What the mover, if a bot, says about the roll, if anything.

@@ -10,14 +10,23 @@ bool Ranking::Before::operator()(const Entry& a, const Entry& b) const {
 
 bool Ranking::before(const Account& a, const Account& b) { return Before()({a.coins, &a}, {b.coins, &b}); }
 
+// Each step that allocates comes before those that change anything, so a lack of memory leaves the order as it was.
 void Ranking::place(const Account& account) {
-  const auto [placed, isNew] = m_placedAt.try_emplace(&account, account.coins);
-  if (!isNew) {
-    if (placed->second == account.coins) return;
-    m_order.erase({placed->second, &account});
-    placed->second = account.coins;
+  const auto placed = m_placedAt.find(&account);
+  if (placed == m_placedAt.end()) {
+    m_placedAt.emplace(&account, account.coins);
+    try {
+      m_order.insert({account.coins, &account});
+    } catch (...) {
+      m_placedAt.erase(&account);
+      throw;
+    }
+    return;
   }
+  if (placed->second == account.coins) return;
   m_order.insert({account.coins, &account});
+  m_order.erase({placed->second, &account});
+  placed->second = account.coins;
 }
 
 std::size_t Ranking::placeOf(const Account& account) const {

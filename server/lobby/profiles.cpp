@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "base/base64.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view kContactsNs = "zelvo:game:contacts";
 constexpr std::size_t kGlobalPlaces = 10;
 constexpr int kLongestName = 32;
+// Half as much again as the largest of the pictures that the game's client offers, which is 21,450 bytes.
+constexpr std::size_t kLargestPicture = std::size_t{32} << 10;
 
 std::int64_t percent(std::int64_t part, std::int64_t whole) { return whole == 0 ? 0 : part * 100 / whole; }
 
@@ -29,8 +32,8 @@ Profiles::Profiles(World& world, std::filesystem::path assets, std::string webAd
 // In the order of their JIDs.
 std::vector<const Account*> Profiles::friendsOf(const Account& player) {
   if (!player.isSocial()) return {};
-  const Ranking& social = m_world.accounts.social();
-  std::vector<const Account*> friends = social.first(social.size());
+  const std::span<const Account* const> circle = m_world.accounts.circleOf(player);
+  std::vector<const Account*> friends(circle.begin(), circle.end());
   std::erase(friends, &player);
   std::ranges::copy(botFriends(m_world.accounts), std::back_inserter(friends));
   std::ranges::sort(friends, {}, &Account::jid);
@@ -96,6 +99,8 @@ void Profiles::setVCard(const Request& request) {
   const xmpp::Element* photo = vcard->child("PHOTO");
   const auto picture = base::decodeBase64(photo ? photo->childText("BINVAL") : "");
   require(picture.has_value(), "The picture is not in Base64.");
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require() throws without it
+  require(picture->size() <= kLargestPicture, "The picture is too large.");
 
   Account& player = request.sender();
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require() throws without it

@@ -8,8 +8,9 @@
 
 namespace server {
 
-// What players learn about each other: contacts, vCards, cards and leaderboards. Every social player is a friend of
-// every other, and of a few bots; guests have no friends.
+// What players learn about each other: contacts, vCards, cards and leaderboards. A social player's friends are the
+// other social players of its circle (see Accounts::kCircleSize) and a few bots; guests have no friends. So what a
+// login or a request costs grows with the size of a circle, not with the number of accounts.
 class Profiles {
  public:
   Profiles(World& world, std::filesystem::path assets, std::string webAddress);

@@ -1,10 +1,9 @@
 #include "server/lobby/store.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 
 #include "base/base64.h"
+#include "server/json.h"
 
 namespace server {
 namespace {
@@ -24,7 +23,7 @@ constexpr Product kProducts[] = {
 };
 
 std::string productIdOf(const std::string& receipt) {
-  rapidjson::Document json;
+  json::Document json;
   json.Parse<rapidjson::kParseIterativeFlag>(receipt.c_str());
   if (json.HasParseError() || !json.IsObject() || !json.HasMember("productId")) return {};
   return json["productId"].IsString() ? json["productId"].GetString() : "";

@@ -54,8 +54,13 @@ void addToCareer(Career& career, const Seat& seat, bool endless, bool won) {
 
 }  // namespace
 
+// The leaderboards follow the coins at once, in the middle of a game too.
 void Table::writeBackWallets() {
-  for (const Seat& seat : m_game.seats) accountOf(seat.id).coins = seat.money;
+  for (const Seat& seat : m_game.seats) {
+    Account& player = accountOf(seat.id);
+    player.coins = seat.money;
+    m_world.accounts.place(player);
+  }
 }
 
 void Table::start() {

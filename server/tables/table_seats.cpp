@@ -79,7 +79,7 @@ bool Table::welcomes(const Stakes& stakes) const {
 
 void Table::seat(Account& player) {
   if (isFull()) giveUpBotSeat();
-  if (player.isBot()) fundBot(player, m_game.stakes);
+  if (player.isBot()) fundBot(m_world.accounts, player, m_game.stakes);
   const xmpp::Element news = messages::newSeat(addSeat(m_game, player.jid, player.name, player.coins));
   player.table = m_jid;
   m_invitations.erase(player.jid);
@@ -122,7 +122,7 @@ void Table::regroup() {
   for (Account* player : players()) {
     if (isClosed()) return;
     if (player->isBot()) {
-      fundBot(*player, m_game.stakes);
+      fundBot(m_world.accounts, *player, m_game.stakes);
       m_game.find(player->jid)->money = player->coins;
     } else if (!m_world.clients.isOnline(player->jid)) {
       unseat(*player);

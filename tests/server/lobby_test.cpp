@@ -1,7 +1,10 @@
 #include <httplib.h>
 
+#include <set>
+
 #include "base/base64.h"
 #include "base/files.h"
+#include "server/accounts.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -10,6 +13,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
+// As TestClient names its user.
+std::string jidOf(const std::string& user) {
+  return user + (user.starts_with("fb_") ? "@live.lorba.test" : "@guest.lorba.test");
+}
+
 class LobbyTest : public ServerTest {
  protected:
   // The body, or the status when that is not 200.
@@ -17,6 +25,27 @@ class LobbyTest : public ServerTest {
     const std::string base = server->webAddress();
     const auto response = httplib::Client(base).Get(address.starts_with(base) ? address.substr(base.size()) : address);
     return response->status == 200 ? response->body : std::to_string(response->status);
+  }
+
+  // The users' accounts, as an earlier run of the server leaves them, in this order.
+  void makeAccounts(const std::vector<std::string>& users) {
+    server.reset();
+    {
+      Accounts accounts(folder.path() / "data");
+      for (const std::string& user : users) accounts.logIn(jidOf(user), "secret");
+    }
+    restart();
+  }
+
+  static std::set<std::string> friendsIn(const xmpp::Element& contacts) {
+    std::set<std::string> jids;
+    for (const xmpp::Element* entry : contacts.children("friend")) jids.insert(entry->childText("jabber_id"));
+    return jids;
+  }
+
+  static xmpp::Element setPicture(TestClient& player, const std::string& picture) {
+    return player.ask("zelvo:game:vcards", "<fb_id>x</fb_id><vcard><PHOTO><TYPE>png</TYPE><BINVAL>" +
+                                               base::encodeBase64(picture) + "</BINVAL></PHOTO></vcard>");
   }
 };
 
@@ -39,6 +68,73 @@ TEST_F(LobbyTest, ALoginBringsTheOwnEntryTheFriendsAndTheTablesOnOffer) {
   logIn("fb_2");
   for (const char* status : {"online", "offline"}) {
     EXPECT_EQ(social.take("zelvo:game:contacts")->child("friend")->childText("status"), status);
+  }
+}
+
+// However many social players there are, each has those of its circle for friends, and they have it.
+TEST_F(LobbyTest, ASocialPlayersFriendsAreThoseOfItsCircle) {
+  constexpr std::size_t kCircle = Accounts::kCircleSize;
+  constexpr std::size_t kBotFriends = 6;
+  std::vector<std::string> users;
+  for (std::size_t i = 0; i < 3 * kCircle; ++i) users.push_back("fb_" + std::to_string(100 + i));
+  makeAccounts(users);
+
+  TestClient first = logIn(users[0]);
+  TestClient second = logIn(users[kCircle]);
+  const xmpp::Element contacts = second.take("zelvo:game:contacts").value_or(xmpp::Element());
+  const std::set<std::string> friends = friendsIn(contacts);
+  EXPECT_EQ(friends.size(), kCircle + kBotFriends);
+  EXPECT_TRUE(friends.contains(jidOf(users[kCircle + 1])));
+  EXPECT_TRUE(friends.contains(jidOf(users[2 * kCircle - 1])));
+  EXPECT_FALSE(friends.contains(first.jid()));
+  EXPECT_FALSE(friends.contains(jidOf(users[2 * kCircle])));
+
+  // A friend is told of the login, and anybody else is not.
+  first.takeAll();
+  TestClient third = logIn(users[kCircle + 1]);
+  EXPECT_TRUE(friendsIn(third.take("zelvo:game:contacts").value_or(xmpp::Element())).contains(second.jid()));
+  EXPECT_EQ(friendsIn(second.take("zelvo:game:contacts").value_or(xmpp::Element())),
+            std::set<std::string>{third.jid()});
+  EXPECT_FALSE(first.take("zelvo:game:contacts"));
+  const xmpp::Element board = payloadOf(second.ask("vyn:iq:leaderboard", "<version>2</version>"));
+  EXPECT_EQ(board.children("leader").size(), kCircle + kBotFriends);
+}
+
+// The client offers pictures of up to 21,450 bytes.
+TEST_F(LobbyTest, APictureAsLargeAsTheClientsIsKeptAndOneAboveTheCapIsRefused) {
+  TestClient asha = logIn("asha");
+  const std::string picture(21'450, 'p');
+  EXPECT_THAT(setPicture(asha, picture), IsResult());
+  EXPECT_THAT(setPicture(asha, std::string(32 * 1024 + 1, 'q')), IsRefusal());
+  const xmpp::Element card = payloadOf(asha.ask("zelvo:game:vcards", "<fb_id>asha</fb_id>", "game.lorba.test", "get"));
+  EXPECT_EQ(card.childText("vcard"), base::encodeBase64(picture));
+}
+
+// Without a domain an id names a guest, a bot or a social player, in any case of letters.
+TEST_F(LobbyTest, AVCardAskedForByIdAloneIsFoundWhateverTheDomain) {
+  TestClient asha = logIn("asha");
+  asha.ask("zelvo:game:vcards", "<fb_id>asha</fb_id><vcard><NICKNAME>Asha</NICKNAME></vcard>");
+  TestClient ravi = logIn("fb_7");
+  ravi.ask("zelvo:game:vcards", "<fb_id>7</fb_id><vcard><NICKNAME>Ravi</NICKNAME></vcard>");
+  for (const auto& [id, name] : {std::pair{"asha", "Asha"}, {"Asha", "Asha"}, {"7", "Ravi"}, {"meera", "Meera"}}) {
+    const xmpp::Element card =
+        payloadOf(ravi.ask("zelvo:game:vcards", std::string("<fb_id>") + id + "</fb_id>", "game.lorba.test", "get"));
+    EXPECT_EQ(card.childText("NICKNAME"), name) << id;
+  }
+}
+
+// The asker comes after the friends who have as many coins, whether its JID comes first or not.
+TEST_F(LobbyTest, TheAskerComesAfterTheFriendsWhoHaveAsManyCoins) {
+  TestClient first = logIn("fb_1");
+  TestClient second = logIn("fb_2");
+  for (auto [asker, other] : {std::pair{&first, &second}, {&second, &first}}) {
+    const xmpp::Element board = payloadOf(asker->ask("vyn:iq:leaderboard", "<version>2</version>"));
+    std::vector<std::string> order;
+    for (const xmpp::Element* row : board.children("leader")) order.push_back(row->childText("user"));
+    EXPECT_EQ(coinsOf(*asker), coinsOf(*other));
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order.back(), asker->jid());
+    EXPECT_EQ(order[order.size() - 2], other->jid());
   }
 }
 

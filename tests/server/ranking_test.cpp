@@ -56,5 +56,21 @@ TEST(Ranking, AnUnsavedChangeCountsOnceTheAccountIsPlaced) {
   EXPECT_EQ(accounts.everyone().size(), 2);
 }
 
+// As the result of a game saves its players.
+TEST(Ranking, SavingManyAccountsAtOnceRanksEachOfThem) {
+  Accounts accounts;
+  Account& asha = accounts.add("asha@guest.lorba.test", "Asha");
+  Account& ravi = accounts.add("fb_ravi@live.lorba.test", "Ravi");
+  Account& mira = accounts.add("fb_mira@live.lorba.test", "Mira");
+  ravi.coins = 20'000;
+  mira.coins = 15'000;
+  asha.coins = 12'000;
+  const std::vector<Account*> players{&asha, &mira, &ravi};
+  accounts.save(players);
+  EXPECT_EQ(accounts.everyone().first(3), (std::vector<const Account*>{&ravi, &mira, &asha}));
+  EXPECT_EQ(accounts.everyone().placeOf(asha), 3);
+  EXPECT_EQ(accounts.social().first(2), (std::vector<const Account*>{&ravi, &mira}));
+}
+
 }  // namespace
 }  // namespace server

@@ -1,3 +1,4 @@
+#include "server/accounts.h"
 #include "server/tables/timing.h"
 #include "tests/server/server_fixture.h"
 #include "tests/server/table_view.h"
@@ -18,6 +19,15 @@ void playAlong(TestClient& player, const std::string& table, TableView& view) {
     if (stanza.attr("type") == "set" && stanza.attr("from") == table) view.apply(payloadOf(stanza));
   }
   if (view.turn == player.jid()) player.ask(kSendRoll, "", table);
+}
+
+// The player's place on the global leaderboard.
+int globalRankOf(TestClient& player) {
+  const xmpp::Element board = payloadOf(player.ask("vyn:iq:globalleaderboard", "<version>2</version>"));
+  const auto rows = board.children("leader");
+  const auto own =
+      std::ranges::find(rows, player.jid(), [](const xmpp::Element* row) { return row->childText("user"); });
+  return own == rows.end() ? 0 : std::stoi((*own)->attr("rank"));
 }
 
 using PublicTable = ServerTest;
@@ -115,6 +125,30 @@ TEST_F(PublicTable, BadRequestsAreRefusedAndChangeNothing) {
   EXPECT_THAT(ravi.ask(kSendBet, kLadderBet, endless), IsResult());
   EXPECT_THAT(ravi.ask(kSendBet, "<type>goti</type><amount>4000</amount>", endless), IsResult());
   EXPECT_THAT(ravi.ask(kSendBet, "<type>ladder</type><amount>6000</amount>", endless), IsRefusal());
+}
+
+// Just the entry minimum is enough, and one coin less is not.
+TEST_F(PublicTable, APlayerWithTheEntryMinimumSitsDown) {
+  const std::tuple<std::string, Coins, std::string, bool> players[] = {{"asha", kPublicBoot, "classic", true},
+                                                                       {"ravi", kPublicBoot - 1, "classic", false},
+                                                                       {"mira", 500, "infinite", true},
+                                                                       {"dev", 499, "infinite", false}};
+  server.reset();
+  {
+    Accounts accounts(folder.path() / "data");
+    for (const auto& [user, coins, type, seated] : players) {
+      Account& player = *accounts.logIn(user + "@guest.lorba.test", "secret");
+      player.coins = coins;
+      accounts.save(player);
+    }
+  }
+  restart();
+  for (const auto& [user, coins, type, seated] : players) {
+    TestClient player = logIn(user);
+    EXPECT_EQ(player.ask("vyn:iq:jointable", "<type>" + type + "</type><tablecost>1000</tablecost>").attr("type"),
+              seated ? "result" : "error")
+        << user;
+  }
 }
 
 TEST_F(PublicTable, ADiceBetIsTakenInItsWindowAndTheNextTurnWaitsForTheRollToBeShown) {
@@ -215,6 +249,15 @@ TEST_F(EndlessTable, ANewcomerTakesABotsSeatInMidRoundAndSeesTheStandingBets) {
   const xmpp::Element& bets = *snapshot.child("player")->child("bet_category");
   EXPECT_EQ(bets.childText("betplaced_number"), "5,37");
   EXPECT_EQ(bets.childText("betplaced_amount"), "200,100");
+}
+
+// Every bet takes the coins at once, and the global leaderboard follows them in the middle of the round.
+TEST_F(EndlessTable, TheGlobalLeaderboardFollowsTheBetsOfARound) {
+  TestClient ravi = logIn("ravi");
+  EXPECT_LT(globalRankOf(asha), globalRankOf(ravi));
+  EXPECT_THAT(asha.ask(kSendBet, "<type>number</type><amount>2000</amount><number>80</number>", table), IsResult());
+  EXPECT_EQ(coinsOf(asha), 8000);
+  EXPECT_EQ(globalRankOf(asha), globalRankOf(ravi) + 1);
 }
 
 TEST_F(EndlessTable, APlayerWhoRunsDryFinishesTheRoundAndIsThenSentAway) {

@@ -74,6 +74,14 @@ long ServerProcess::residentBytes() const {
   return 0;
 }
 
+long ServerProcess::diskWrittenBytes() const {
+  std::ifstream io("/proc/" + std::to_string(m_child) + "/io");
+  for (std::string line; std::getline(io, line);) {
+    if (line.starts_with("write_bytes:")) return std::stol(line.substr(12));
+  }
+  return 0;
+}
+
 bool waitForText(RawClient& client, std::string& text, std::string_view wanted, SteadyClock::time_point deadline) {
   while (SteadyClock::now() < deadline) {
     text += client.read();

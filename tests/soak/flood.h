@@ -36,6 +36,8 @@ class ServerProcess {
   std::size_t descriptors() const;
   // The child's resident memory, in bytes.
   long residentBytes() const;
+  // What the child has written to the disk so far, in bytes.
+  long diskWrittenBytes() const;
 
   std::uint16_t port = 0;
   std::uint16_t webPort = 0;
