@@ -321,6 +321,18 @@ TEST_F(RoundResult, LargestFiguresKeepTheirSizeAndTheirColumnUnderTheVeil) {
   EXPECT_NEAR(fullHeight, ui::addLabel(screen(), "99.99 L", {.size = 35}).height(), 0.1);
 }
 
+TEST_F(RoundResult, ShowsTheServersRowCaptionsAtTheirSize) {
+  sitAtEndlessTable();
+  const std::string figures =
+      "<deductions name='Deductions'>5</deductions><winnings name='Winnings'>9</winnings><moneywon "
+      "name='Net'>4</moneywon>";
+  pushWinner({{"timeout", "10000"}}, line(me(), "Asha", 1, 1, figures));
+  const float height = ui::addLabel(screen(), "A caption", {.size = 25}).height();
+  for (const char* caption : {"DEDUCTIONS", "WINNINGS", "NET"}) {
+    EXPECT_NEAR(player().see(caption, 0s).bounds.size.height, height, 0.1) << caption;
+  }
+}
+
 TEST_F(RoundResult, AToastComesInAtOnceOverTheFigures) {
   finishRound();
   AppShell::showNotificationwithMessage("Welcome Achievement Unlocked ! Claim it", 4, true);
