@@ -22,6 +22,7 @@ class Taken {
   explicit operator bool() const { return m_query.has_value(); }
   bool has_value() const { return m_query.has_value(); }
   const xmpp::Element& value() const;
+  xmpp::Element value_or(xmpp::Element otherwise) const { return m_query.value_or(std::move(otherwise)); }
   const xmpp::Element& operator*() const { return value(); }
   const xmpp::Element* operator->() const { return &value(); }
 
