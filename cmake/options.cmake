@@ -34,7 +34,6 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
-endif()
+# The system linker. mold 1.10 places an uninitialised thread-local section outside every loaded segment and starts
+# the read-only-after-relocation range there; when that section ends a page, the range begins on a page that nothing
+# maps, and the loader refuses the program.

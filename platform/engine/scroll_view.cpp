@@ -40,12 +40,16 @@ ScrollView::ScrollView(Size size, Direction direction)
   });
 }
 
-void ScrollView::setContentSize(Size size) {
+void ScrollView::setContentSize(Size size, Ends ends) {
   m_content.setSize(size);
-  moveContent(clamped(m_scrolled));
+  m_held = ends == Ends::kHoldUntilTouched && m_scrolled != clamped(m_scrolled);
+  moveContent(m_held ? m_scrolled : clamped(m_scrolled));
 }
 
-void ScrollView::onResized() { moveContent(clamped(m_scrolled)); }
+void ScrollView::onResized() {
+  m_held = false;
+  moveContent(clamped(m_scrolled));
+}
 
 float ScrollView::maxScrolled() const { return std::max(along(m_content.size()) - along(size()), 0.f); }
 
@@ -53,6 +57,7 @@ float ScrollView::clamped(float distance) const { return std::clamp(distance, 0.
 
 void ScrollView::scrollTo(float distance, Seconds duration) {
   m_velocity = 0;
+  m_held = false;
   m_content.stopAllActions();
   if (duration <= 0s) return moveContent(clamped(distance));
   m_content.run(eased(Ease::kOut, tween(duration, [this, distance](Node&) {
@@ -70,6 +75,7 @@ void ScrollView::moveContent(float distance) {
 
 void ScrollView::press(const Touch& touch) {
   m_touched = true;
+  m_held = false;
   m_velocity = 0;
   m_lastDrag = base::Clock::now();
   onPressed(touch.location);
@@ -102,7 +108,7 @@ void ScrollView::release(bool cancelled) {
 }
 
 bool ScrollView::isMoving() const {
-  return !m_touched && !m_content.hasActions() && (m_velocity != 0 || m_scrolled != clamped(m_scrolled));
+  return !m_touched && !m_held && !m_content.hasActions() && (m_velocity != 0 || m_scrolled != clamped(m_scrolled));
 }
 
 void ScrollView::advance(Seconds time) {

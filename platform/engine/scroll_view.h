@@ -10,12 +10,15 @@ namespace engine {
 class ScrollView : public Node {
  public:
   enum class Direction { kVertical, kHorizontal };
+  // What a change of the content's size does to a content that would then lie beyond an end: it is brought within
+  // them, or it stays where it is until the next touch, after which it springs back.
+  enum class Ends { kClamp, kHoldUntilTouched };
 
   explicit ScrollView(Size size, Direction direction = Direction::kVertical);
 
   // The parent of what scrolls.
   Node& content() const { return m_content; }
-  void setContentSize(Size size);
+  void setContentSize(Size size, Ends ends = Ends::kClamp);
 
   // How far the content has moved from its start, which is its top or its left.
   float scrolled() const { return m_scrolled; }
@@ -58,6 +61,7 @@ class ScrollView : public Node {
   base::TimePoint m_lastDrag;
   bool m_touched = false;
   bool m_dragging = false;
+  bool m_held = false;  // beyond an end, until the next touch
   bool m_bounces = true;
   bool m_draggable = true;
 };

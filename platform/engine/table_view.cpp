@@ -10,13 +10,13 @@ namespace engine {
 TableView::TableView(Size size, Rows rows, Direction direction)
     : ScrollView(size, direction), m_rows(std::move(rows)) {}
 
-void TableView::reloadData() {
+void TableView::reloadData(Ends ends) {
   hideRows([](int) { return true; });
   m_starts.assign(1, 0);
   for (int row = 0, count = m_rows.count(); row < count; ++row) {
     m_starts.push_back(m_starts.back() + along(m_rows.cellSize(row)));
   }
-  setContentSize(isVertical() ? Size{width(), m_starts.back()} : Size{m_starts.back(), height()});
+  setContentSize(isVertical() ? Size{width(), m_starts.back()} : Size{m_starts.back(), height()}, ends);
 }
 
 Node* TableView::cellAt(int row) const {

@@ -24,8 +24,8 @@ class TableView : public ScrollView {
   // The rows are first asked for when the table enters the stage.
   TableView(Size size, Rows rows, Direction direction = Direction::kVertical);
 
-  // Asks for the rows again, and stays as far from the start as it was.
-  void reloadData();
+  // Asks for the rows again, and stays as far from the start as it was, within the ends or as `ends` says.
+  void reloadData(Ends ends = Ends::kClamp);
   // Null for a row that is not in view.
   Node* cellAt(int row) const;
 

@@ -111,10 +111,11 @@ void ResultTable::addToggle(Node& background, int row) {
 }
 
 // The list keeps its distance from the top, so the line stays under the finger: the content moves down by the height
-// that the line gains, or up by as much as it loses.
+// that the line gains, or up by as much as it loses. A line closed near the end leaves the list beyond it until the
+// next touch, which lets it spring back.
 void ResultTable::setExpanded(int row, bool expanded) {
   m_expanded[row] = expanded;
-  reloadData();
+  reloadData(Ends::kHoldUntilTouched);
 }
 
 }  // namespace betting

@@ -94,6 +94,7 @@ void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
   Sprite& plate = ui::addSprite(holder, kNamePlate, {.at = holder.point(0.5, 0), .anchor = anchor::kBottom});
   Label& name = ui::addZelvoLabel(plate, line ? GameHelper::getTrimmedStringWithRange(line->name, kNameLength) : "",
                                   {.size = 21}, {.at = plate.centre()});
+  // Nine letters of a name that the player typed, such as "WWWWWWW..", are wider than the space between two places.
   ui::shrinkToWidth(name, plate.width() - kMargin);
   ui::addSprite(holder, base::format("infinite_Result/VynLorba_sessionstats_rank%d_placeholer.png", rank),
                 {.at = holder.point(0, 1)});
@@ -102,15 +103,15 @@ void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
 // Rows count from 0.
 float totalsRowY(const Node& panel, int row) { return panel.height() - panel.height() / 3.5f * row - 50; }
 
-// The captions are the server's, as it sent them with the winner's line.
+// The captions are the server's, as it sent them with the winner's line, at their size: the practice server's longest,
+// "SPENT", leaves a tenth of its column free.
 void addTotalsCaptions(Node& panel, const Line& winner) {
   int row = 0;
   for (const std::string& caption : {winner.deductionsLabel, winner.winningsLabel, winner.moneywonLabel}) {
     Sprite& coin = ui::addSprite(panel, picture::kCoin);
     coin.setPosition({0.75 * coin.width(), totalsRowY(panel, row++)});
-    const float left = coin.x() + 0.6f * coin.width();
-    addFigure(panel, base::toUpper(caption), {.size = 25}, panel.width() / kColumns - left - 4,
-              {.at = {left, coin.y()}, .anchor = anchor::kLeft});
+    ui::addLabel(panel, base::toUpper(caption), {.size = 25},
+                 {.at = {coin.x() + 0.6f * coin.width(), coin.y()}, .anchor = anchor::kLeft});
   }
 }
 
@@ -146,6 +147,8 @@ void fillWinRow(Node& cell, const WinRow& row, const ResultLines& lines) {
     const Line* const line = lineAt(lines, rank);
     const std::string amount = line ? line->*row.amount : kNoFigure;
     const Sprite& coin = ui::addSprite(cell, picture::kCoin, {.at = {rank * column + 20, captionAt.y}});
+    // A round's wins of one kind reach five figures (two landings on a number bet of 20 units), which run over the
+    // column's rule.
     addFigure(cell, amount == kNoFigure ? amount : shortChips(amount), {.size = 28}, column - 46,
               {.at = coin.position() + Vec2{20, 0}, .anchor = anchor::kLeft});
   }
@@ -163,6 +166,7 @@ Node& addMoneyPanel(Node& screen, const Line* own, float y) {
                                       {.at = {kMargin, y}, .anchor = anchor::kLeft});
   Label& caption = ui::addLabel(panel, "PLAYER\nMONEY", {.size = 25, .align = HAlign::kCentre});
   caption.setPosition({panel.width() / 2, panel.height() - 0.6 * caption.height()});
+  // A wallet has no ceiling, and crores with their arrow are wider than the panel.
   addTrendFigure(panel, own ? shortChips(own->current_money) : "", 30, trendOf(own), panel.width() - kMargin,
                  {panel.width() / 2, 22});
   return panel;

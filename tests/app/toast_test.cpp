@@ -49,6 +49,36 @@ TEST_F(Toasts, AtMostThreeMessagesStackAndTheRestMoveUp) {
   EXPECT_THAT(texts(), ElementsAre());
 }
 
+// A tall screen gives the toasts heights of a fraction of a point.
+class TallToasts : public Toasts {
+ protected:
+  TallToasts() { options.frameSize = {720, 1560}; }
+
+  // The height of each toast's panel, once they have come to rest.
+  std::map<std::string, float> places() {
+    player().wait(0.4s);
+    std::map<std::string, float> result;
+    for (const engine::Node* node : engine::director().content()->children()) {
+      if (const auto* toast = dynamic_cast<const IncomingNotificationView*>(node)) {
+        result[toast->getMessage()] = toast->children().front()->y();
+      }
+    }
+    return result;
+  }
+};
+
+TEST_F(TallToasts, ClosingAGapPutsEachToastWhereItWouldHaveComeIn) {
+  for (const char* text : {"one", "two", "three"}) AppShell::showNotificationwithMessage(text, 0, false);
+  AppShell::removeNotificationwithMessage("one");
+  const auto restacked = places();
+  AppShell::removeAllNotifications();
+  for (const char* text : {"two", "three"}) AppShell::showNotificationwithMessage(text, 0, false);
+  const auto cameIn = places();
+  ASSERT_EQ(restacked.size(), 2u);
+  ASSERT_EQ(cameIn.size(), 2u);
+  for (const auto& [text, y] : cameIn) EXPECT_NEAR(restacked.at(text), y, 0.01) << text;
+}
+
 TEST_F(Toasts, EachKindStacksOnItsOwnFromTheTopEdge) {
   const auto topOf = [this](const std::string& text) {
     player().wait(0.4s);

@@ -171,7 +171,8 @@ TEST_F(GameResult, AToastComesInAtOnceOverTheRanking) {
 }
 
 // Opening or closing a line moves the content by the 300 points that the line gains or loses, so the list keeps its
-// distance from the top and the line stays under the finger.
+// distance from the top and the line stays under the finger, even when that leaves the list beyond its end; the next
+// touch lets it spring back.
 TEST_F(GameResult, OpensAndClosesALineWhereItStands) {
   std::string lines;
   for (int rank = 1; rank <= 7; ++rank) lines += line("p", "Player " + std::to_string(rank), 1, rank);
@@ -191,9 +192,18 @@ TEST_F(GameResult, OpensAndClosesALineWhereItStands) {
 
   player().drag({320, 300}, {320, 700});
   player().wait(1s);
+  const float atEnd = table.scrolled();
+  const float closingTop = table.cellAt(6)->toWorld(table.cellAt(6)->point(0, 1)).y;
   player().tap("VIEW LESS");
+  player().wait(1s);
   EXPECT_EQ(table.cellAt(6)->height(), 200);
-  EXPECT_EQ(table.scrolled(), table.maxScrolled());
+  EXPECT_EQ(table.scrolled(), atEnd);
+  EXPECT_GT(table.scrolled(), table.maxScrolled());
+  EXPECT_NEAR(table.cellAt(6)->toWorld(table.cellAt(6)->point(0, 1)).y, closingTop, 0.01);
+
+  player().tapAt(table.toWorld(table.point(0.5, 0.9)));
+  player().wait(1s);
+  EXPECT_NEAR(table.scrolled(), table.maxScrolled(), 0.5);
 }
 
 TEST_F(GameResult, NeedsNeitherLinesNorTimeAndTheBackKeyLeaves) {
@@ -309,6 +319,18 @@ TEST_F(RoundResult, LargestFiguresKeepTheirSizeAndTheirColumnUnderTheVeil) {
     EXPECT_LE(amounts[4 + place].right(), left + column) << place;
   }
   EXPECT_NEAR(fullHeight, ui::addLabel(screen(), "99.99 L", {.size = 35}).height(), 0.1);
+}
+
+TEST_F(RoundResult, ShowsTheServersRowCaptionsAtTheirSize) {
+  sitAtEndlessTable();
+  const std::string figures =
+      "<deductions name='Deductions'>5</deductions><winnings name='Winnings'>9</winnings><moneywon "
+      "name='Net'>4</moneywon>";
+  pushWinner({{"timeout", "10000"}}, line(me(), "Asha", 1, 1, figures));
+  const float height = ui::addLabel(screen(), "A caption", {.size = 25}).height();
+  for (const char* caption : {"DEDUCTIONS", "WINNINGS", "NET"}) {
+    EXPECT_NEAR(player().see(caption, 0s).bounds.size.height, height, 0.1) << caption;
+  }
 }
 
 TEST_F(RoundResult, AToastComesInAtOnceOverTheFigures) {

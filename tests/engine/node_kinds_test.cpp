@@ -369,6 +369,11 @@ std::vector<Kind> kinds() {
                                       [](ScrollView& s) {
                                         s.setContentSize({300, 900});
                                       }),
+                   change<ScrollView>("setContentSize",
+                                      [](ScrollView& s) {
+                                        s.scrollTo(300);
+                                        s.setContentSize({300, 400}, ScrollView::Ends::kHoldUntilTouched);
+                                      }),
                    change<ScrollView>("scrollTo", [](ScrollView& s) { s.scrollTo(170); })},
        .undrawn = {"setBounces", "setDraggable"}},
       {.name = "PageView",

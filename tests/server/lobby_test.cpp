@@ -55,19 +55,19 @@ TEST_F(LobbyTest, ALoginBringsTheOwnEntryTheFriendsAndTheTablesOnOffer) {
 
   TestClient social = logIn("fb_1");
   const xmpp::Element contacts = *social.take("zelvo:game:contacts");
-  EXPECT_EQ(contacts.child("friend")->childText("fb_id"), "fb_1");
-  EXPECT_EQ(contacts.child("friend")->childText("jabber_id"), "fb_1@live.lorba.test");
+  EXPECT_EQ(childOf(contacts, "friend").childText("fb_id"), "fb_1");
+  EXPECT_EQ(childOf(contacts, "friend").childText("jabber_id"), "fb_1@live.lorba.test");
   EXPECT_GT(contacts.children("friend").size(), 3u);
 
   const xmpp::Element wallet = *social.take(kWallet);
-  EXPECT_EQ(wallet.child("public_table")->children("table").size(), 1u);
-  EXPECT_EQ(wallet.child("private_table")->child("lockedlevels")->children("table").size(), 1u);
-  EXPECT_EQ(wallet.child("public_table_infinite")->child("table")->child("lad_betunit")->attr("status"), "active");
-  EXPECT_EQ(wallet.child("playbtn1")->childText("mode"), "classic");
+  EXPECT_EQ(childOf(wallet, "public_table").children("table").size(), 1u);
+  EXPECT_EQ(childOf(wallet, "private_table", "lockedlevels").children("table").size(), 1u);
+  EXPECT_EQ(childOf(wallet, "public_table_infinite", "table", "lad_betunit").attr("status"), "active");
+  EXPECT_EQ(childOf(wallet, "playbtn1").childText("mode"), "classic");
 
   logIn("fb_2");
   for (const char* status : {"online", "offline"}) {
-    EXPECT_EQ(social.take("zelvo:game:contacts")->child("friend")->childText("status"), status);
+    EXPECT_EQ(childOf(*social.take("zelvo:game:contacts"), "friend").childText("status"), status);
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(LobbyTest, TheDailyBonusComesOnceADayAfterTheMenuAndGrowsWithTheStreak) {
 TEST_F(LobbyTest, EachRewardIsPaidOnceAndFollowedByTheWallet) {
   TestClient asha = logIn("asha");
   TestClient ravi = logIn("ravi");
-  const std::string code = ravi.take("vyn:iq:inviteinfo")->child("invite_feature_info")->childText("invite_code");
+  const std::string code = childOf(*ravi.take("vyn:iq:inviteinfo"), "invite_feature_info").childText("invite_code");
   const auto receiptFor = [](const std::string& product) {
     return "<token>" + base::encodeBase64(R"({"orderId":"1","productId":")" + product + "\"}") + "</token>";
   };
@@ -184,7 +184,7 @@ TEST_F(LobbyTest, EachRewardIsPaidOnceAndFollowedByTheWallet) {
     EXPECT_EQ(numberIn(asha.take(kWallet).value(), "money"), coins);
     EXPECT_THAT(asha.ask(xmlns, request), IsRefusal());
   }
-  EXPECT_EQ(asha.ask("zelvo:iq:payment", receiptFor(product), "").child("error")->attr("code"), "409");
+  EXPECT_EQ(childOf(asha.ask("zelvo:iq:payment", receiptFor(product), ""), "error").attr("code"), "409");
   EXPECT_EQ(coinsOf(asha), 22600);
   EXPECT_EQ(coinsOf(ravi), 12000);
 }
@@ -194,7 +194,7 @@ TEST_F(LobbyTest, TheCodeOfAPlayerWhoCameAfterTheFirstRedeemingIsKnown) {
   TestClient asha = logIn("asha");
   EXPECT_THAT(asha.ask("vyn:iq:redeemcoupon", "<couponcode>abc12</couponcode>"), IsRefusal());
   TestClient mira = logIn("mira");
-  const std::string code = mira.take("vyn:iq:inviteinfo")->child("invite_feature_info")->childText("invite_code");
+  const std::string code = childOf(*mira.take("vyn:iq:inviteinfo"), "invite_feature_info").childText("invite_code");
   EXPECT_THAT(asha.ask("vyn:iq:redeemcoupon", "<couponcode>" + code + "</couponcode>"), IsResult());
   EXPECT_EQ(coinsOf(mira), 12000);
 }
@@ -237,7 +237,7 @@ TEST_F(LobbyTest, EveryAddressThatItHandsOutIsServed) {
   const xmpp::Element analytics = *player.take("game:iq:analyticsparameters");
   EXPECT_EQ(fetch(analytics.childText("keys_ini_url")), "keys.ini");
   EXPECT_EQ(fetch(analytics.childText("events_ini_url")), "events.ini");
-  EXPECT_EQ(fetch(payloadOf(player.ask("vyn:iq:achievement")).child("achievement")->childText("url")),
+  EXPECT_EQ(fetch(childOf(payloadOf(player.ask("vyn:iq:achievement")), "achievement").childText("url")),
             "web/achievement_1.png");
 
   const xmpp::Element configuration = payloadOf(player.ask("game:iq:getgameconfig"));

@@ -12,7 +12,7 @@ void TableView::apply(const xmpp::Element& query) {
     *this = {.pot = numberIn(query, "pot_money"), .turn = query.childText("player_turn")};
     for (const xmpp::Element* player : query.children("player")) addPlayer(*player);
   } else if (xmlns == "vyn:iq:updateseat") {
-    addPlayer(*query.child("player"));
+    addPlayer(childOf(query, "player"));
   } else if (xmlns == "vyn:iq:tableupdate") {
     players.erase(query.childText("player_left"));
     players.erase(query.childText("playerkicked"));
@@ -87,7 +87,7 @@ void TableView::applyWinner(const xmpp::Element& result) {
     pot -= numberIn(result, "potmoneyadd") + numberIn(result, "moneytohouse");
   }
   EXPECT_EQ(pot, 0);
-  for (const xmpp::Element* line : result.child("playersDetails")->children("player")) {
+  for (const xmpp::Element* line : childOf(result, "playersDetails").children("player")) {
     EXPECT_EQ(numberIn(*line, "current_money"), players.at(line->childText("id")).money);
   }
 }

@@ -162,7 +162,7 @@ TEST_F(PublicTable, ADiceBetIsTakenInItsWindowAndTheNextTurnWaitsForTheRollToBeS
 
   EXPECT_THAT(asha.ask(kSendRoll, "", table), IsResult());
   EXPECT_THAT(asha.ask(kSendRoll, "", table), IsRefusal());
-  EXPECT_EQ(asha.take(kRoll)->child("betting_detail")->childText("playerwon"), asha.jid());
+  EXPECT_EQ(childOf(*asha.take(kRoll), "betting_detail").childText("playerwon"), asha.jid());
   const auto rolled = base::Clock::now();
   asha.await(kTurn);
   EXPECT_GE(base::Clock::now() - rolled, 2600ms + 3 * 250ms + 2700ms);
@@ -217,7 +217,7 @@ TEST_F(EndlessTable, BetsAreEchoedOneByOnePaidAndReloaded) {
     EXPECT_EQ(numberIn(echo, "betwinning"), winning);
   }
   const xmpp::Element result = playToTheBite();
-  const auto lines = result.child("playersDetails")->children("player");
+  const auto lines = childOf(result, "playersDetails").children("player");
   const xmpp::Element& own = **std::ranges::find(lines, asha.jid(), [](auto* line) { return line->childText("id"); });
   EXPECT_EQ(numberIn(own, "ladder_won"), 200);
   EXPECT_EQ(numberIn(own, "chips_for_reload"), 1000);
@@ -239,14 +239,14 @@ TEST_F(EndlessTable, ANewcomerTakesABotsSeatInMidRoundAndSeesTheStandingBets) {
   TestClient ravi = logIn("ravi");
   EXPECT_EQ(join(ravi, "infinite"), table);
   EXPECT_THAT(asha.take(kUpdate)->childText("player_left"), testing::EndsWith("@bot.lorba.test"));
-  EXPECT_EQ(asha.take("vyn:iq:updateseat")->child("player")->childText("playerid"), ravi.jid());
+  EXPECT_EQ(childOf(*asha.take("vyn:iq:updateseat"), "player").childText("playerid"), ravi.jid());
 
   const xmpp::Element snapshot = *ravi.take(kSnapshot);
   EXPECT_EQ(snapshot.childText("tablestate"), "waiting_player_turn");
   EXPECT_EQ(snapshot.children("player").size(), 4u);
   EXPECT_EQ(snapshot.children("betcategory").size(), 3u);
-  EXPECT_EQ(std::ranges::count(snapshot.child("betcategory")->attr("odds"), ','), 99);
-  const xmpp::Element& bets = *snapshot.child("player")->child("bet_category");
+  EXPECT_EQ(std::ranges::count(childOf(snapshot, "betcategory").attr("odds"), ','), 99);
+  const xmpp::Element& bets = childOf(snapshot, "player", "bet_category");
   EXPECT_EQ(bets.childText("betplaced_number"), "5,37");
   EXPECT_EQ(bets.childText("betplaced_amount"), "200,100");
 }
@@ -291,11 +291,11 @@ TEST_F(PrivateTable, OnlyTheInvitedSitDownAndOnlyTheAdminStarts) {
   TestClient latecomer = logIn("fb_3");
   for (const std::string& jid : {guest.jid(), latecomer.jid(), std::string("meera@bot.lorba.test")}) invite(jid);
   EXPECT_EQ(guest.take("vyn:iq:invitation")->childText("tablecost"), "500");
-  EXPECT_EQ(payloadOf(latecomer.ask("vyn:iq:invitations")).child("invitation")->childText("tableid"), table);
+  EXPECT_EQ(childOf(payloadOf(latecomer.ask("vyn:iq:invitations")), "invitation").childText("tableid"), table);
 
   EXPECT_THAT(accept(guest), IsResult());
   EXPECT_EQ(guest.take(kSnapshot)->childText("admin"), admin.jid());
-  EXPECT_EQ(guest.await("vyn:iq:updateseat").child("player")->childText("name"), "Meera");
+  EXPECT_EQ(childOf(guest.await("vyn:iq:updateseat"), "player").childText("name"), "Meera");
   EXPECT_THAT(guest.ask("vyn:iq:startrequest", "", table), IsRefusal());
 
   latecomer.takeAll();

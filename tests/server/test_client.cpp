@@ -92,16 +92,21 @@ std::vector<xmpp::Element> TestClient::takeAll() {
   return all;
 }
 
-std::optional<xmpp::Element> TestClient::take(const std::string& xmlns) {
+const xmpp::Element& Taken::value() const {
+  if (!m_query) throw std::runtime_error(m_what);
+  return *m_query;
+}
+
+Taken TestClient::take(const std::string& xmlns) {
   support::settle();
   const std::scoped_lock lock(m_mutex);
   const auto push = std::ranges::find_if(m_inbox, [&](const xmpp::Element& stanza) {
     return stanza.attr("type") == "set" && payloadOf(stanza).name().ns == xmlns;
   });
-  if (push == m_inbox.end()) return std::nullopt;
+  if (push == m_inbox.end()) return {std::nullopt, m_jid + " has no push in " + xmlns};
   const xmpp::Element query = payloadOf(*push);
   m_inbox.erase(m_inbox.begin(), push + 1);
-  return query;
+  return {query, {}};
 }
 
 xmpp::Element TestClient::await(const std::string& xmlns, std::chrono::seconds patience) {
@@ -119,6 +124,12 @@ const xmpp::Element& payloadOf(const xmpp::Element& stanza) {
 
 std::int64_t numberIn(const xmpp::Element& parent, std::string_view child) {
   return std::stoll(parent.childText(child));
+}
+
+const xmpp::Element& childOf(const xmpp::Element& parent, std::string_view local) {
+  const xmpp::Element* const child = parent.child(local);
+  if (!child) throw std::runtime_error("no <" + std::string(local) + "> in <" + parent.name().local + ">");
+  return *child;
 }
 
 }  // namespace server

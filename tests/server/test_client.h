@@ -13,6 +13,24 @@
 
 namespace server {
 
+// What a take() found: the query of a push, or nothing. Reading the query of nothing throws a std::runtime_error, which
+// fails the test that did it and lets the next ones run.
+class Taken {
+ public:
+  Taken(std::optional<xmpp::Element> query, std::string what) : m_query(std::move(query)), m_what(std::move(what)) {}
+
+  explicit operator bool() const { return m_query.has_value(); }
+  bool has_value() const { return m_query.has_value(); }
+  const xmpp::Element& value() const;
+  xmpp::Element value_or(xmpp::Element otherwise) const { return m_query.value_or(std::move(otherwise)); }
+  const xmpp::Element& operator*() const { return value(); }
+  const xmpp::Element* operator->() const { return &value(); }
+
+ private:
+  std::optional<xmpp::Element> m_query;
+  std::string m_what;  // for the failure
+};
+
 // A player on a real socket, who speaks literal wire text. Every call settles the message loops.
 class TestClient {
  public:
@@ -32,7 +50,7 @@ class TestClient {
   // Hands over what has arrived and has not been taken yet, replies included.
   std::vector<xmpp::Element> takeAll();
   // The query of the oldest push in this namespace; forgets it and all that came before it.
-  std::optional<xmpp::Element> take(const std::string& xmlns);
+  Taken take(const std::string& xmlns);
   // The same, moving the clock for up to `patience` until there is one, and pinging the server meanwhile as the game's
   // client does. Throws when there is none.
   xmpp::Element await(const std::string& xmlns, std::chrono::seconds patience = std::chrono::seconds(120));
@@ -56,5 +74,13 @@ class TestClient {
 // The first child of a stanza; an element without a name when it has none.
 const xmpp::Element& payloadOf(const xmpp::Element& stanza);
 std::int64_t numberIn(const xmpp::Element& parent, std::string_view child);
+// The first child of that name, in the parent's namespace, and its first child of the next name, and so on; a
+// std::runtime_error, which fails the test, where there is none.
+const xmpp::Element& childOf(const xmpp::Element& parent, std::string_view local);
+template <class... Names>
+const xmpp::Element& childOf(const xmpp::Element& parent, std::string_view local, std::string_view next,
+                             const Names&... deeper) {
+  return childOf(childOf(parent, local), next, deeper...);
+}
 
 }  // namespace server

@@ -50,27 +50,101 @@ TEST(FriendStore, MergesWhatIsKnownOfOnePerson) {
   EXPECT_EQ(names(store.GetFriendList()), "Ann Bob Cy ");
 }
 
-// The store as its rules read: one list in store order, searched and walked from the front.
+struct Person {
+  std::string name, id, jid, status = "offline";
+  std::int64_t money = 0;
+  bool isMe = false;
+};
+
+FriendPtr make(const Person& person) {
+  FriendPtr made = person.isMe ? std::make_shared<CurrentUser>(person.name, person.id, person.jid, person.status)
+                               : std::make_shared<CFriend>(person.name, person.id, person.jid, person.status);
+  made->setMoney(person.money);
+  return made;
+}
+
+std::string describe(const CFriend& person) {
+  return person.GetFriendName() + " | " + person.GetFriendId() + " | " + person.GetJid().str() + " | " +
+         person.status() + " | " + std::to_string(person.money());
+}
+
+TEST(FriendStore, MergesANewcomerWithTheFirstInStoreOrderThatIsTheSamePerson) {
+  struct Merge {
+    const char* what;
+    std::vector<Person> stored;
+    Person newcomer;
+    int into;  // the stored person that the newcomer merges with; none if negative
+    Person result;
+  };
+  const Merge merges[] = {
+      {"one with the id takes the account and the status, and keeps its name",
+       {{"Ann", "1", ""}},
+       {"Annie", "1", "a@d", "online", 5},
+       0,
+       {"Ann", "1", "a@d", "online", 5}},
+      {"one with the account and no id takes the id and the name",
+       {{"?", "", "b@d"}},
+       {"Bob", "2", "b@d/phone", "away", 7},
+       0,
+       {"Bob", "2", "b@d", "away", 7}},
+      {"one with the account and another id is someone else", {{"Ann", "1", "a@d"}}, {"Bob", "2", "a@d"}, -1, {}},
+      {"two without ids, each with an account, are two", {{"Cy", "", "c@d"}}, {"Dee", "", "d@d"}, -1, {}},
+      {"a newcomer with an id meets no one without it", {{"Ann", "", ""}}, {"Bob", "2", ""}, -1, {}},
+      {"with an account and no id, one with neither takes the account and the name",
+       {{"Ann", "", ""}},
+       {"Bob", "", "b@d", "online"},
+       0,
+       {"Bob", "", "b@d", "online", 0}},
+      {"with neither, the first without an id, online before offline; a status without an account is not taken",
+       {{"Bob", "", "b@d"}, {"Zed", "", "z@d", "online"}},
+       {"Cy", "", "", "away", 3},
+       1,
+       {"Zed", "", "z@d", "online", 3}},
+      {"the id and the account name two: a player before one of the social network alone",
+       {{"Yan", "3", ""}, {"Zed", "", "z@d"}},
+       {"Zoe", "3", "z@d", "away", 4},
+       1,
+       {"Zoe", "3", "z@d", "away", 4}},
+      {"the id and the account name two: one online before a player",
+       {{"Yan", "3", "", "online"}, {"Zed", "", "z@d"}},
+       {"Zoe", "3", "z@d", "away", 4},
+       0,
+       {"Yan", "3", "z@d", "away", 4}},
+      {"the player's own entry leaves the money as it was",
+       {{"Ann", "1", "a@d", "offline", 5}},
+       {"Me", "1", "a@d", "online", 9, true},
+       0,
+       {"Ann", "1", "a@d", "online", 5}},
+  };
+  for (const Merge& merge : merges) {
+    SCOPED_TRACE(merge.what);
+    CFriendStore store;
+    std::vector<FriendPtr> stored;
+    for (const Person& person : merge.stored) stored.push_back(store.AddFriend(make(person)));
+    const FriendPtr added = store.AddFriend(make(merge.newcomer));
+    const bool isNew = merge.into < 0;
+    if (isNew) {
+      EXPECT_EQ(std::ranges::count(stored, added), 0);
+    } else {
+      EXPECT_EQ(added, stored[merge.into]);
+    }
+    EXPECT_EQ(describe(*added), describe(*make(isNew ? merge.newcomer : merge.result)));
+    EXPECT_EQ(store.GetFriendsLeaderBoard().size(), stored.size() + (isNew ? 1 : 0));
+  }
+}
+
+// The store as its rules read: one list in store order, searched and walked from the front. What a merge does to the
+// person merged with is the store's own, so both lists hold the same people.
 class PlainStore {
  public:
-  FriendPtr add(FriendPtr newcomer) {
-    const auto same = std::ranges::find_if(m_friends, [&](const FriendPtr& each) { return isSame(*each, *newcomer); });
-    if (same == m_friends.end()) return insert(std::move(newcomer));
-    FriendPtr kept = *same;
-    m_friends.erase(same);
-    CFriend& stored = *kept;
-    if (stored.GetJid().isEmpty()) stored.SetJid(newcomer->GetJid());
-    if (newcomer->isGameFriend()) stored.setStatus(newcomer->status());
-    if (stored.GetFriendId().empty() && hasAccount(stored, newcomer->GetJid())) {
-      stored.SetFriendId(newcomer->GetFriendId());
-      stored.SetFriendName(newcomer->GetFriendName());
-    }
-    if (!newcomer->isMe()) {
-      stored.setXp(newcomer->xp());
-      stored.setMoney(newcomer->money());
-      stored.setLevel(newcomer->level());
-    }
-    return insert(std::move(kept));
+  // The person that the store must merge the newcomer with, or null; asked before the store merges it.
+  FriendPtr same(const CFriend& newcomer) const {
+    return first([&](const CFriend& each) { return isSame(each, newcomer); });
+  }
+  // Puts the person that the store returned where its place now is.
+  void place(const FriendPtr& person) {
+    std::erase(m_friends, person);
+    CFriendStore::AddFriendToSortedList(m_friends, person);
   }
 
   FriendPtr byId(const std::string& id) const {
@@ -96,10 +170,6 @@ class PlainStore {
     if (!stored.GetFriendId().empty()) return stored.GetFriendId() == newcomer.GetFriendId();
     if (stored.isGameFriend() && newcomer.isGameFriend()) return hasAccount(stored, newcomer.GetJid());
     return newcomer.GetFriendId().empty();
-  }
-  FriendPtr insert(FriendPtr person) {
-    CFriendStore::AddFriendToSortedList(m_friends, person);
-    return person;
   }
   FriendPtr first(auto matches) const {
     const auto found = std::ranges::find_if(m_friends, [&](const FriendPtr& each) { return matches(*each); });
@@ -142,15 +212,13 @@ void mergeAtRandom(unsigned seed) {
     const std::string name = names[random() % names.size()], status = statuses[random() % statuses.size()];
     ids.push_back(id);
     accounts.push_back(account);
-    const bool isMe = random() % 50 == 0;
-    const auto make = [&] {
-      FriendPtr person = isMe ? std::make_shared<CurrentUser>(name, id, account, status)
-                              : std::make_shared<CFriend>(name, id, account, status);
-      person->setMoney(made);
-      person->SetAvatarImagePath(std::to_string(made));
-      return person;
-    };
-    ASSERT_EQ(labelOf(store.AddFriend(make())), labelOf(plain.add(make()))) << made;
+    FriendPtr newcomer =
+        make({.name = name, .id = id, .jid = account, .status = status, .money = made, .isMe = random() % 50 == 0});
+    newcomer->SetAvatarImagePath(std::to_string(made));
+    const FriendPtr same = plain.same(*newcomer);
+    const FriendPtr added = store.AddFriend(newcomer);
+    ASSERT_EQ(labelOf(added), labelOf(same ? same : newcomer)) << made;
+    plain.place(added);
     if (random() % 300 == 0) {
       const std::string leaving = accounts[random() % accounts.size()];
       store.RemoveFriend(leaving);

@@ -5,8 +5,10 @@
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "plugin/social_agent.h"
+#include "protocol/reader.h"
 #include "tests/journeys/hostile_server.h"
 #include "tests/soak/monkey.h"
+#include "tests/support/caught_exceptions.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -83,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Seed, Soak, testing::Range(1u, 21u));
 using MangledSoak = Soak;
 
 TEST_P(MangledSoak, GamesWithAServerThatGetsItsPushesWrong) {
+  // A garbled push throws in its parser, which costs that push alone; any other throw is a fault.
+  support::expectCaughtExceptions<protocol::MalformedMessage>();
   soak::Monkey monkey(game(), GetParam());
   const journeys::HostileServer hostile(GetParam(), journeys::kHostile);
   server().setPushFilter(hostile.filter());
