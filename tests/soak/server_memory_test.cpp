@@ -5,12 +5,16 @@
 #include <fstream>
 #include <iostream>
 #include <list>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/gateway.h"
 #include "server/practice_server.h"
 #include "tests/server/raw_client.h"
+#include "tests/soak/flood.h"
 #include "tests/support/stepping.h"
 #include "tests/support/temporary_folder.h"
 
@@ -20,6 +24,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 // What the practice server holds for connections that never finish a stanza, and what it keeps once they have gone.
+// Then crowds of machines, each of the most connections that the server lets one have, in a server of its own.
 namespace {
 
 using namespace std::chrono_literals;
@@ -58,14 +63,11 @@ long settledHeapBytes() {
   return last;
 }
 
-// The stream header, then a stanza that is never finished.
+// A stanza that is never finished.
 std::string unfinishedStanza(const std::string& start, const std::string& child, int children) {
-  std::string stream =
-      R"(<stream:stream to="guest.lorba.test" version="1.0" xmlns:stream="http://etherx.jabber.org/streams" )"
-      R"(xmlns="jabber:client">)" +
-      start;
-  for (int each = 0; each < children; ++each) stream += child;
-  return stream;
+  std::string stanza = start;
+  for (int each = 0; each < children; ++each) stanza += child;
+  return stanza;
 }
 
 struct Attack {
@@ -85,8 +87,11 @@ TEST_P(ServerMemory, UnfinishedStanzasCostAFewTimesTheirSizeAndGoWithTheirConnec
   const long residentAtFirst = residentBytes();
 
   std::list<server::RawClient> clients;
-  for (std::size_t each = 0; each < server::Gateway::kMaxConnectionsFromOneAddress; ++each)
-    clients.emplace_back(practice.port(), "127.0.30.1").send(attack.stream);
+  for (std::size_t each = 0; each < server::Gateway::kMaxConnectionsFromOneAddress; ++each) {
+    server::RawClient& client = clients.emplace_back(practice.port(), "127.0.30.1");
+    client.sendLogin("holder" + std::to_string(each), "secret");
+    client.send(attack.stream);
+  }
   const long heapWhileHeld = settledHeapBytes();
   const long residentWhileHeld = residentBytes();
   for (const server::RawClient& client : clients) EXPECT_FALSE(client.isClosed());
@@ -112,11 +117,113 @@ TEST_P(ServerMemory, UnfinishedStanzasCostAFewTimesTheirSizeAndGoWithTheirConnec
 const Attack kInherited = {"a long namespace inherited by a thousand empty children",
                            unfinishedStanza("<iq xmlns='" + std::string(60'000, 'n') + "'>", "<b/>", 1000),
                            8 * kMegabyte};
-// A megabyte each, the most a stanza may have, in the smallest elements that the reader takes: the most that a tree
-// may hold, 16 bytes for each of the stanza's.
-const Attack kSmallElements = {"many small elements", unfinishedStanza("<iq>", "<bb>x</bb>", 100'000),
-                               16 * 17 * kMegabyte};
+// 180 kB each, what a session that has just logged in may send at once, in the smallest elements that the reader
+// takes: the most that a tree may hold, 16 bytes for each of the stanza's, and the reader's buffers.
+const Attack kSmallElements = {"many small elements", unfinishedStanza("<iq>", "<bb>x</bb>", 18'000),
+                               16 * (16 * 180'000 + 256'000)};
 INSTANTIATE_TEST_SUITE_P(Attacks, ServerMemory, testing::Values(kInherited, kSmallElements),
                          [](const auto& attack) { return attack.index == 0 ? "Inherited" : "SmallElements"; });
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kMostResidentBytes = 2048 * kMegabyte;
+#else
+constexpr long kMostResidentBytes = 1024 * kMegabyte;
+#endif
+
+// Every connection of the crowd holds an unfinished stanza of small elements, a megabyte of it sent as fast as the
+// server takes it, logged in or not; one that the server closes comes back.
+class Crowd {
+ public:
+  Crowd(std::uint16_t port, std::size_t machines, bool logsIn) {
+    constexpr std::size_t kThreads = 8;
+    const std::size_t clients = machines * server::Gateway::kMaxConnectionsFromOneAddress;
+    for (std::size_t thread = 0; thread < kThreads; ++thread) {
+      m_threads.emplace_back([=](const std::stop_token& stop) {
+        std::vector<Holder> mine;
+        for (std::size_t i = thread; i < clients; i += kThreads) mine.push_back({.index = i});
+        while (!stop.stop_requested()) {
+          for (Holder& holder : mine) holder.goOn(port, logsIn);
+          std::this_thread::sleep_for(1ms);
+        }
+      });
+    }
+  }
+
+ private:
+  struct Holder {
+    static constexpr std::size_t kStanzaBytes = std::size_t{1} << 20;
+
+    void goOn(std::uint16_t port, bool logsIn) {
+      if (client && client->isClosed()) client.reset();
+      if (!client) {
+        try {
+          client.emplace(port, flood::machine(index));
+        } catch (const std::runtime_error&) {
+          return;
+        }
+        if (logsIn) {
+          client->sendLogin("holder" + std::to_string(index), "secret");
+        } else {
+          client->send(R"(<stream:stream to="guest.lorba.test" version="1.0" )"
+                       R"(xmlns:stream="http://etherx.jabber.org/streams" xmlns="jabber:client">)");
+        }
+        client->send("<iq>");
+        sent = 0;
+      }
+      static const std::string kPiece = unfinishedStanza("", "<bb>x</bb>", 400);
+      for (int i = 0; i < 8 && sent < kStanzaBytes && client->hasRoom(); ++i) {
+        client->send(kPiece);
+        sent += kPiece.size();
+      }
+      client->read();
+    }
+
+    std::size_t index;
+    std::optional<server::RawClient> client;
+    std::size_t sent = 0;
+  };
+
+  std::list<std::jthread> m_threads;
+};
+
+void holdUnfinishedStanzas(std::size_t machines, bool logsIn) {
+  support::TemporaryFolder folder;
+  const flood::ServerProcess server(folder.path());
+  const long residentAtFirst = server.residentBytes();
+  long mostResident = residentAtFirst;
+  const auto watch = [&] { mostResident = std::max(mostResident, server.residentBytes()); };
+  const std::string attack = std::to_string(machines) + " machines holding unfinished stanzas" +
+                             (logsIn ? " logged in" : " without logging in");
+  {
+    const Crowd crowd(server.port, machines, logsIn);
+    // Until its connections are all in and every one has sent what the server took, and while the server holds it.
+    for (const auto until = flood::SteadyClock::now() + 15s; flood::SteadyClock::now() < until;) {
+      watch();
+      // Beyond it, the machine's memory is what is at stake.
+      if (mostResident > kMostResidentBytes)
+        return ADD_FAILURE() << attack << ": " << mostResident / kMegabyte << " MB";
+      std::this_thread::sleep_for(100ms);
+    }
+    std::vector<double> times;
+    for (int each = 0; each < 3; ++each) {
+      const std::optional<double> seconds = flood::logIn(server.port, "honest" + std::to_string(each));
+      watch();
+      EXPECT_TRUE(seconds) << "an honest login during the attack";
+      if (seconds) times.push_back(*seconds);
+    }
+    std::cout << attack << ": honest logins during it in";
+    for (const double time : times) std::cout << " " << time;
+    std::cout << " s\n";
+  }
+  EXPECT_EQ(flood::honestLogins(server.port, attack + ", after it", 2), 2);
+  std::cout << attack << ": resident " << residentAtFirst / kMegabyte << " MB at first, at most "
+            << mostResident / kMegabyte << " MB\n";
+  EXPECT_LT(mostResident, kMostResidentBytes);
+}
+
+TEST(ServerHeldMemory, TwelveMachinesLoggedIn) { holdUnfinishedStanzas(12, true); }
+TEST(ServerHeldMemory, TwelveMachinesWithoutLoggingIn) { holdUnfinishedStanzas(12, false); }
+TEST(ServerHeldMemory, FortyMachinesLoggedIn) { holdUnfinishedStanzas(40, true); }
+TEST(ServerHeldMemory, FortyMachinesWithoutLoggingIn) { holdUnfinishedStanzas(40, false); }
 
 }  // namespace
