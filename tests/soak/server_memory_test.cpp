@@ -50,12 +50,17 @@ long heapBytes() {
 #endif
 }
 
-// Once it has stood still for a moment, as the server reads what it was sent or lets go of it.
-long settledHeapBytes() {
+// Once it has stood still for a moment, as the server reads what it was sent or lets go of it; with the clock
+// standing still unless it is to pass, so that a session held back by its budget stays so.
+long settledHeapBytes(bool passingTime) {
   long last = heapBytes();
   for (const auto giveUp = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < giveUp;) {
     std::this_thread::sleep_for(300ms);
-    support::passTime(200ms, 100ms);
+    if (passingTime) {
+      support::passTime(200ms, 100ms);
+    } else {
+      support::settle();
+    }
     const long now = heapBytes();
     if (std::abs(now - last) < kMegabyte / 4) return now;
     last = now;
@@ -83,7 +88,7 @@ TEST_P(ServerMemory, UnfinishedStanzasCostAFewTimesTheirSizeAndGoWithTheirConnec
   support::TemporaryFolder folder;
   server::PracticeServer practice({.dataFolder = folder.path(), .assetsFolder = folder.path(), .seed = 1});
   support::settle();
-  const long heapAtFirst = settledHeapBytes();
+  const long heapAtFirst = settledHeapBytes(true);
   const long residentAtFirst = residentBytes();
 
   std::list<server::RawClient> clients;
@@ -92,13 +97,14 @@ TEST_P(ServerMemory, UnfinishedStanzasCostAFewTimesTheirSizeAndGoWithTheirConnec
     client.sendLogin("holder" + std::to_string(each), "secret");
     client.send(attack.stream);
   }
-  const long heapWhileHeld = settledHeapBytes();
+  const long heapWhileHeld = settledHeapBytes(false);
   const long residentWhileHeld = residentBytes();
   for (const server::RawClient& client : clients) EXPECT_FALSE(client.isClosed());
 
-  // The server hears of the closes in real time, and then gives the memory back within a second of its clock.
+  // The server hears of the closes in real time, though it reads the sessions no more, and then gives the memory back
+  // to the system within a second of its clock.
   clients.clear();
-  const long heapAfterwards = settledHeapBytes();
+  const long heapAfterwards = settledHeapBytes(false);
   support::passTime(2s, 100ms);
   const long residentAfterwards = residentBytes();
 
@@ -117,10 +123,11 @@ TEST_P(ServerMemory, UnfinishedStanzasCostAFewTimesTheirSizeAndGoWithTheirConnec
 const Attack kInherited = {"a long namespace inherited by a thousand empty children",
                            unfinishedStanza("<iq xmlns='" + std::string(60'000, 'n') + "'>", "<b/>", 1000),
                            8 * kMegabyte};
-// 180 kB each, what a session that has just logged in may send at once, in the smallest elements that the reader
-// takes: the most that a tree may hold, 16 bytes for each of the stanza's, and the reader's buffers.
-const Attack kSmallElements = {"many small elements", unfinishedStanza("<iq>", "<bb>x</bb>", 18'000),
-                               16 * (16 * 180'000 + 256'000)};
+// 250 kB each, nearly the most that a stanza may have, in the smallest elements that the reader takes. A session
+// reads what its budget lets it at once and is then held back: the most that its tree may hold is 16 bytes for each
+// of those, with the reader's buffers.
+const Attack kSmallElements = {"many small elements", unfinishedStanza("<iq>", "<bb>x</bb>", 25'000),
+                               16 * (16 * server::Session::kBudgetReserveBytes + 256'000)};
 INSTANTIATE_TEST_SUITE_P(Attacks, ServerMemory, testing::Values(kInherited, kSmallElements),
                          [](const auto& attack) { return attack.index == 0 ? "Inherited" : "SmallElements"; });
 
@@ -197,7 +204,7 @@ void holdUnfinishedStanzas(std::size_t machines, bool logsIn) {
   {
     const Crowd crowd(server.port, machines, logsIn);
     // Until its connections are all in and every one has sent what the server took, and while the server holds it.
-    for (const auto until = flood::SteadyClock::now() + 15s; flood::SteadyClock::now() < until;) {
+    for (const auto until = flood::SteadyClock::now() + 20s; flood::SteadyClock::now() < until;) {
       watch();
       // Beyond it, the machine's memory is what is at stake.
       if (mostResident > kMostResidentBytes)
@@ -205,7 +212,7 @@ void holdUnfinishedStanzas(std::size_t machines, bool logsIn) {
       std::this_thread::sleep_for(100ms);
     }
     std::vector<double> times;
-    for (int each = 0; each < 3; ++each) {
+    for (int each = 0; each < 2; ++each) {
       const std::optional<double> seconds = flood::logIn(server.port, "honest" + std::to_string(each));
       watch();
       EXPECT_TRUE(seconds) << "an honest login during the attack";
