@@ -128,7 +128,7 @@ struct Connection::State : std::enable_shared_from_this<State> {
     asio::error_code ignored;
     socket.close(ignored);
     watching = false;
-    probe.cancel();
+    probe.cancel(ignored);
     phase = Phase::Closed;
     // The state may outlive the connection for a while, in the handlers of its cancelled operations, and what a peer
     // that did not read has left in the buffer can be many megabytes.

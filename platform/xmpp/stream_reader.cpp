@@ -67,7 +67,8 @@ static_assert(sizeof(BlockHeader) % alignof(std::max_align_t) == 0, "expat's blo
 thread_local std::size_t* t_account = nullptr;
 
 void* countedMalloc(std::size_t bytes) {
-  auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + bytes));  // NOLINT: expat frees it
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): expat's own, freed by countedFree
+  auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + bytes));
   if (!header) return nullptr;
   *header = {bytes, t_account};
   if (t_account) *t_account += blockBytes(sizeof(BlockHeader) + bytes);
@@ -78,14 +79,15 @@ void countedFree(void* block) {
   if (!block) return;
   BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
   if (header->account) *header->account -= blockBytes(sizeof(BlockHeader) + header->bytes);
-  std::free(header);  // NOLINT: made by countedMalloc
+  std::free(header);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): made by countedMalloc
 }
 
 void* countedRealloc(void* block, std::size_t bytes) {
   if (!block) return countedMalloc(bytes);
-  const BlockHeader old = *(static_cast<BlockHeader*>(block) - 1);
-  auto* header = static_cast<BlockHeader*>(  // NOLINT: expat frees it
-      std::realloc(static_cast<BlockHeader*>(block) - 1, sizeof(BlockHeader) + bytes));
+  BlockHeader* const before = static_cast<BlockHeader*>(block) - 1;
+  const BlockHeader old = *before;
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): expat's own, freed by countedFree
+  auto* header = static_cast<BlockHeader*>(std::realloc(before, sizeof(BlockHeader) + bytes));
   if (!header) return nullptr;
   header->bytes = bytes;
   if (old.account) {
