@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/text.h"
 #include "server/gateway.h"
 #include "server/practice_server.h"
 #include "tests/server/raw_client.h"
@@ -138,7 +139,8 @@ constexpr long kMostResidentBytes = 1024 * kMegabyte;
 #endif
 
 // Every connection of the crowd holds an unfinished stanza of small elements, a megabyte of it sent as fast as the
-// server takes it, logged in or not; one that the server closes comes back.
+// server takes it, logged in or not. One that the server closes stays away: a crowd that comes back at once makes the
+// server pay for its logins and its reserves, which is another attack.
 class Crowd {
  public:
   Crowd(std::uint16_t port, std::size_t machines, bool logsIn) {
@@ -161,7 +163,12 @@ class Crowd {
     static constexpr std::size_t kStanzaBytes = std::size_t{1} << 20;
 
     void goOn(std::uint16_t port, bool logsIn) {
-      if (client && client->isClosed()) client.reset();
+      if (gone) return;
+      if (client && client->isClosed()) {
+        client.reset();
+        gone = true;
+        return;
+      }
       if (!client) {
         try {
           client.emplace(port, flood::machine(index));
@@ -188,6 +195,7 @@ class Crowd {
     std::size_t index;
     std::optional<server::RawClient> client;
     std::size_t sent = 0;
+    bool gone = false;
   };
 
   std::list<std::jthread> m_threads;
@@ -203,24 +211,26 @@ void holdUnfinishedStanzas(std::size_t machines, bool logsIn) {
                              (logsIn ? " logged in" : " without logging in");
   {
     const Crowd crowd(server.port, machines, logsIn);
-    // Until its connections are all in and every one has sent what the server took, and while the server holds it.
-    for (const auto until = flood::SteadyClock::now() + 20s; flood::SteadyClock::now() < until;) {
+    // An honest login now and then while the crowd comes in, sends what the server takes and is held.
+    std::vector<std::string> logins;
+    const auto start = flood::SteadyClock::now();
+    for (auto nextLogin = start + 2s; flood::SteadyClock::now() < start + 20s;) {
       watch();
       // Beyond it, the machine's memory is what is at stake.
       if (mostResident > kMostResidentBytes)
         return ADD_FAILURE() << attack << ": " << mostResident / kMegabyte << " MB";
-      std::this_thread::sleep_for(100ms);
-    }
-    std::vector<double> times;
-    for (int each = 0; each < 2; ++each) {
-      const std::optional<double> seconds = flood::logIn(server.port, "honest" + std::to_string(each));
-      watch();
+      if (flood::SteadyClock::now() < nextLogin) {
+        std::this_thread::sleep_for(100ms);
+        continue;
+      }
+      const std::size_t descriptors = server.descriptors();
+      const std::optional<double> seconds = flood::logIn(server.port, "honest" + std::to_string(logins.size()));
       EXPECT_TRUE(seconds) << "an honest login during the attack";
-      if (seconds) times.push_back(*seconds);
+      logins.push_back((seconds ? std::to_string(*seconds) + " s" : "none") + " with " + std::to_string(descriptors) +
+                       " descriptors open");
+      nextLogin += 4s;
     }
-    std::cout << attack << ": honest logins during it in";
-    for (const double time : times) std::cout << " " << time;
-    std::cout << " s\n";
+    std::cout << attack << ": honest logins during it in " << base::join(logins, ", ") << "\n";
   }
   EXPECT_EQ(flood::honestLogins(server.port, attack + ", after it", 2), 2);
   std::cout << attack << ": resident " << residentAtFirst / kMegabyte << " MB at first, at most "
