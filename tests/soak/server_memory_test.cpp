@@ -264,8 +264,8 @@ TEST(ServerHeldMemory, TwelveMachinesLoggedIn) { holdUnfinishedStanzas(12, true)
 TEST(ServerHeldMemory, TwelveMachinesWithoutLoggingIn) { holdUnfinishedStanzas(12, false); }
 TEST(ServerHeldMemory, FortyMachinesLoggedIn) {
 #ifdef __SANITIZE_ADDRESS__
-  // Each login saves the accounts, which under the sanitizer takes a quarter of a second or more: the crowd's own
-  // logins would outlast the step.
+  // Under the sanitizer a login of the crowd takes about a quarter of a second, so its own logins would outlast the
+  // step.
   GTEST_SKIP() << "640 logins of new accounts are too slow under the address sanitizer";
 #endif
   holdUnfinishedStanzas(40, true);
