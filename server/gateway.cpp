@@ -3,12 +3,18 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <new>
 #include <tuple>
 #include <utility>
 
 #include "xmpp/namespaces.h"
 
 namespace server {
+namespace {
+
+constexpr int kServerBusy = 500;
+
+}  // namespace
 
 Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
                  Handlers handlers)
@@ -91,14 +97,17 @@ Account* Gateway::authenticate(const Session& session, const std::string& passwo
   return account;
 }
 
-// The one that holds the most has been reading the least, so it goes first.
+// The one that holds the most, of unsent bytes because it has been reading the least or in all, goes first.
 void Gateway::onBacklog() {
   const auto unsent = [](const Session& session) { return session.hasEnded() ? 0 : session.unsentBytes(); };
-  while (true) {
-    std::size_t total = 0;
-    for (const Session& session : m_sessions) total += unsent(session);
-    if (total <= kUnsentBudget) return;
-    std::ranges::max_element(m_sessions, {}, unsent)->drop();
+  const auto held = [](const Session& session) { return session.hasEnded() ? 0 : session.heldBytes(); };
+  for (const auto& [measure, budget] : {std::pair{+unsent, kUnsentBudget}, std::pair{+held, kHeldBudget}}) {
+    while (true) {
+      std::size_t total = 0;
+      for (const Session& session : m_sessions) total += measure(session);
+      if (total <= budget) break;
+      std::ranges::max_element(m_sessions, {}, measure)->drop();
+    }
   }
 }
 
@@ -123,6 +132,8 @@ void Gateway::serve(const Request& request) {
     m_handlers.onRequest(request);
   } catch (const Refusal& refusal) {
     request.refuse(refusal);
+  } catch (const std::bad_alloc&) {
+    request.refuse(Refusal("The server is busy. Please try again later.", kServerBusy));
   }
 }
 

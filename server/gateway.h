@@ -18,14 +18,18 @@ namespace server {
 
 // The game port: keeps the sessions, at most one for each account, and sees that every request gets an answer. It
 // shares out what the machine has among the clients: descriptors by a cap on connections from one address and in all,
-// where a newcomer takes the place of the session that has done least, memory by a budget for what waits unsent, the
-// thread by each session's budget and by slowing the guessing of passwords and the making of accounts.
+// where a newcomer takes the place of the session that has done least, memory by a budget for what waits unsent and one
+// for all that the sessions hold, the thread by each session's budget and by slowing the guessing of passwords and the
+// making of accounts. A request that the server has no memory for is refused, and the server goes on.
 class Gateway : public Clients, private Session::Owner {
  public:
   // With the web service's cap, well under the usual limit of 1,024 descriptors, which the accounts' files share too.
   static constexpr std::size_t kMaxConnections = 640;
   static constexpr std::size_t kMaxConnectionsFromOneAddress = 16;
   static constexpr std::size_t kUnsentBudget = std::size_t{32} << 20;
+  // For the trees of unfinished stanzas and what waits unsent, together: a few times what a full server of the game's
+  // clients would hold at worst, each in the middle of sending its picture.
+  static constexpr std::size_t kHeldBudget = std::size_t{128} << 20;
 
   struct Handlers {
     std::function<void(Account&)> onLogin;

@@ -1,5 +1,6 @@
 #include "server/session.h"
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -11,8 +12,6 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kMaxStanzaBytes = std::size_t{1} << 20;
-
 enum Timer { kLoginTimer, kIdleTimer, kVerdictTimer, kBudgetTimer };
 
 }  // namespace
@@ -23,7 +22,7 @@ Session::Session(Owner& owner, base::MessageLoop& loop, std::unique_ptr<xmpp::Co
       m_loop(loop),
       m_connection(std::move(connection)),
       m_address(m_connection->remoteAddress()),
-      m_reader(kMaxStanzaBytes),
+      m_reader(kMaxStanzaBytesBeforeLogin),
       m_streamId(std::move(streamId)),
       m_openedAt(base::Clock::now()),
       m_lastActive(m_openedAt),
@@ -67,12 +66,27 @@ void Session::drop() {
 
 // What the session writes while its stanzas are handled is what they cost, their answers and whatever they make the
 // server push to it. What a login brings, such as the contacts, is part of the login.
+//
+// A session that the server has no memory for ends, and the server goes on.
 void Session::onData(std::string_view bytes) {
-  m_answered = 0;
-  for (const xmpp::StreamEvent& event : m_reader.feed(bytes)) {
-    if (!m_ended && !m_owner.isSilent()) onEvent(event);
+  try {
+    m_answered = 0;
+    for (const xmpp::StreamEvent& event : m_reader.feed(bytes)) {
+      if (!m_ended && !m_owner.isSilent()) onEvent(event);
+    }
+    if (!m_ended && m_reader.heldBytes() > kHeldTreeBytes) m_owner.onBacklog();
+    if (!m_ended) charge(bytes.size() + m_answered);
+  } catch (const std::bad_alloc&) {
+    endForLackOfMemory();
   }
-  if (!m_ended) charge(bytes.size() + m_answered);
+}
+
+void Session::endForLackOfMemory() {
+  try {
+    endWithError("resource-constraint");
+  } catch (const std::bad_alloc&) {
+    drop();
+  }
 }
 
 void Session::charge(std::size_t bytes) {
@@ -157,6 +171,7 @@ void Session::giveVerdict(const std::string& password) {
     return endStream(failure.toString());
   }
   write(xmpp::Element(xmpp::kSaslNs, "success").addTextChild("jid", m_jid.str()).toString());
+  m_reader.setMaxStanzaBytes(kMaxStanzaBytes);
   m_loop.clear(this, kLoginTimer);
   watchForSilence();
   m_owner.onLoggedIn(*this);

@@ -46,7 +46,8 @@ class Session {
     virtual base::Duration waitBeforeLogin(const Session& session) const = 0;
     // The account that these credentials open, or null. It is the session's from then on.
     virtual Account* authenticate(const Session& session, const std::string& password) = 0;
-    // Told when the session has more unsent than a client that reads would let pile up.
+    // Told when the session holds more than a client that reads would let pile up: unsent bytes, or the tree of an
+    // unfinished stanza.
     virtual void onBacklog() = 0;
     virtual void onLoggedIn(Session& session) = 0;
     virtual void onStanza(Session& session, const xmpp::Element& stanza) = 0;
@@ -57,6 +58,13 @@ class Session {
   // Beyond this much unsent, the owner is told of the backlog; beyond kMaxUnsentBytes the session is dropped.
   static constexpr std::size_t kBacklogBytes = std::size_t{64} << 10;
   static constexpr std::size_t kMaxUnsentBytes = std::size_t{16} << 20;
+  // The longest stanza: before the login, what the game's client sends then is its credentials in a few hundred bytes;
+  // afterwards its longest is a picture of its player, under 30 kB. A stanza beyond ends the stream.
+  static constexpr std::size_t kMaxStanzaBytesBeforeLogin = 10'000;
+  static constexpr std::size_t kMaxStanzaBytes = std::size_t{256} << 10;
+  // Beyond this much in the tree of an unfinished stanza, and the reader's own buffers, the owner is told of the
+  // backlog. The game's client's longest stanza needs about half of it.
+  static constexpr std::size_t kHeldTreeBytes = std::size_t{256} << 10;
 
   Session(Owner& owner, base::MessageLoop& loop, std::unique_ptr<xmpp::Connection> connection, std::string streamId);
   ~Session();
@@ -72,6 +80,8 @@ class Session {
   const std::string& address() const { return m_address; }
   bool hasEnded() const { return m_ended; }
   std::size_t unsentBytes() const { return m_connection->unsentBytes(); }
+  // What the session holds on the heap: the unfinished stanza and what waits unsent.
+  std::size_t heldBytes() const { return m_reader.heldBytes() + unsentBytes(); }
 
   void write(std::string_view text);
   void endWithError(std::string_view condition);
@@ -84,6 +94,7 @@ class Session {
   void logIn(const xmpp::Element& login);
   void giveVerdict(const std::string& password);
   void endStream(const std::string& lastWords);
+  void endForLackOfMemory();
   void watchForSilence();
   // Takes the cost from the budget, and stops reading for a while when it is overspent.
   void charge(std::size_t bytes);

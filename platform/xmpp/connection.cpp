@@ -1,11 +1,17 @@
 #include "xmpp/connection.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <array>
+#include <asio/bind_cancellation_slot.hpp>
+#include <asio/cancellation_signal.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 #include "base/message_loop.h"
 
@@ -17,7 +23,9 @@ using asio::ip::tcp;
 struct Connection::State : std::enable_shared_from_this<State> {
   enum class Phase { Idle, Connecting, Open, Closed };
 
-  explicit State(asio::io_context& io) : socket(io) {}
+  static constexpr std::chrono::milliseconds kLeavingProbe{250};
+
+  explicit State(asio::io_context& io) : socket(io), probe(io) {}
 
   void finishConnecting() {
     if (phase != Phase::Connecting) return;
@@ -38,7 +46,8 @@ struct Connection::State : std::enable_shared_from_this<State> {
   }
 
   void read() {
-    if (!reading || readPending) return;
+    if (readPending) return;
+    if (!reading) return watchForLeaving();
     readPending = true;
     socket.async_read_some(asio::buffer(input), [self = shared_from_this()](asio::error_code error, std::size_t size) {
       self->readPending = false;
@@ -64,14 +73,62 @@ struct Connection::State : std::enable_shared_from_this<State> {
     });
   }
 
-  void fail(asio::error_code error) {
+  // A peer that closes while it is not read would be heard of only once all that it sent before had been read, at the
+  // pace of whoever holds the reading back. A reset is told at once. An orderly close cannot be told apart from more
+  // bytes, which come with the same signal, so the socket is asked now and then.
+  void watchForLeaving() {
+    if (watching || phase != Phase::Open) return;
+    watching = true;
+    // Once only: urgent data would wake the wait again and again.
+    socket.async_wait(tcp::socket::wait_error,
+                      asio::bind_cancellation_slot(
+                          stopWatching.slot(), [self = shared_from_this()](asio::error_code) { self->lookForPeer(); }));
+    askAgainLater();
+  }
+
+  void askAgainLater() {
+    probe.expires_after(kLeavingProbe);
+    probe.async_wait([self = shared_from_this()](asio::error_code error) {
+      if (error || !self->watching) return;
+      self->lookForPeer();
+      if (self->watching) self->askAgainLater();
+    });
+  }
+
+  void lookForPeer() {
+    if (phase != Phase::Open || reading) return;
+    if (const std::optional<int> error = peerHasLeft()) peerLeft(*error);
+  }
+
+  void stopWatchingForLeaving() {
+    if (!std::exchange(watching, false)) return;
+    // The wait would otherwise stand before the next read, which could then miss the bytes that are already there.
+    stopWatching.emit(asio::cancellation_type::all);
+    probe.cancel();
+  }
+
+  // The system's error number, 0 for an orderly close, or nothing while the peer is still there.
+  std::optional<int> peerHasLeft() {
+    pollfd state{.fd = socket.native_handle(), .events = POLLRDHUP};
+    if (::poll(&state, 1, 0) <= 0 || (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) == 0) return std::nullopt;
+    int error = 0;
+    socklen_t size = sizeof error;
+    ::getsockopt(socket.native_handle(), SOL_SOCKET, SO_ERROR, &error, &size);
+    return error;
+  }
+
+  void fail(asio::error_code error) { peerLeft(error == asio::error::eof ? 0 : error.value()); }
+
+  void peerLeft(int error) {
     close();
-    if (handlers.onClosed) handlers.onClosed(error == asio::error::eof ? 0 : error.value());
+    if (handlers.onClosed) handlers.onClosed(error);
   }
 
   void close() {
     asio::error_code ignored;
     socket.close(ignored);
+    watching = false;
+    probe.cancel(ignored);
     phase = Phase::Closed;
     // The state may outlive the connection for a while, in the handlers of its cancelled operations, and what a peer
     // that did not read has left in the buffer can be many megabytes.
@@ -86,6 +143,9 @@ struct Connection::State : std::enable_shared_from_this<State> {
   bool awaitingRoom = false;
   bool reading = true;
   bool readPending = false;
+  bool watching = false;
+  asio::cancellation_signal stopWatching;
+  asio::steady_timer probe;
 };
 
 Connection::Connection(base::MessageLoop& loop) : m_state(std::make_shared<State>(loop.io())) {}
@@ -124,7 +184,9 @@ void Connection::close() { m_state->close(); }
 
 void Connection::setReading(bool reading) {
   m_state->reading = reading;
-  if (reading && m_state->phase == State::Phase::Open) m_state->read();
+  if (m_state->phase != State::Phase::Open) return;
+  if (reading) m_state->stopWatchingForLeaving();
+  m_state->read();
 }
 
 bool Connection::isOpen() const { return m_state->phase == State::Phase::Open; }

@@ -2,7 +2,11 @@
 
 #include <expat.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,12 +16,100 @@ namespace {
 
 constexpr std::size_t kSliceBytes = std::size_t{64} << 10;
 // An element costs far more than its shortest tag, so a stanza of many empty elements could make a tree many times its
-// size. The tree of a stanza may hold this many bytes for each byte of the stanza read so far, and the allowance more.
-// The game's densest stanza, a contacts push of one-letter values, needs about 10.
+// size. The tree of a stanza may hold this many bytes for each byte of the stanza read so far, and the allowance more,
+// counted as the heap spends them. The game's densest stanza, a contacts push of one-letter values, needs about 10.
 constexpr std::size_t kTreeBytesPerByte = 16;
 constexpr std::size_t kTreeAllowance = std::size_t{64} << 10;
 // expat remembers every name that it has met; a fresh parser now and then keeps a long stream's memory bounded.
 constexpr std::size_t kRenewAfterBytes = std::size_t{1} << 20;
+
+// What the heap spends on a block of that many bytes: a header, the rounding up to its alignment, and at least its
+// smallest block.
+constexpr std::size_t blockBytes(std::size_t bytes) {
+  constexpr std::size_t kHeader = sizeof(std::size_t);
+  constexpr std::size_t kAlignment = 2 * sizeof(std::size_t);
+  constexpr std::size_t kSmallest = 4 * sizeof(std::size_t);
+  return std::max(kSmallest, (bytes + kHeader + kAlignment - 1) / kAlignment * kAlignment);
+}
+
+// What a text holds beyond its own size: nothing while it fits inside, else its capacity on the heap.
+std::size_t heapBytes(const std::string& text) {
+  static const std::size_t kInside = std::string().capacity();
+  return text.capacity() > kInside ? blockBytes(text.capacity() + 1) : 0;
+}
+
+// An element as its parent holds it, a node of a list, with its name and attributes. Its text and its children are
+// counted as they come.
+std::size_t heapBytes(const Element& element) {
+  constexpr std::size_t kListLinks = 2 * sizeof(void*);
+  std::size_t bytes = blockBytes(sizeof(Element) + kListLinks) + heapBytes(element.name().local);
+  const std::vector<Element::Attribute>& attributes = element.attributes();
+  if (attributes.capacity() > 0) bytes += blockBytes(attributes.capacity() * sizeof(Element::Attribute));
+  for (const auto& [name, value] : attributes) bytes += heapBytes(name) + heapBytes(value);
+  return bytes;
+}
+
+// A declared namespace: its text, shared, in one block with the count of its sharers.
+std::size_t namespaceBytes(std::string_view ns) {
+  constexpr std::size_t kSharedCount = 2 * sizeof(int) + sizeof(void*);
+  static const std::size_t kInside = std::string().capacity();
+  return blockBytes(kSharedCount + sizeof(std::string)) + (ns.size() > kInside ? blockBytes(ns.size() + 1) : 0);
+}
+
+// What expat holds is counted by its own allocator: each block carries its size and the count that it belongs to,
+// which is the one of the parser that is being called on this thread when the block is made.
+struct BlockHeader {
+  std::size_t bytes;
+  std::size_t* account;
+};
+static_assert(sizeof(BlockHeader) % alignof(std::max_align_t) == 0, "expat's blocks keep the heap's alignment");
+
+thread_local std::size_t* t_account = nullptr;
+
+void* countedMalloc(std::size_t bytes) {
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): expat's own, freed by countedFree
+  auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + bytes));
+  if (!header) return nullptr;
+  *header = {bytes, t_account};
+  if (t_account) *t_account += blockBytes(sizeof(BlockHeader) + bytes);
+  return header + 1;
+}
+
+void countedFree(void* block) {
+  if (!block) return;
+  BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+  if (header->account) *header->account -= blockBytes(sizeof(BlockHeader) + header->bytes);
+  std::free(header);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): made by countedMalloc
+}
+
+void* countedRealloc(void* block, std::size_t bytes) {
+  if (!block) return countedMalloc(bytes);
+  BlockHeader* const before = static_cast<BlockHeader*>(block) - 1;
+  const BlockHeader old = *before;
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): expat's own, freed by countedFree
+  auto* header = static_cast<BlockHeader*>(std::realloc(before, sizeof(BlockHeader) + bytes));
+  if (!header) return nullptr;
+  header->bytes = bytes;
+  if (old.account) {
+    *old.account += blockBytes(sizeof(BlockHeader) + bytes);
+    *old.account -= blockBytes(sizeof(BlockHeader) + old.bytes);
+  }
+  return header + 1;
+}
+
+constexpr XML_Memory_Handling_Suite kCountedMemory = {countedMalloc, countedRealloc, countedFree};
+
+// While it lives, what expat makes on this thread is counted in the account.
+class Accounting {
+ public:
+  explicit Accounting(std::size_t& account) : m_previous(std::exchange(t_account, &account)) {}
+  ~Accounting() { t_account = m_previous; }
+  Accounting(const Accounting&) = delete;
+  Accounting& operator=(const Accounting&) = delete;
+
+ private:
+  std::size_t* m_previous;
+};
 
 // The namespace declarations in force. They are resolved here because expat would hide the stream header's `xmlns` and
 // copy a namespace without limit; here every element in a declaration's scope shares its one text.
@@ -64,11 +156,30 @@ class StreamReader::Parser {
     return std::exchange(m_events, {});
   }
 
+  void setMaxStanzaBytes(std::size_t bytes) { m_maxStanzaBytes = bytes; }
+
+  std::size_t heldBytes() const {
+    return m_treeBytes + m_expatBytes + (m_open.capacity() > 0 ? blockBytes(m_open.capacity() * sizeof(Element)) : 0);
+  }
+
+ private:
  private:
   // Returns how many of the bytes were used.
   std::size_t parse(std::string_view slice) {
     const std::size_t fedBefore = std::exchange(m_fed, m_fed + slice.size());
-    const XML_Status status = XML_Parse(m_expat.get(), slice.data(), static_cast<int>(slice.size()), XML_FALSE);
+    XML_Status status = XML_STATUS_OK;
+    {
+      const Accounting accounting(m_expatBytes);
+      status = XML_Parse(m_expat.get(), slice.data(), static_cast<int>(slice.size()), XML_FALSE);
+    }
+    if (m_failure || XML_GetErrorCode(m_expat.get()) == XML_ERROR_NO_MEMORY) {
+      // The stream cannot be followed any further, and what it had built is let go before the news goes up.
+      m_ended = true;
+      m_open.clear();
+      m_treeBytes = 0;
+      if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
+      throw std::bad_alloc();
+    }
     if (std::exchange(m_renewalDue, false)) {
       const std::size_t used = m_stanzaStart - fedBefore;
       createExpat();
@@ -79,8 +190,10 @@ class StreamReader::Parser {
   }
 
   void createExpat() {
-    m_expat.reset(XML_ParserCreate("UTF-8"));
+    const Accounting accounting(m_expatBytes);
+    m_expat.reset(XML_ParserCreate_MM("UTF-8", &kCountedMemory, nullptr));
     XML_Parser expat = m_expat.get();
+    if (!expat) throw std::bad_alloc();
 #ifdef LORBA_EXPAT_DEFERS_REPARSE
     // Otherwise expat holds a split token back until much more has come, which would stall a live stream.
     XML_SetReparseDeferralEnabled(expat, XML_FALSE);
@@ -93,17 +206,33 @@ class StreamReader::Parser {
 
     XML_SetUserData(expat, this);
     XML_SetElementHandler(
-        expat, [](void* self, const char* tag, const char** attributes) { from(self).onStartTag(tag, attributes); },
-        [](void* self, const char*) { from(self).onEndTag(); });
+        expat,
+        [](void* self, const char* tag, const char** attributes) {
+          from(self).guarded([&](Parser& parser) { parser.onStartTag(tag, attributes); });
+        },
+        [](void* self, const char*) { from(self).guarded([](Parser& parser) { parser.onEndTag(); }); });
     XML_SetCharacterDataHandler(expat, [](void* self, const char* text, int length) {
-      from(self).onText({text, static_cast<std::size_t>(length)});
+      from(self).guarded([&](Parser& parser) { parser.onText({text, static_cast<std::size_t>(length)}); });
     });
     XML_SetStartDoctypeDeclHandler(expat, [](void* self, const char*, const char*, const char*, int) {
-      from(self).end(StreamEvent::Kind::Error);
+      from(self).guarded([](Parser& parser) { parser.end(StreamEvent::Kind::Error); });
     });
   }
 
   static Parser& from(void* userData) { return *static_cast<Parser*>(userData); }
+
+  // No exception may pass through expat, which cannot be called again once one has. An allocation that fails in a
+  // handler is reported once expat has returned.
+  template <class Handler>
+  void guarded(const Handler& handler) {
+    if (m_failure) return;
+    try {
+      handler(*this);
+    } catch (...) {
+      m_failure = std::current_exception();
+      XML_StopParser(m_expat.get(), XML_FALSE);
+    }
+  }
 
   void onStartTag(std::string_view tag, const char** attributes) {
     if (m_ended) return;
@@ -118,9 +247,7 @@ class StreamReader::Parser {
       m_events.push_back({StreamEvent::Kind::Opened, std::move(*element)});
       return;
     }
-    m_treeBytes += sizeof(Element) + element->name().local.size();
-    for (const auto& [name, value] : element->attributes())
-      m_treeBytes += sizeof(Element::Attribute) + name.size() + value.size();
+    m_treeBytes += heapBytes(*element);
     if (m_open.size() == kMaxDepth || isTreeTooLarge()) return end(StreamEvent::Kind::Error);
     m_open.push_back(std::move(*element));
   }
@@ -139,7 +266,7 @@ class StreamReader::Parser {
       if (!isDefault && !name.starts_with(kPrefixDeclaration)) continue;
       const std::string_view ns = each[1];
       m_namespaces.declare(isDefault ? std::string_view() : name.substr(kPrefixDeclaration.size()), ns);
-      m_treeBytes += ns.size();
+      m_treeBytes += namespaceBytes(ns);
     }
     std::optional<QName> name = m_namespaces.resolve(tag);
     if (!name) return std::nullopt;
@@ -177,8 +304,10 @@ class StreamReader::Parser {
     if (m_open.empty()) {
       m_stanzaStart = endOfEvent();  // White space that keeps a connection alive belongs to no stanza.
     } else {
-      m_open.back().appendText(text);
-      m_treeBytes += text.size();
+      Element& element = m_open.back();
+      const std::size_t before = heapBytes(element.text());
+      element.appendText(text);
+      m_treeBytes += heapBytes(element.text()) - before;
     }
   }
 
@@ -186,6 +315,7 @@ class StreamReader::Parser {
     if (std::exchange(m_ended, true)) return;
     m_events.push_back({kind, {}});
     m_open.clear();
+    m_treeBytes = 0;
     XML_StopParser(m_expat.get(), XML_FALSE);
   }
 
@@ -193,7 +323,8 @@ class StreamReader::Parser {
     return static_cast<std::size_t>(XML_GetCurrentByteIndex(m_expat.get()) + XML_GetCurrentByteCount(m_expat.get()));
   }
 
-  const std::size_t m_maxStanzaBytes;
+  std::size_t m_maxStanzaBytes;
+  std::size_t m_expatBytes = 0;  // Before the parser, which tells it of its blocks to the last.
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_expat{nullptr, &XML_ParserFree};
   NamespaceScopes m_namespaces;
   std::string m_streamTag;
@@ -202,6 +333,7 @@ class StreamReader::Parser {
   std::size_t m_fed = 0;
   std::size_t m_stanzaStart = 0;
   std::size_t m_treeBytes = 0;
+  std::exception_ptr m_failure;
   bool m_renewalDue = false;
   bool m_ended = false;
 };
@@ -212,5 +344,12 @@ StreamReader::~StreamReader() = default;
 std::vector<StreamEvent> StreamReader::feed(std::string_view bytes) { return m_parser->feed(bytes); }
 
 void StreamReader::reset() { m_parser = std::make_unique<Parser>(m_maxStanzaBytes); }
+
+void StreamReader::setMaxStanzaBytes(std::size_t bytes) {
+  m_maxStanzaBytes = bytes;
+  m_parser->setMaxStanzaBytes(bytes);
+}
+
+std::size_t StreamReader::heldBytes() const { return m_parser->heldBytes(); }
 
 }  // namespace xmpp

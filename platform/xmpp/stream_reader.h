@@ -30,10 +30,15 @@ class StreamReader {
   explicit StreamReader(std::size_t maxStanzaBytes = kMaxStanzaBytes);
   ~StreamReader();
 
-  // What these bytes complete, in order.
+  // What these bytes complete, in order. An allocation that fails is thrown, as `std::bad_alloc`, once the unfinished
+  // stanza has been let go; the reader then reports nothing more.
   std::vector<StreamEvent> feed(std::string_view bytes);
   // Forgets everything, to read a new stream.
   void reset();
+  // From now on, the stanza under way included.
+  void setMaxStanzaBytes(std::size_t bytes);
+  // What the reader holds on the heap: the tree of the unfinished stanza and the parser's own memory.
+  std::size_t heldBytes() const;
 
  private:
   class Parser;

@@ -74,7 +74,7 @@ TEST_F(Login, EveryRequestIsAnswered) {
 TEST_F(Login, BadXmlEndsThatConnectionAlone) {
   TestClient bystander = logIn("ravi");
   const auto messageOf = [](std::size_t bytes) { return "<message>" + std::string(bytes, 'x') + "</message>"; };
-  bystander.write(messageOf(1'000'000));
+  bystander.write(messageOf(200'000));
   TestClient culprit = logIn("asha");
   culprit.write("<iq><query></iq>");
   EXPECT_TRUE(support::eventually([&] { return !culprit.isConnected(); }));

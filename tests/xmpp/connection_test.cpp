@@ -1,11 +1,16 @@
 #include "xmpp/connection.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
 #include "base/message_loop.h"
 #include "tests/support/caught_exceptions.h"
+#include "tests/support/stepping.h"
 
 namespace xmpp {
 namespace {
@@ -23,6 +28,15 @@ class ConnectionTest : public testing::Test {
     run([this] {
       client->setHandlers({.onConnected = [this] { ++connects; }, .onClosed = [this](int) { ++closes; }});
       EXPECT_TRUE(client->connect("127.0.0.1", port));
+    });
+  }
+
+  // Whether the condition holds, asked on the loop's thread, within the time that support::eventually gives.
+  bool soon(const std::function<bool()>& condition) {
+    return support::eventually([&] {
+      bool holds = false;
+      loop.send([&] { holds = condition(); });
+      return holds;
     });
   }
 
@@ -81,6 +95,64 @@ TEST_F(ConnectionTest, AHandlerMayDestroyItsConnection) {
     client->write(std::string(3 * Connection::kReadBytes, 'x'));
   });
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ConnectionTest, WhatComesWhileNotReadingWaitsAndComesInOrderOnceReadingResumes) {
+  std::string sent;
+  for (int i = 0; sent.size() < 200'000; ++i) sent += std::to_string(i);
+  std::string received;
+  connect();
+  run([&] {
+    accepted->setHandlers({.onData = [&](std::string_view bytes) { received += bytes; }});
+    accepted->setReading(false);
+    client->write(sent.substr(0, 100'000));
+  });
+  // At most the read that was under way.
+  EXPECT_LE(received.size(), Connection::kReadBytes);
+  run([&] { client->write(sent.substr(100'000)); });
+  EXPECT_LE(received.size(), Connection::kReadBytes);
+  run([&] { accepted->setReading(true); });
+  EXPECT_TRUE(soon([&] { return received.size() == sent.size(); }));
+  EXPECT_TRUE(received == sent);
+}
+
+// The close of a peer that has read all it was sent follows its bytes; a peer that leaves what it was sent unread
+// resets the connection.
+TEST_F(ConnectionTest, APeerThatLeavesWhileItIsNotReadIsReportedAtOnce) {
+  for (const bool resets : {false, true}) {
+    SCOPED_TRACE(resets ? "reset" : "closed");
+    int ends = 0;
+    const auto notRead = [&] {
+      accepted->setHandlers({.onClosed = [&](int) { ++ends; }});
+      accepted->setReading(false);
+    };
+    if (resets) {
+      const int peer = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+      inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+      ASSERT_EQ(::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+      ASSERT_TRUE(soon([&] { return accepted != nullptr; }));
+      const std::string bytes(50'000, 'x');
+      run([&] {
+        notRead();
+        accepted->write("unread");
+      });
+      ASSERT_EQ(::send(peer, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+      ::close(peer);
+    } else {
+      connect();
+      run([&] {
+        notRead();
+        client->write(std::string(50'000, 'x'));
+      });
+      run([&] { client.reset(); });
+    }
+    EXPECT_TRUE(soon([&] { return ends == 1; }));
+    run([&] {
+      EXPECT_FALSE(accepted->isOpen());
+      accepted.reset();
+    });
+  }
 }
 
 }  // namespace

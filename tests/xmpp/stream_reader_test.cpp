@@ -1,9 +1,34 @@
 #include "xmpp/stream_reader.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cstdlib>
+#include <new>
 #include <set>
 #include <string>
+
+#include "xmpp/connection.h"
+
+namespace {
+
+// Allocations on this thread fail once this many more have been made; none do while it is negative.
+thread_local long t_allocationsBeforeFailure = -1;
+
+}  // namespace
+
+// For this program: the heap as usual, unless a test has asked for its allocations to fail.
+void* operator new(std::size_t bytes) {
+  if (t_allocationsBeforeFailure == 0) throw std::bad_alloc();
+  if (t_allocationsBeforeFailure > 0) --t_allocationsBeforeFailure;
+  if (void* block = std::malloc(bytes ? bytes : 1)) return block;  // NOLINT(cppcoreguidelines-no-malloc)
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t bytes) { return operator new(bytes); }
+void operator delete(void* block) noexcept { std::free(block); }                 // NOLINT(cppcoreguidelines-no-malloc)
+void operator delete[](void* block) noexcept { std::free(block); }               // NOLINT(cppcoreguidelines-no-malloc)
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }    // NOLINT(cppcoreguidelines-no-malloc)
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }  // NOLINT(cppcoreguidelines-no-malloc)
 
 namespace xmpp {
 namespace {
@@ -133,6 +158,67 @@ TEST(StreamReader, RefusesAStanzaWhoseTreeWouldDwarfItsBytes) {
   };
   for (const auto& [stanza, isRead] : cases) {
     EXPECT_EQ(read(kHeader + stanza, 65536) == "[" + stanza, isRead) << stanza.substr(0, 40);
+  }
+}
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// What the heap has given out, with its own overhead where it tells it. The address sanitizer's count is of the bytes
+// asked for alone.
+long heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<long>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+// The reader's count is what the server weighs its sessions by, so it must not fall short of the heap's.
+TEST(StreamReader, CountsWhatAnUnfinishedStanzaHoldsAsTheHeapSpendsIt) {
+  const std::string entry =
+      "<friend><name>A</name><fb_id>1</fb_id><jabber_id>a@b</jabber_id><vcard/><status>x</status><money>0</money>"
+      "</friend>";
+  const std::string stanzas[] = {
+      "<iq>" + repeat("<bb>x</bb>", 20'000),
+      "<iq>" + repeat("<b a1='x' a2='x' a3='x' a4='x' a5='x' a6='x' a7='x' a8='x' a9='x' a10='x' a11='x'/>", 3'000),
+      "<iq><v>" + std::string(200'000, 'x'),
+      "<iq v='" + std::string(200'000, 'x'),
+      "<q xmlns=\"zelvo:game:contacts\">" + repeat(entry, 2'000),
+      "<iq>" + repeat("<b xmlns='" + std::string(40, 'n') + "'/>", 5'000),
+  };
+  for (const std::string& stanza : stanzas) {
+    StreamReader reader;
+    reader.feed(kHeader);
+    const long before = heapInUse();
+    const std::size_t heldBefore = reader.heldBytes();
+    for (std::size_t at = 0; at < stanza.size(); at += Connection::kReadBytes)
+      ASSERT_TRUE(reader.feed(stanza.substr(at, Connection::kReadBytes)).empty()) << stanza.substr(0, 40);
+    const long spent = heapInUse() - before;
+    const long counted = static_cast<long>(reader.heldBytes() - heldBefore);
+    EXPECT_LE(spent, counted + counted / 100) << stanza.substr(0, 40);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_GE(spent, counted - counted / 20) << stanza.substr(0, 40);
+#endif
+  }
+}
+
+TEST(StreamReader, AnAllocationThatFailsFailsTheFeedAndLetsTheUnfinishedStanzaGo) {
+  for (const long allocations : {0L, 10L, 200L}) {
+    const std::string element = "<b c='x'>" + std::string(20, 'x') + "</b>";
+    StreamReader reader;
+    reader.feed(kHeader);
+    ASSERT_TRUE(reader.feed("<iq>" + repeat(element, 1000)).empty());
+    const std::string more = repeat(element, 1000);
+    const std::size_t heldBefore = reader.heldBytes();
+    t_allocationsBeforeFailure = allocations;
+    EXPECT_THROW(reader.feed(more), std::bad_alloc) << allocations;
+    t_allocationsBeforeFailure = -1;
+    // The parser's buffers stay; the tree goes.
+    EXPECT_LT(reader.heldBytes(), heldBefore / 2) << allocations;
+    EXPECT_TRUE(reader.feed("</iq><a/>").empty()) << allocations;
   }
 }
 
