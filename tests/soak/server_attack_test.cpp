@@ -48,10 +48,11 @@ class Attacker {
       : m_port(practice.port()), m_webPort(webPortOf(practice)), m_random(seed) {
     RawClient poser(m_port, "127.0.9.1");
     poser.sendLogin("poser", "secret");
+    // Nearly the largest picture that the server keeps, for the greedy to ask for.
     poser.send(
         "<iq type='set' id='v' to='game.lorba.test'><query xmlns='zelvo:game:vcards'><fb_id>poser</fb_id><vcard><PHOTO>"
         "<BINVAL>" +
-        std::string(600'000, 'A') + "</BINVAL></PHOTO></vcard></query></iq>");
+        std::string(43'000, 'A') + "</BINVAL></PHOTO></vcard></query></iq>");
     support::settle();
   }
 
