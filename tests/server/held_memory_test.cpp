@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "base/base64.h"
 #include "base/message_loop.h"
@@ -87,7 +88,12 @@ TEST_F(HeldMemory, AStanzaMayBeLongerOnceTheClientHasLoggedIn) {
     // What the budget lets in at once, then the rest as the session earns it.
     const std::string body(Session::kMaxStanzaBytes - std::string("<message><body></body></message>").size(), 'x');
     late.send("<message><body>" + body + std::string(extra, 'x') + "</body></message>");
-    for (int second = 0; second < 60 && !late.isClosed() && messageBytes == 0; ++second) support::passTime(1s);
+    // The session earns its budget in game time, and the bytes reach the server in real time, which a busy machine
+    // may stretch: each step of the clock leaves the server's thread a moment of its own.
+    for (int step = 0; step < 600 && !late.isClosed() && messageBytes == 0; ++step) {
+      support::passTime(100ms);
+      std::this_thread::sleep_for(5ms);
+    }
     if (extra == 0) {
       EXPECT_EQ(messageBytes, Session::kMaxStanzaBytes);
       EXPECT_FALSE(late.isClosed());
