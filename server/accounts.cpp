@@ -190,6 +190,7 @@ void Accounts::save(std::span<Account* const> accounts) {
 
 // One write and one flush for the lot. A crash in the middle leaves a last line cut short, which loading passes over.
 void Accounts::appendToJournal(std::string_view entries, std::size_t count) {
+  ++m_flushes;
   bool written = m_journalFile >= 0;
   while (written && !entries.empty()) {
     const ssize_t taken = ::write(m_journalFile, entries.data(), entries.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -54,6 +55,8 @@ class Accounts {
   void save(std::span<Account* const> accounts);
   // Writes every account into the file and starts the journal afresh.
   void fold();
+  // How many times a save has gone to the disk, each with a flush.
+  std::uint64_t flushes() const { return m_flushes; }
 
  private:
   void load();
@@ -68,6 +71,7 @@ class Accounts {
   std::vector<Account*> m_added;
   Ranking m_everyone;
   Ranking m_social;
+  std::uint64_t m_flushes = 0;
 };
 
 }  // namespace server
