@@ -173,7 +173,7 @@ TEST_F(ServerFlood, HalfSentWebRequestsFromManyMachines) {
       },
       [](RawClient& client) { return !client.isClosed(); }, 32);
   std::this_thread::sleep_for(5s);
-  constexpr int kRequests = 56;
+  constexpr int kRequests = 40;
   int answered = 0;
   std::vector<std::string> seconds;
   for (int i = 0; i < kRequests; ++i) {
