@@ -143,6 +143,34 @@ TEST_F(OpenNetwork, ANewcomerToAFullServerTakesThePlaceOfTheSessionThatHasDoneLe
   EXPECT_EQ(std::ranges::count_if(crowd, &RawClient::isClosed), quiet.size());
 }
 
+// Of the connections from the address that has most, one that has not logged in goes before any player, even one who
+// has been quiet for longer than it has been open.
+TEST_F(OpenNetwork, AtAFullServerAConnectionThatHasNotLoggedInGoesBeforeAPlayerFromItsAddress) {
+  constexpr std::size_t kPerMachine = Gateway::kMaxConnectionsFromOneAddress;
+  std::vector<RawClient> crowd;
+  crowd.reserve(Gateway::kMaxConnections);
+  for (std::size_t i = 0; i + 1 < kPerMachine; ++i) {
+    crowd.emplace_back(server->port(), "127.0.1.0").sendLogin("player" + std::to_string(i), "secret");
+  }
+  std::vector<std::string> heard(crowd.size());
+  EXPECT_TRUE(support::eventually([&] {
+    bool all = true;
+    for (std::size_t i = 0; i < crowd.size(); ++i) all &= base::contains(heard[i] += crowd[i].read(), "<success");
+    return all;
+  }));
+  support::passTime(20s);
+  const std::size_t stranger = crowd.size();
+  crowd.emplace_back(server->port(), "127.0.1.0");
+  // The others have one less each, however many they are.
+  for (std::size_t i = 0; crowd.size() < Gateway::kMaxConnections; ++i) {
+    crowd.emplace_back(server->port(), "127.0.2." + std::to_string(i / (kPerMachine - 1)));
+  }
+  support::settle();
+  EXPECT_TRUE(logIn("asha").isLoggedIn());
+  EXPECT_TRUE(closes(crowd[stranger]));
+  EXPECT_EQ(std::ranges::count_if(crowd, &RawClient::isClosed), 1);
+}
+
 // Bytes that never make a stanza do not keep a session; a whole stanza does.
 TEST_F(OpenNetwork, ASessionThatTricklesBytesButNoWholeStanzaIsIdle) {
   RawClient spaces(server->port(), "127.0.0.2");
@@ -311,6 +339,13 @@ TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryF
   EXPECT_THAT(verdictAfter("127.0.0.3", "ravi", "secret", waits.back()), HasSubstr("<success"));
   support::passTime(LoginThrottle::kMemory);
   EXPECT_THAT(verdictAfter("127.0.0.3", user(0), "right", 0s), HasSubstr("<success"));
+
+  // The right password forgives the owner's slips before it, for the account and the address: the next is free.
+  for (int i = 0; i < LoginThrottle::kFreeTries; ++i) {
+    EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "slip", 0s), HasSubstr("not-authorized"));
+  }
+  EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "secret", waits[LoginThrottle::kFreeTries]), HasSubstr("<success"));
+  EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "slip", 0s), HasSubstr("not-authorized"));
 }
 
 // Each machine may make a few accounts at once, and then one for every while that it waits; logins to the accounts that

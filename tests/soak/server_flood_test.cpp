@@ -139,11 +139,10 @@ TEST_F(ServerFlood, StalledWebRequests) {
 }
 
 // Each connection logs in, and as soon as it is in, closes and comes back: the cost of logins, which a machine's
-// connections share.
+// connections share. The rate is taken once the machines have spent their reserves.
 TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
   const ServerProcess practice(folder.path());
   std::atomic<int> logins = 0;
-  const auto start = SteadyClock::now();
   {
     const Flood flood(
         640, [&](std::size_t i) { return loggedIn(practice.port, machine(i), "again" + std::to_string(i)); },
@@ -154,11 +153,24 @@ TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
           return false;
         });
     std::this_thread::sleep_for(10s);
-    EXPECT_EQ(honestLogins(practice.port, "640 connections logging in and out", 5), 5);
+    const int loginsBefore = logins;
+    const auto start = SteadyClock::now();
+    for (int i = 0; i < 5; ++i) {
+      const auto seconds = logIn(practice.port, "honest" + std::to_string(i));
+      ASSERT_TRUE(seconds) << i;
+      std::cout << "640 connections logging in and out: an honest login in " << *seconds << " s" << std::endl;
+      EXPECT_LT(*seconds, 1);
+    }
+    std::this_thread::sleep_until(start + 10s);
+    const double rate = (logins - loginsBefore) / std::chrono::duration<double>(SteadyClock::now() - start).count();
+    std::cout << "logins a second from 40 machines: " << rate << std::endl;
+    // A machine pays for a login with about half a second of its budget.
+    EXPECT_LT(rate, 100);
   }
-  const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
-  std::cout << "logins a second from 40 machines: " << logins / seconds << std::endl;
-  EXPECT_EQ(honestLogins(practice.port, "after the logins", 1), 1);
+  const auto after = logIn(practice.port, "honest0");
+  ASSERT_TRUE(after);
+  std::cout << "after the logins: an honest login in " << *after << " s" << std::endl;
+  EXPECT_LT(*after, 1);
 }
 
 // Machines that each hold as many half-sent web requests as they may, and send more as those are closed.
