@@ -340,12 +340,13 @@ TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryF
   support::passTime(LoginThrottle::kMemory);
   EXPECT_THAT(verdictAfter("127.0.0.3", user(0), "right", 0s), HasSubstr("<success"));
 
-  // The right password forgives the owner's slips before it, for the account and the address: the next is free.
-  for (int i = 0; i < LoginThrottle::kFreeTries; ++i) {
-    EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "slip", 0s), HasSubstr("not-authorized"));
+  // The right password forgives the owner's slips before it, for the account and the address: the next few are free.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < LoginThrottle::kFreeTries; ++i) {
+      EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "slip", 0s), HasSubstr("not-authorized")) << round << i;
+    }
+    EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "secret", waits[LoginThrottle::kFreeTries]), HasSubstr("<success"));
   }
-  EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "secret", waits[LoginThrottle::kFreeTries]), HasSubstr("<success"));
-  EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "slip", 0s), HasSubstr("not-authorized"));
 }
 
 // Each machine may make a few accounts at once, and then one for every while that it waits; logins to the accounts that
