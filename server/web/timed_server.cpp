@@ -6,12 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -115,8 +115,8 @@ struct TimedServer::Held {
 // The library hands each accepted connection over as a task, which only passes its socket to process_and_close_socket.
 // It is run at once, on the accepting thread, so that the server takes the socket in before any worker is free, and
 // can make room for it. The workers serve them in the order in which they came, so that those that give way to
-// newcomers, the oldest, are the ones at work, and each that goes frees a worker; but a request that has come whole
-// goes before those that are still coming, as it will not keep its worker waiting.
+// newcomers, the oldest, are the ones at work, and each that goes frees a worker. One that gave way before a worker
+// reached it is closed already, and the worker passes on at once.
 class TimedServer::Workers : public httplib::TaskQueue {
  public:
   Workers(TimedServer& server, std::size_t threads) : m_server(server) {
@@ -154,11 +154,8 @@ class TimedServer::Workers : public httplib::TaskQueue {
         std::unique_lock lock(m_mutex);
         m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
         if (m_stopping) return;
-        const auto whole =
-            std::ranges::find_if(m_waiting, [this](const auto& waiting) { return m_server.hasComeWhole(*waiting); });
-        const auto next = whole == m_waiting.end() ? m_waiting.begin() : whole;
-        held = std::move(*next);
-        m_waiting.erase(next);
+        held = std::move(m_waiting.front());
+        m_waiting.pop_front();
       }
       m_server.serve(held);
     }
@@ -220,16 +217,6 @@ void TimedServer::makeRoom(const std::string& address) {
   victim->gone = true;
   // A worker that is reading it is woken to close it; one that has not reached it finds it closed.
   victim->atWork ? ::shutdown(victim->socket, SHUT_RDWR) : close(victim->socket);
-}
-
-// A request without a body, as the game's client sends, has come whole with its blank line.
-bool TimedServer::hasComeWhole(const Held& held) {
-  const std::scoped_lock lock(m_mutex);
-  if (held.gone) return false;
-  std::array<char, 4096> bytes{};
-  const ssize_t got = recv(held.socket, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
-  return got > 0 &&
-         std::string_view(bytes.data(), static_cast<std::size_t>(got)).find("\r\n\r\n") != std::string_view::npos;
 }
 
 void TimedServer::abandon(const std::shared_ptr<Held>& held) {

@@ -42,8 +42,6 @@ class TimedServer : public httplib::Server {
   // With the mutex held.
   void makeRoom(const std::string& address);
   void letGo(const std::shared_ptr<Held>& held);
-  // Whether all of its request is there to be read.
-  bool hasComeWhole(const Held& held);
   // Closes one that no worker has reached.
   void abandon(const std::shared_ptr<Held>& held);
 
