@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -103,13 +105,15 @@ class DeadlineStream : public httplib::Stream {
 }  // namespace
 
 struct TimedServer::Held {
-  socket_t socket;
-  sockaddr_storage peer;
+  socket_t socket = INVALID_SOCKET;
+  sockaddr_storage peer{};
   std::string address;
   Clock::time_point since;
   bool atWork = false;
   bool answering = false;
-  bool gone = false;  // Made room for: closed, or shut down for its worker to close.
+  // Made room for: closed, or shut down for its worker to close. Set with the server's mutex held; read without it
+  // only to pass over one that waits.
+  std::atomic<bool> gone = false;
 };
 
 // The library hands each accepted connection over as a task, which only passes its socket to process_and_close_socket.
@@ -129,6 +133,9 @@ class TimedServer::Workers : public httplib::TaskQueue {
     if (taken == INVALID_SOCKET) return;
     if (auto held = m_server.hold(taken)) {
       const std::scoped_lock lock(m_mutex);
+      // Those that gave way while waiting are let go of before they pile up.
+      if (m_waiting.size() >= kSweepAt)
+        std::erase_if(m_waiting, [](const auto& waiting) { return waiting->gone.load(); });
       m_waiting.push_back(std::move(held));
       m_wake.notify_one();
     }
@@ -154,11 +161,44 @@ class TimedServer::Workers : public httplib::TaskQueue {
         std::unique_lock lock(m_mutex);
         m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
         if (m_stopping) return;
-        held = std::move(m_waiting.front());
-        m_waiting.pop_front();
+        held = takeNext();
       }
+      if (!held) continue;
       m_server.serve(held);
     }
+  }
+
+  // The newest few are looked at for a request that has come whole, so that picking one costs little however many
+  // wait: a newcomer is among them, as are the crowd's, which are the ones that are still coming.
+  static constexpr std::size_t kLookedAt = 16;
+  static constexpr std::size_t kSweepAt = 1024;
+
+  // With the mutex held. A newer request that has come whole goes before the oldest: it will not keep its worker
+  // waiting, and those that do are the first to give way.
+  std::shared_ptr<Held> takeNext() {
+    while (!m_waiting.empty() && m_waiting.front()->gone) m_waiting.pop_front();
+    if (m_waiting.empty()) return nullptr;
+    auto next = m_waiting.begin();
+    const std::size_t from = m_waiting.size() - std::min(m_waiting.size(), kLookedAt);
+    for (auto newer = m_waiting.end(); newer != m_waiting.begin() + static_cast<std::ptrdiff_t>(from);) {
+      --newer;
+      if (!(*newer)->gone && hasComeWhole(**newer)) {
+        next = newer;
+        break;
+      }
+    }
+    std::shared_ptr<Held> held = std::move(*next);
+    m_waiting.erase(next);
+    return held;
+  }
+
+  // A request without a body, as the game's client sends, has come whole with its blank line. A socket closed since
+  // is at worst misjudged: peeking takes nothing from it.
+  static bool hasComeWhole(const Held& held) {
+    std::array<char, 2048> bytes{};
+    const ssize_t got = recv(held.socket, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
+    return got > 0 &&
+           std::string_view(bytes.data(), static_cast<std::size_t>(got)).find("\r\n\r\n") != std::string_view::npos;
   }
 
   TimedServer& m_server;
@@ -181,7 +221,9 @@ bool TimedServer::process_and_close_socket(socket_t socket) {
 }
 
 std::shared_ptr<TimedServer::Held> TimedServer::hold(socket_t socket) {
-  auto held = std::make_shared<Held>(Held{.socket = socket, .peer = {}, .address = {}, .since = Clock::now()});
+  auto held = std::make_shared<Held>();
+  held->socket = socket;
+  held->since = Clock::now();
   socklen_t size = sizeof held->peer;
   getpeername(socket, reinterpret_cast<sockaddr*>(&held->peer), &size);
   held->address = addressOf(held->peer);
@@ -221,7 +263,7 @@ void TimedServer::makeRoom(const std::string& address) {
 
 void TimedServer::abandon(const std::shared_ptr<Held>& held) {
   const std::scoped_lock lock(m_mutex);
-  if (std::exchange(held->gone, true)) return;
+  if (held->gone.exchange(true)) return;
   letGo(held);
   close(held->socket);
 }
