@@ -421,7 +421,7 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
 // a cap takes the place of the oldest request not yet answered: at its address's cap one of its own, at the server's
 // cap one from the address that holds most. A small server shows it.
 TEST(WebCap, ANewcomerBeyondACapTakesThePlaceOfTheOldestHalfSentRequest) {
-  TimedServer web({.requestTime = 60s, .writeTime = 3s, .perAddress = 2, .threads = 2, .connections = 4});
+  TimedServer web({.requestTime = 60s, .writeTime = 3s, .perAddress = 2, .threads = 4, .connections = 4});
   const int port = web.bind_to_any_port("127.0.0.1");
   std::jthread serving([&] { web.listen_after_bind(); });
   while (!web.is_running()) std::this_thread::yield();
