@@ -269,6 +269,7 @@ void Accounts::writeEntries(std::span<const Account* const> accounts) {
 // One write and one flush for the lot. A crash in the middle leaves a last line cut short, which loading passes over; a
 // write that fails is undone, so that no cut line runs into the next entry.
 bool Accounts::appendToJournal(std::string_view entries) {
+  ++m_flushes;
   const off_t before = m_journalFile >= 0 ? lseek(m_journalFile, 0, SEEK_END) : -1;
   bool written = before >= 0;
   while (written && !entries.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -66,6 +67,8 @@ class Accounts {
   void save(std::span<Account* const> accounts);
   // Writes every account into the file and starts the journal afresh.
   void fold();
+  // How many times a save has gone to the disk, each with a flush.
+  std::uint64_t flushes() const { return m_flushes; }
 
  private:
   static constexpr std::size_t kStoredFields = 25;
@@ -93,6 +96,7 @@ class Accounts {
   std::unordered_map<const Account*, Written> m_written;
   std::map<std::int64_t, std::vector<const Account*>> m_circles;
   std::map<std::string, Account*, std::less<>> m_bots;
+  std::uint64_t m_flushes = 0;
 };
 
 }  // namespace server

@@ -55,6 +55,19 @@ void Gateway::forget(const Session& session) {
   if (count != m_connectionsFrom.end() && --count->second == 0) m_connectionsFrom.erase(count);
 }
 
+// A budget that is whole again is as good as a new one, so those of addresses with no connection are then let go; to
+// keep that check from costing each connection, only once there are many.
+Budget& Gateway::budgetOf(const std::string& address) {
+  constexpr std::size_t kBudgetsBeforePruning = 4096;
+  const base::TimePoint now = base::Clock::now();
+  if (m_addressBudgets.size() >= kBudgetsBeforePruning) {
+    std::erase_if(m_addressBudgets, [&](const auto& entry) {
+      return !m_connectionsFrom.contains(entry.first) && entry.second.isWhole(now);
+    });
+  }
+  return m_addressBudgets.try_emplace(address, kAddressBytesPerSecond, kAddressReserveBytes, now).first->second;
+}
+
 std::vector<Session*> Gateway::sessionsOf(const std::string& user) {
   std::vector<Session*> sessions;
   for (Session& session : m_sessions) {
@@ -81,13 +94,18 @@ void Gateway::push(const std::string& jid, std::string_view from, const xmpp::El
   for (const std::string& text : m_faults.pushFilter(iq.toString())) session.write(text);
 }
 
+// A machine that has spent its budget logs in once it has paid for what it did.
 base::Duration Gateway::waitBeforeLogin(const Session& session) const {
-  return m_throttle.waitFor(session.jid().bare().str(), session.address());
+  const auto budget = m_addressBudgets.find(session.address());
+  const base::Duration debt =
+      budget == m_addressBudgets.end() ? base::Duration::zero() : budget->second.debtTime(base::Clock::now());
+  return std::max(m_throttle.waitFor(session.jid().bare().str(), session.address()), debt);
 }
 
 // A machine that has made many accounts of late is refused another for a while, as if the password were wrong.
 Account* Gateway::authenticate(const Session& session, const std::string& password) {
   if (m_faults.refuseLogins) return nullptr;
+  budgetOf(session.address()).spend(kLoginCostBytes, base::Clock::now());
   const std::string jid = session.jid().bare().str();
   const bool isNew = m_accounts.find(jid) == nullptr;
   if (isNew && !m_registrations.mayRegister(session.address())) return nullptr;
@@ -122,7 +140,10 @@ void Gateway::onStanza(Session& session, const xmpp::Element& stanza) {
   if (stanza.is(xmpp::kClientNs, "message")) return m_handlers.onMessage(*session.account(), stanza);
   const std::string& type = stanza.attr("type");
   if (stanza.is(xmpp::kClientNs, "iq") && type != "result" && type != "error") {
+    const std::uint64_t flushesBefore = m_accounts.flushes();
     serve(Request(*this, *session.account(), stanza));
+    const auto saves = static_cast<std::int64_t>(m_accounts.flushes() - flushesBefore);
+    if (saves > 0) budgetOf(session.address()).spend(saves * kSaveCostBytes, base::Clock::now());
   }
 }
 

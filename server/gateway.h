@@ -30,6 +30,15 @@ class Gateway : public Clients, private Session::Owner {
   // For the trees of unfinished stanzas and what waits unsent, together: a few times what a full server of the game's
   // clients would hold at worst, each in the middle of sending its picture.
   static constexpr std::size_t kHeldBudget = std::size_t{128} << 20;
+  // The sessions from one address share a budget of a few sessions' worth, so that a crowd of them gains little over
+  // one, while a few players behind one router can each still do all that a player does, and a machine may make as
+  // many accounts at once as the registration limit lets it.
+  static constexpr std::int64_t kAddressBytesPerSecond = 4 * Session::kBudgetBytesPerSecond;
+  static constexpr std::int64_t kAddressReserveBytes = 4 * Session::kBudgetReserveBytes;
+  // What a login costs the thread on top of its bytes, right password or wrong: the password's digest, and a save.
+  static constexpr std::int64_t kLoginCostBytes = std::int64_t{16} << 10;
+  // What a save that a request makes costs, with its flush to the disk.
+  static constexpr std::int64_t kSaveCostBytes = std::int64_t{8} << 10;
 
   struct Handlers {
     std::function<void(Account&)> onLogin;
@@ -61,6 +70,7 @@ class Gateway : public Clients, private Session::Owner {
 
  private:
   bool isSilent() const override { return m_faults.silent; }
+  Budget& budgetOf(const std::string& address) override;
   base::Duration waitBeforeLogin(const Session& session) const override;
   Account* authenticate(const Session& session, const std::string& password) override;
   void onBacklog() override;
@@ -84,6 +94,7 @@ class Gateway : public Clients, private Session::Owner {
   std::map<std::string, std::size_t, std::less<>> m_connectionsFrom;  // By address.
   LoginThrottle m_throttle;
   RegistrationLimit m_registrations;
+  std::map<std::string, Budget, std::less<>> m_addressBudgets;  // Kept while in use, or until whole again.
   bool m_givingBackMemory = false;
   std::uint64_t m_streams = 0;
   std::uint64_t m_pushes = 0;

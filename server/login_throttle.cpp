@@ -42,8 +42,15 @@ void LoginThrottle::onFailure(const std::string& account, const std::string& add
   count(m_addresses, address);
 }
 
+// The failures were the owner's own slips, so the address is forgiven them as well. One who guesses at others gains
+// nothing by logging in to an account of their own: its record holds none of those guesses.
 void LoginThrottle::onSuccess(const std::string& account, const std::string& address) {
-  m_accountsByAddress.erase(keyOf(account, address));
+  const auto record = m_accountsByAddress.find(keyOf(account, address));
+  if (record == m_accountsByAddress.end()) return;
+  if (const auto fromThere = m_addresses.find(address); fromThere != m_addresses.end()) {
+    fromThere->second.failures = std::max(fromThere->second.failures - record->second.failures, 0);
+  }
+  m_accountsByAddress.erase(record);
 }
 
 bool RegistrationLimit::mayRegister(const std::string& address) const {

@@ -11,7 +11,8 @@ namespace server {
 // Slows the guessing of passwords: after a few wrong ones for an account from one address, or for any accounts from an
 // address, every further try from there waits twice as long as the one before, up to a limit that still lets a
 // client's login finish in time. The owner of an account that is guessed at elsewhere is not held up. A right password
-// clears the record of its account from its address; a record fades once it has been quiet for a while.
+// clears the record of its account from its address, and takes those failures off the address's; a record fades once
+// it has been quiet for a while.
 class LoginThrottle {
  public:
   static constexpr int kFreeTries = 3;

@@ -12,6 +12,14 @@
 namespace server {
 namespace {
 
+// A read is parsed this much at a time, so that what waits parsed but unserved stays small.
+constexpr std::size_t kPieceBytes = 256;
+// Held back by its budget, a session is not heard, so the time that it waits moves its idle deadline on. Bytes that
+// complete nothing are silence all the same: past the largest stanza and what the budget pays for in the idle time,
+// a logged-in session is idle, however long it was held.
+constexpr std::size_t kIdleBytes =
+    Session::kMaxStanzaBytes + static_cast<std::size_t>(Session::kIdleTime.count() * Session::kBudgetBytesPerSecond);
+
 enum Timer { kLoginTimer, kIdleTimer, kVerdictTimer, kBudgetTimer };
 
 }  // namespace
@@ -26,7 +34,8 @@ Session::Session(Owner& owner, base::MessageLoop& loop, std::unique_ptr<xmpp::Co
       m_streamId(std::move(streamId)),
       m_openedAt(base::Clock::now()),
       m_lastActive(m_openedAt),
-      m_budgetAt(m_openedAt) {
+      m_budget(kBudgetBytesPerSecond, kBudgetReserveBytes, m_openedAt),
+      m_addressBudget(owner.budgetOf(m_address)) {
   m_connection->setHandlers(
       {.onData = [this](std::string_view bytes) { onData(bytes); }, .onClosed = [this](int) { drop(); }});
   m_loop.postDelayed(kLoginTime,
@@ -66,16 +75,37 @@ void Session::drop() {
 
 // What the session writes while its stanzas are handled is what they cost, their answers and whatever they make the
 // server push to it. What a login brings, such as the contacts, is part of the login.
-//
-// A session that the server has no memory for ends, and the server goes on.
 void Session::onData(std::string_view bytes) {
+  m_unread.append(bytes);
+  serveUnread();
+}
+
+// Each stanza is charged as soon as it has been served, so that one whose answers cost much holds back the rest of
+// the read, which waits here until the debt is paid. A session that the server has no memory for ends, and the server
+// goes on.
+void Session::serveUnread() {
   try {
-    m_answered = 0;
-    for (const xmpp::StreamEvent& event : m_reader.feed(bytes)) {
-      if (!m_ended && !m_owner.isSilent()) onEvent(event);
+    while (m_reading && !m_ended) {
+      if (m_unserved.empty()) {
+        if (m_unread.empty()) return;
+        const std::size_t piece = std::min(m_unread.size(), kPieceBytes);
+        for (xmpp::StreamEvent& event : m_reader.feed(std::string_view(m_unread).substr(0, piece))) {
+          m_unserved.push_back(std::move(event));
+        }
+        m_unread.erase(0, piece);
+        if (m_reader.heldBytes() > kHeldTreeBytes) m_owner.onBacklog();
+        if (m_ended) return;
+        charge(piece);
+        m_readSinceStanza += piece;
+        if (m_account && m_readSinceStanza >= kIdleBytes) endWithError("connection-timeout");
+        continue;
+      }
+      const xmpp::StreamEvent event = std::move(m_unserved.front());
+      m_unserved.pop_front();
+      m_answered = 0;
+      if (!m_owner.isSilent()) onEvent(event);
+      if (!m_ended) charge(m_answered);
     }
-    if (!m_ended && m_reader.heldBytes() > kHeldTreeBytes) m_owner.onBacklog();
-    if (!m_ended) charge(bytes.size() + m_answered);
   } catch (const std::bad_alloc&) {
     endForLackOfMemory();
   }
@@ -91,29 +121,24 @@ void Session::endForLackOfMemory() {
 
 void Session::charge(std::size_t bytes) {
   const base::TimePoint now = base::Clock::now();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - m_budgetAt).count();
-  constexpr std::int64_t kMicroseconds = 1'000'000;
-  const std::int64_t earned = std::min(elapsed, kBudgetReserveBytes * kMicroseconds / kBudgetBytesPerSecond) *
-                              kBudgetBytesPerSecond / kMicroseconds;
-  m_budgetAt = now;
-  // However much one stanza costs, the session is held back for no longer than it takes to earn the reserve.
-  m_budget = std::max(std::min(m_budget + earned, kBudgetReserveBytes) - static_cast<std::int64_t>(bytes),
-                      -kBudgetReserveBytes);
-  if (m_budget >= 0 || !m_reading) return;
+  m_budget.spend(static_cast<std::int64_t>(bytes), now);
+  m_addressBudget.spend(static_cast<std::int64_t>(bytes), now);
+  const base::Duration held = std::max(m_budget.debtTime(now), m_addressBudget.debtTime(now));
+  if (held <= base::Duration::zero() || !m_reading) return;
   m_reading = false;
+  m_heldSince = now;
   m_connection->setReading(false);
-  const std::int64_t debt = -m_budget;
-  m_loop.postDelayed(
-      std::chrono::microseconds((debt * kMicroseconds + kBudgetBytesPerSecond - 1) / kBudgetBytesPerSecond),
-      [this] { resumeReading(); }, {this, kBudgetTimer});
+  m_loop.postDelayed(held, [this] { resumeReading(); }, {this, kBudgetTimer});
 }
 
-// Held back, the session could not be heard, so it counts as heard now.
+// Held back, the session could not be heard, so the time that it waited is not counted as silence.
 void Session::resumeReading() {
   m_reading = true;
-  m_lastActive = base::Clock::now();
+  m_lastActive += base::Clock::now() - m_heldSince;
   charge(0);
-  if (m_reading) m_connection->setReading(true);
+  if (!m_reading) return;
+  m_connection->setReading(true);
+  serveUnread();
 }
 
 void Session::onEvent(const xmpp::StreamEvent& event) {
@@ -123,6 +148,7 @@ void Session::onEvent(const xmpp::StreamEvent& event) {
       return openStream();
     case xmpp::StreamEvent::Kind::Stanza:
       m_lastActive = base::Clock::now();
+      m_readSinceStanza = 0;
       m_answered += kStanzaCostBytes;
       if (m_account) {
         const std::size_t writtenBefore = m_written;
@@ -170,16 +196,20 @@ void Session::giveVerdict(const std::string& password) {
     failure.addChild("not-authorized");
     return endStream(failure.toString());
   }
+  const std::size_t writtenBefore = m_written;
   write(xmpp::Element(xmpp::kSaslNs, "success").addTextChild("jid", m_jid.str()).toString());
   m_reader.setMaxStanzaBytes(kMaxStanzaBytes);
   m_loop.clear(this, kLoginTimer);
   watchForSilence();
   m_owner.onLoggedIn(*this);
+  // What a login brings is charged to the address alone: a player's session needs its reserve for what follows.
+  m_addressBudget.spend(static_cast<std::int64_t>(m_written - writtenBefore), base::Clock::now());
 }
 
 // One timer at a time, set for the moment when the client would have been quiet for too long.
 void Session::watchForSilence() {
-  const base::Duration quiet = base::Clock::now() - m_lastActive;
+  const base::TimePoint now = base::Clock::now();
+  const base::Duration quiet = (m_reading ? now : m_heldSince) - m_lastActive;
   if (quiet >= kIdleTime) return endWithError("connection-timeout");
   m_loop.postDelayed(kIdleTime - quiet, [this] { watchForSilence(); }, {this, kIdleTimer});
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "base/clock.h"
 #include "base/message_loop.h"
 #include "server/account.h"
+#include "server/budget.h"
 #include "xmpp/connection.h"
 #include "xmpp/jid.h"
 #include "xmpp/stream_reader.h"
@@ -20,8 +22,10 @@ namespace server {
 //
 // Each session has a budget for what it may cost the server's thread: the bytes that it sends, a fixed cost for each
 // stanza, and the bytes of the answers to its stanzas, so many a second, with a reserve for a burst such as the
-// requests that follow a login. A session that has spent more is not read until it is out of debt, so that one that
-// floods cannot keep the thread from the others.
+// requests that follow a login. Each stanza is charged as it is served, to the session and to its address, whose
+// sessions share a budget of their own. A session that has spent more, or whose address has, is not read until both
+// are out of debt, so that neither one that floods nor many from one machine can keep the thread from the others; the
+// rest of a read waits unserved meanwhile, and the time that it waits does not count against it as silence.
 class Session {
  public:
   // From the connection to the verdict on the credentials, which a throttled login spends partly waiting.
@@ -42,6 +46,8 @@ class Session {
     virtual ~Owner() = default;
 
     virtual bool isSilent() const = 0;
+    // The budget that the sessions from this address share; it outlives them.
+    virtual Budget& budgetOf(const std::string& address) = 0;
     // How long the session's login must wait before its password is looked at.
     virtual base::Duration waitBeforeLogin(const Session& session) const = 0;
     // The account that these credentials open, or null. It is the session's from then on.
@@ -74,7 +80,8 @@ class Session {
   // Null before the login.
   Account* account() const { return m_account; }
   base::TimePoint openedAt() const { return m_openedAt; }
-  // When the latest whole stanza came, or the session was last held back by its budget; the opening before that.
+  // When the latest whole stanza came, the opening before that, moved on by the time that the session was held back
+  // by its budget since.
   base::TimePoint lastActive() const { return m_lastActive; }
   const xmpp::Jid& jid() const { return m_jid; }
   const std::string& address() const { return m_address; }
@@ -96,9 +103,11 @@ class Session {
   void endStream(const std::string& lastWords);
   void endForLackOfMemory();
   void watchForSilence();
-  // Takes the cost from the budget, and stops reading for a while when it is overspent.
+  // Takes the cost from the budgets, and stops reading for a while when either is overspent.
   void charge(std::size_t bytes);
   void resumeReading();
+  // Serves what has been read, a stanza at a time, until it is all served or the session is held back.
+  void serveUnread();
 
   Owner& m_owner;
   base::MessageLoop& m_loop;
@@ -111,10 +120,14 @@ class Session {
   Account* m_account = nullptr;
   base::TimePoint m_openedAt;
   base::TimePoint m_lastActive;
-  std::int64_t m_budget = kBudgetReserveBytes;  // Bytes; less than none is a debt.
-  base::TimePoint m_budgetAt;                   // When it was last brought up to date.
+  Budget m_budget;
+  Budget& m_addressBudget;
+  base::TimePoint m_heldSince;               // When reading last stopped.
+  std::string m_unread;                      // Read but not yet parsed: at most a read's worth.
+  std::deque<xmpp::StreamEvent> m_unserved;  // Parsed but not yet served: at most a piece's worth.
   std::size_t m_written = 0;
-  std::size_t m_answered = 0;  // Of what has been written, the answers to the bytes at hand.
+  std::size_t m_answered = 0;  // Of what has been written, the answers to the stanza at hand.
+  std::size_t m_readSinceStanza = 0;
   bool m_reading = true;
   bool m_opened = false;
   bool m_awaitingVerdict = false;

@@ -21,8 +21,9 @@ constexpr auto kRequestTime = 3s;
 constexpr auto kWriteTime = 3s;
 // The game's client downloads a few pictures at a time.
 constexpr std::size_t kConnectionsFromOneAddress = 8;
-// Enough that a few machines with slow sockets leave most of them free.
-constexpr std::size_t kThreads = 32;
+// One for each connection that it holds, mostly waiting, so that a newcomer never waits for a worker behind requests
+// that are still coming.
+constexpr std::size_t kThreads = WebService::kMaxConnections;
 constexpr std::size_t kReportsKept = 256;
 constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 20;
 constexpr int kNotFound = 404;

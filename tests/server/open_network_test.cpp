@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <list>
 #include <set>
 
@@ -142,6 +143,34 @@ TEST_F(OpenNetwork, ANewcomerToAFullServerTakesThePlaceOfTheSessionThatHasDoneLe
   EXPECT_EQ(std::ranges::count_if(crowd, &RawClient::isClosed), quiet.size());
 }
 
+// Of the connections from the address that has most, one that has not logged in goes before any player, even one who
+// has been quiet for longer than it has been open.
+TEST_F(OpenNetwork, AtAFullServerAConnectionThatHasNotLoggedInGoesBeforeAPlayerFromItsAddress) {
+  constexpr std::size_t kPerMachine = Gateway::kMaxConnectionsFromOneAddress;
+  std::vector<RawClient> crowd;
+  crowd.reserve(Gateway::kMaxConnections);
+  for (std::size_t i = 0; i + 1 < kPerMachine; ++i) {
+    crowd.emplace_back(server->port(), "127.0.1.0").sendLogin("player" + std::to_string(i), "secret");
+  }
+  std::vector<std::string> heard(crowd.size());
+  EXPECT_TRUE(support::eventually([&] {
+    bool all = true;
+    for (std::size_t i = 0; i < crowd.size(); ++i) all &= base::contains(heard[i] += crowd[i].read(), "<success");
+    return all;
+  }));
+  support::passTime(20s);
+  const std::size_t stranger = crowd.size();
+  crowd.emplace_back(server->port(), "127.0.1.0");
+  // The others have one less each, however many they are.
+  for (std::size_t i = 0; crowd.size() < Gateway::kMaxConnections; ++i) {
+    crowd.emplace_back(server->port(), "127.0.2." + std::to_string(i / (kPerMachine - 1)));
+  }
+  support::settle();
+  EXPECT_TRUE(logIn("asha").isLoggedIn());
+  EXPECT_TRUE(closes(crowd[stranger]));
+  EXPECT_EQ(std::ranges::count_if(crowd, &RawClient::isClosed), 1);
+}
+
 // Bytes that never make a stanza do not keep a session; a whole stanza does.
 TEST_F(OpenNetwork, ASessionThatTricklesBytesButNoWholeStanzaIsIdle) {
   RawClient spaces(server->port(), "127.0.0.2");
@@ -168,6 +197,25 @@ TEST_F(OpenNetwork, ASessionThatTricklesBytesButNoWholeStanzaIsIdle) {
   EXPECT_FALSE(pinger.isClosed()) << pinger.read();
 }
 
+// Held back by its budget, a session is not heard; the time that it waits moves its deadline on, but does not make it
+// new. One that sends spaces faster than its budget allows is let go all the same, once it has sent more than the
+// largest stanza and an idle time's worth of its budget.
+TEST_F(OpenNetwork, ASessionHeldBackForSendingSpacesFasterThanItsBudgetIsStillIdle) {
+  RawClient spaces(server->port(), "127.0.0.2");
+  spaces.sendLogin("spaces", "secret");
+  std::string text;
+  ASSERT_TRUE(support::eventually([&] { return base::contains(text += spaces.read(), "<success"); }));
+  // Twice the budget's rate, in small sends.
+  const std::string spacesAtATime(2 * Session::kBudgetBytesPerSecond / 10, ' ');
+  base::Duration elapsed{};
+  for (; elapsed < 3 * Session::kIdleTime && !spaces.isClosed(); elapsed += 100ms) {
+    if (spaces.hasRoom()) spaces.send(spacesAtATime);
+    support::passTime(100ms);
+  }
+  EXPECT_TRUE(spaces.isClosed()) << "still there after " << std::chrono::duration<double>(elapsed).count() << " s";
+  EXPECT_THAT(text + spaces.read(), HasSubstr("connection-timeout"));
+}
+
 // A session that sends requests faster than its budget allows is answered at the pace of its budget, and while it waits
 // others are served at once. Nothing that it asked is lost.
 TEST_F(OpenNetwork, ASessionThatFloodsRequestsIsHeldToItsBudget) {
@@ -188,12 +236,12 @@ TEST_F(OpenNetwork, ASessionThatFloodsRequestsIsHeldToItsBudget) {
     }
     return answered;
   };
-  // What a request and its answer cost, and how many requests one read can bring: the one that overspends the budget,
-  // and one that was under way, come on top.
+  // What a request and its answer cost. Each is charged as it is served, however many one read brings: the one that
+  // overspends the budget, and one that was under way, come on top.
   flood.send(request);
   ASSERT_TRUE(support::eventually([&] { return readAnswers() == 1; }));
   const std::size_t cost = answeredBytes + request.size() + Session::kStanzaCostBytes;
-  const std::size_t slack = 2 * (xmpp::Connection::kReadBytes / request.size() + 1);
+  const std::size_t slack = 2;
   const std::size_t affordable = (Session::kBudgetReserveBytes - cost) / cost;
 
   constexpr std::size_t kRequests = 1000;
@@ -217,6 +265,36 @@ TEST_F(OpenNetwork, ASessionThatFloodsRequestsIsHeldToItsBudget) {
   }
   EXPECT_EQ(answered, kRequests + 1);
   EXPECT_FALSE(flood.isClosed());
+}
+
+// A machine's sessions share one budget, which logins are charged to, so that logging in over and over costs the
+// machine, however many connections it spreads that over; others log in as before.
+TEST_F(OpenNetwork, LoginsAndReconnectsFromOneMachineShareItsBudget) {
+  constexpr int kPlayers = static_cast<int>(Gateway::kMaxConnectionsFromOneAddress);
+  const auto user = [](int number) { return "again" + std::to_string(number); };
+  for (int i = 0; i < kPlayers; ++i) ASSERT_TRUE(logIn(user(i)).isLoggedIn());
+  ASSERT_TRUE(logIn("honest").isLoggedIn());
+  support::passTime(1min);
+
+  constexpr int kRounds = 20;
+  int logins = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<RawClient> crowd;
+    crowd.reserve(kPlayers);
+    for (int i = 0; i < kPlayers; ++i) crowd.emplace_back(server->port(), "127.0.0.5").sendLogin(user(i), "secret");
+    std::vector<std::string> heard(kPlayers);
+    support::passTime(1s);
+    // The loops have settled, so what was let in by now has been written.
+    for (int i = 0; i < kPlayers; ++i) heard[i] = crowd[i].read();
+    logins += static_cast<int>(
+        std::ranges::count_if(heard, [](const std::string& text) { return base::contains(text, "<success"); }));
+    EXPECT_TRUE(logIn("honest").isLoggedIn()) << round;
+  }
+  std::cout << logins << " logins from one machine in " << kRounds << " s\n";
+  const auto affordable = static_cast<int>((Gateway::kAddressReserveBytes + kRounds * Gateway::kAddressBytesPerSecond) /
+                                           Gateway::kLoginCostBytes);
+  EXPECT_LE(logins, affordable);
+  EXPECT_GE(logins, kPlayers);
 }
 
 // Each try is sent as soon as the one before has had its answer.
@@ -261,6 +339,14 @@ TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryF
   EXPECT_THAT(verdictAfter("127.0.0.3", "ravi", "secret", waits.back()), HasSubstr("<success"));
   support::passTime(LoginThrottle::kMemory);
   EXPECT_THAT(verdictAfter("127.0.0.3", user(0), "right", 0s), HasSubstr("<success"));
+
+  // The right password forgives the owner's slips before it, for the account and the address: the next few are free.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < LoginThrottle::kFreeTries; ++i) {
+      EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "slip", 0s), HasSubstr("not-authorized")) << round << i;
+    }
+    EXPECT_THAT(verdictAfter("127.0.3.5", "ravi", "secret", waits[LoginThrottle::kFreeTries]), HasSubstr("<success"));
+  }
 }
 
 // Each machine may make a few accounts at once, and then one for every while that it waits; logins to the accounts that
@@ -331,19 +417,41 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
   download();
 }
 
-// The web service holds few enough connections that the game port keeps its share of the descriptors: those beyond its
-// cap are closed as soon as they come, while those before them wait for their deadlines. A small server shows it.
-TEST(WebCap, ConnectionsBeyondTheCapAreClosedAtOnce) {
-  TimedServer web({.requestTime = 3s, .writeTime = 3s, .perAddress = 8, .threads = 2, .connections = 4});
+// The web service holds few enough connections that the game port keeps its share of the descriptors. A newcomer beyond
+// a cap takes the place of the oldest request not yet answered: at its address's cap one of its own, at the server's
+// cap one from the address that holds most. A small server shows it.
+TEST(WebCap, ANewcomerBeyondACapTakesThePlaceOfTheOldestHalfSentRequest) {
+  TimedServer web({.requestTime = 60s, .writeTime = 3s, .perAddress = 2, .threads = 4, .connections = 4});
   const int port = web.bind_to_any_port("127.0.0.1");
   std::jthread serving([&] { web.listen_after_bind(); });
   while (!web.is_running()) std::this_thread::yield();
+  const auto answered = [](RawClient& client) {
+    std::string answer;
+    return support::eventually([&] { return base::contains(answer += client.read(), "HTTP/1.1 404"); });
+  };
+  // Connections are taken in in the order in which they come.
+  std::vector<RawClient> held;
+  held.reserve(6);
+  const auto halfSent = [&](const std::string& from) {
+    held.emplace_back(port, from).send("GET /tips.txt HTTP/1.1\r\n");
+  };
+  halfSent("127.0.0.2");
+  halfSent("127.0.0.2");
+  halfSent("127.0.0.3");
+  halfSent("127.0.0.3");
 
-  std::list<RawClient> held;
-  for (int i = 0; i < 4; ++i) held.emplace_back(port, "127.0.0.1").send("GET /tips.txt HTTP/1.1\r\n");
-  const RawClient refused(port, "127.0.0.1");
-  EXPECT_TRUE(closes(refused));
-  EXPECT_TRUE(std::ranges::none_of(held, &RawClient::isClosed));
+  RawClient newcomer(port, "127.0.0.4");
+  newcomer.send("GET / HTTP/1.1\r\n\r\n");
+  EXPECT_TRUE(answered(newcomer));
+  EXPECT_TRUE(closes(held[0]));
+  EXPECT_FALSE(held[1].isClosed() || held[2].isClosed() || held[3].isClosed());
+
+  // An address at its cap: its oldest gives way to its newest.
+  halfSent("127.0.0.2");
+  halfSent("127.0.0.2");
+  EXPECT_TRUE(closes(held[1]));
+  support::settle();
+  EXPECT_FALSE(held[2].isClosed() || held[3].isClosed() || held[4].isClosed() || held[5].isClosed());
   web.stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,6 +18,9 @@ namespace server {
 RawClient::RawClient(std::uint16_t port, const std::string& from, int receiveBuffer)
     : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   if (receiveBuffer > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  // Each send goes out as it is, however small: the kernel would otherwise hold back a byte while one is unanswered.
+  const int noDelay = 1;
+  setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   sockaddr_in local{.sin_family = AF_INET};
   sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
   inet_pton(AF_INET, from.c_str(), &local.sin_addr);

@@ -7,8 +7,11 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "base/text.h"
 #include "tests/soak/flood.h"
 #include "tests/support/temporary_folder.h"
 
@@ -133,6 +136,74 @@ TEST_F(ServerFlood, StalledWebRequests) {
   std::this_thread::sleep_for(5s);
   std::cout << "the server holds " << practice.descriptors() << " descriptors" << std::endl;
   EXPECT_EQ(honestLogins(practice.port, "1,600 stalled web requests", 4), 4);
+}
+
+// Each connection logs in, and as soon as it is in, closes and comes back: the cost of logins, which a machine's
+// connections share. The rate is taken once the machines have spent their reserves.
+TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
+  const ServerProcess practice(folder.path());
+  std::atomic<int> logins = 0;
+  {
+    const Flood flood(
+        640, [&](std::size_t i) { return loggedIn(practice.port, machine(i), "again" + std::to_string(i)); },
+        [&](RawClient& client) {
+          std::string text;
+          if (!waitForText(client, text, "<success", SteadyClock::now() + 10ms)) return !client.isClosed();
+          ++logins;
+          return false;
+        });
+    std::this_thread::sleep_for(10s);
+    const int loginsBefore = logins;
+    const auto start = SteadyClock::now();
+    for (int i = 0; i < 5; ++i) {
+      const auto seconds = logIn(practice.port, "honest" + std::to_string(i));
+      ASSERT_TRUE(seconds) << i;
+      std::cout << "640 connections logging in and out: an honest login in " << *seconds << " s" << std::endl;
+      EXPECT_LT(*seconds, 1);
+    }
+    std::this_thread::sleep_until(start + 10s);
+    const double rate = (logins - loginsBefore) / std::chrono::duration<double>(SteadyClock::now() - start).count();
+    std::cout << "logins a second from 40 machines: " << rate << std::endl;
+    // A machine pays for a login with about half a second of its budget.
+    EXPECT_LT(rate, 100);
+  }
+  const auto after = logIn(practice.port, "honest0");
+  ASSERT_TRUE(after);
+  std::cout << "after the logins: an honest login in " << *after << " s" << std::endl;
+  EXPECT_LT(*after, 1);
+}
+
+// Machines that each hold as many half-sent web requests as they may, and send more as those are closed.
+TEST_F(ServerFlood, HalfSentWebRequestsFromManyMachines) {
+  const ServerProcess practice(folder.path());
+  const Flood flood(
+      32 * 8,
+      [&](std::size_t i) {
+        RawClient client(practice.webPort, machine(i, 8, 30));
+        client.send("GET /tips.txt HTTP/1.1\r\n");
+        return client;
+      },
+      [](RawClient& client) { return !client.isClosed(); }, 32);
+  std::this_thread::sleep_for(5s);
+  constexpr int kRequests = 40;
+  int answered = 0;
+  std::vector<std::string> seconds;
+  for (int i = 0; i < kRequests; ++i) {
+    const auto asked = SteadyClock::now();
+    try {
+      RawClient honest(practice.webPort);
+      honest.send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n\r\n");
+      std::string text;
+      if (waitForText(honest, text, "200 OK", asked + 5s)) {
+        ++answered;
+        seconds.push_back(std::to_string(std::chrono::duration<double>(SteadyClock::now() - asked).count()));
+      }
+    } catch (const std::runtime_error&) {
+    }
+  }
+  std::cout << "256 half-sent web requests: " << answered << " of " << kRequests << " honest ones answered, in "
+            << base::join(seconds, ", ") << " s" << std::endl;
+  EXPECT_EQ(answered, kRequests);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/clock.h"
+
+namespace server {
+
+// What a client may cost the server's thread, in bytes' worth: so many a second, up to a reserve for a burst. What is
+// spent beyond it is a debt, however large, paid back at the same rate.
+class Budget {
+ public:
+  Budget(std::int64_t bytesPerSecond, std::int64_t reserveBytes, base::TimePoint now);
+
+  void spend(std::int64_t bytes, base::TimePoint now);
+  // How long until it is out of debt: none if it is not in debt.
+  base::Duration debtTime(base::TimePoint now) const;
+  // Whether it has its whole reserve again, and so is as good as a new one.
+  bool isWhole(base::TimePoint now) const;
+
+ private:
+  std::int64_t bytesAt(base::TimePoint now) const;
+
+  std::int64_t m_bytesPerSecond;
+  std::int64_t m_reserveBytes;
+  std::int64_t m_bytes;  // Less than none is a debt.
+  base::TimePoint m_at;  // When m_bytes was brought up to date.
+};
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "server/budget.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kRate = 1000;
+constexpr std::int64_t kReserve = 10'000;
+
+// A debt is what was spent beyond the budget, however much that is, and is paid back at the budget's rate.
+TEST(Budget, ADebtIsWhatWasSpentBeyondItAndIsPaidBackAtItsRate) {
+  struct Case {
+    base::Duration quietBefore;
+    std::int64_t spent;
+    base::Duration debtTime;
+  };
+  const Case cases[] = {
+      {0s, kReserve, 0s},
+      {0s, kReserve + kRate, 1s},
+      // An answer a hundred times the reserve holds its session back for as long as it takes to earn it.
+      {0s, 100 * kReserve, 990s},
+      // Quiet refills the reserve, and no more, however long it lasts.
+      {24h * 365, kReserve + 2 * kRate, 2s},
+  };
+  for (const Case& test : cases) {
+    const base::TimePoint start{};
+    Budget budget(kRate, kReserve, start);
+    const base::TimePoint spentAt = start + test.quietBefore;
+    budget.spend(test.spent, spentAt);
+    EXPECT_EQ(budget.debtTime(spentAt), test.debtTime) << test.spent;
+    EXPECT_EQ(budget.debtTime(spentAt + test.debtTime), base::Duration::zero()) << test.spent;
+    EXPECT_FALSE(budget.isWhole(spentAt + test.debtTime + 9s)) << test.spent;
+    EXPECT_TRUE(budget.isWhole(spentAt + test.debtTime + 10s)) << test.spent;
+  }
+}
+
+TEST(Budget, WhatIsSpentInPiecesCostsTheSameAsAtOnce) {
+  const base::TimePoint start{};
+  Budget budget(kRate, kReserve, start);
+  for (int i = 0; i < 30; ++i) budget.spend(kReserve / 10, start + i * 10ms);
+  EXPECT_EQ(budget.debtTime(start + 300ms), 19'700ms);
+}
+
+}  // namespace
+}  // namespace server
