@@ -1,6 +1,7 @@
 #include "server/web/web_service.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <stdexcept>
 #include <utility>
@@ -55,11 +56,19 @@ WebService::WebService(const std::string& address, std::uint16_t port, std::file
                                                                .threads = kThreads,
                                                                .connections = kMaxConnections})) {
   m_http->set_payload_max_length(kMaxBodyBytes);
-  m_http->set_socket_options(reuseAddressOnly);
+  int listening = -1;
+  m_http->set_socket_options([&listening](int socket) {
+    reuseAddressOnly(socket);
+    listening = socket;
+  });
   addRoutes();
 
   const int bound = port == 0 ? m_http->bind_to_any_port(address) : m_http->bind_to_port(address, port) ? port : -1;
+  m_http->set_socket_options(reuseAddressOnly);
   if (bound < 0) throw std::runtime_error("cannot serve the web on " + address + ", port " + std::to_string(port));
+  // The library listens with a queue of five, which a crowd that connects at once overflows: the kernel then drops the
+  // handshakes of newcomers, honest ones too, and each tries again only a second or more later.
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
   m_port = static_cast<std::uint16_t>(bound);
   m_thread = std::thread([this] { m_http->listen_after_bind(); });
   // A stop that came before this would be lost.

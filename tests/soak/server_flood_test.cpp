@@ -35,6 +35,29 @@ void writeManyAccounts(const std::filesystem::path& data, int count) {
   file << "]";
 }
 
+// Asks for a page `count` times, one after the other, each from a connection of its own, and prints how it went. How
+// many were answered within a few seconds.
+int honestWebRequests(std::uint16_t port, const std::string& attack, int count) {
+  int answered = 0;
+  std::vector<std::string> seconds;
+  for (int i = 0; i < count; ++i) {
+    const auto asked = SteadyClock::now();
+    try {
+      RawClient honest(port);
+      honest.send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n\r\n");
+      std::string text;
+      if (waitForText(honest, text, "200 OK", asked + 5s)) {
+        ++answered;
+        seconds.push_back(std::to_string(std::chrono::duration<double>(SteadyClock::now() - asked).count()));
+      }
+    } catch (const std::runtime_error&) {
+    }
+  }
+  std::cout << attack << ": " << answered << " of " << count << " honest web requests answered, in "
+            << base::join(seconds, ", ") << " s" << std::endl;
+  return answered;
+}
+
 class ServerFlood : public testing::Test {
  protected:
   support::TemporaryFolder folder;
@@ -136,6 +159,7 @@ TEST_F(ServerFlood, StalledWebRequests) {
   std::this_thread::sleep_for(5s);
   std::cout << "the server holds " << practice.descriptors() << " descriptors" << std::endl;
   EXPECT_EQ(honestLogins(practice.port, "1,600 stalled web requests", 4), 4);
+  EXPECT_EQ(honestWebRequests(practice.webPort, "1,600 stalled web requests", 10), 10);
 }
 
 // Each connection logs in, and as soon as it is in, closes and comes back: the cost of logins, which a machine's
@@ -185,25 +209,7 @@ TEST_F(ServerFlood, HalfSentWebRequestsFromManyMachines) {
       },
       [](RawClient& client) { return !client.isClosed(); }, 32);
   std::this_thread::sleep_for(5s);
-  constexpr int kRequests = 40;
-  int answered = 0;
-  std::vector<std::string> seconds;
-  for (int i = 0; i < kRequests; ++i) {
-    const auto asked = SteadyClock::now();
-    try {
-      RawClient honest(practice.webPort);
-      honest.send("GET /tips.txt HTTP/1.1\r\nHost: x\r\n\r\n");
-      std::string text;
-      if (waitForText(honest, text, "200 OK", asked + 5s)) {
-        ++answered;
-        seconds.push_back(std::to_string(std::chrono::duration<double>(SteadyClock::now() - asked).count()));
-      }
-    } catch (const std::runtime_error&) {
-    }
-  }
-  std::cout << "256 half-sent web requests: " << answered << " of " << kRequests << " honest ones answered, in "
-            << base::join(seconds, ", ") << " s" << std::endl;
-  EXPECT_EQ(answered, kRequests);
+  EXPECT_EQ(honestWebRequests(practice.webPort, "256 half-sent web requests", 40), 40);
 }
 
 }  // namespace
