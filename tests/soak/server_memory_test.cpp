@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -17,13 +16,9 @@
 #include "server/practice_server.h"
 #include "tests/server/raw_client.h"
 #include "tests/soak/flood.h"
+#include "tests/support/heap.h"
 #include "tests/support/stepping.h"
 #include "tests/support/temporary_folder.h"
-
-#ifdef __SANITIZE_ADDRESS__
-// The address sanitizer's runtime has it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 // What the practice server holds for connections that never finish a stanza, and what it keeps once they have gone.
 // Then crowds of machines, each of the most connections that the server lets one have, in a server of its own.
@@ -41,21 +36,10 @@ long residentBytes() {
   return 0;
 }
 
-// What the heap has given out and not had back. The address sanitizer holds freed blocks back for a while to catch
-// late uses, so under it only its own count tells.
-long heapBytes() {
-#ifdef __SANITIZE_ADDRESS__
-  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
-#else
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<long>(heap.uordblks + heap.hblkhd);
-#endif
-}
-
 // Once it has stood still for a moment, as the server reads what it was sent or lets go of it; with the clock
 // standing still unless it is to pass, so that a session held back by its budget stays so.
 long settledHeapBytes(bool passingTime) {
-  long last = heapBytes();
+  long last = support::heapBytes();
   for (const auto giveUp = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < giveUp;) {
     std::this_thread::sleep_for(300ms);
     if (passingTime) {
@@ -63,7 +47,7 @@ long settledHeapBytes(bool passingTime) {
     } else {
       support::settle();
     }
-    const long now = heapBytes();
+    const long now = support::heapBytes();
     if (std::abs(now - last) < kMegabyte / 4) return now;
     last = now;
   }

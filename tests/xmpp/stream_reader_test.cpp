@@ -1,13 +1,13 @@
 #include "xmpp/stream_reader.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <new>
 #include <set>
 #include <string>
 
+#include "tests/support/heap.h"
 #include "xmpp/connection.h"
 
 namespace {
@@ -161,21 +161,6 @@ TEST(StreamReader, RefusesAStanzaWhoseTreeWouldDwarfItsBytes) {
   }
 }
 
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-// What the heap has given out, with its own overhead where it tells it. The address sanitizer's count is of the bytes
-// asked for alone.
-long heapInUse() {
-#ifdef __SANITIZE_ADDRESS__
-  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
-#else
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<long>(heap.uordblks + heap.hblkhd);
-#endif
-}
-
 // The reader's count is what the server weighs its sessions by, so it must not fall short of the heap's.
 TEST(StreamReader, CountsWhatAnUnfinishedStanzaHoldsAsTheHeapSpendsIt) {
   const std::string entry =
@@ -192,11 +177,11 @@ TEST(StreamReader, CountsWhatAnUnfinishedStanzaHoldsAsTheHeapSpendsIt) {
   for (const std::string& stanza : stanzas) {
     StreamReader reader;
     reader.feed(kHeader);
-    const long before = heapInUse();
+    const long before = support::heapBytes();
     const std::size_t heldBefore = reader.heldBytes();
     for (std::size_t at = 0; at < stanza.size(); at += Connection::kReadBytes)
       ASSERT_TRUE(reader.feed(stanza.substr(at, Connection::kReadBytes)).empty()) << stanza.substr(0, 40);
-    const long spent = heapInUse() - before;
+    const long spent = support::heapBytes() - before;
     const long counted = static_cast<long>(reader.heldBytes() - heldBefore);
     EXPECT_LE(spent, counted + counted / 100) << stanza.substr(0, 40);
 #ifndef __SANITIZE_ADDRESS__
