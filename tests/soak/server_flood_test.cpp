@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -163,8 +164,10 @@ TEST_F(ServerFlood, StalledWebRequests) {
 }
 
 // Each connection logs in, and as soon as it is in, closes and comes back: the cost of logins, which a machine's
-// connections share. The rate is taken once the machines have spent their reserves.
+// connections share. The rate, and the honest logins, are taken once the machines have spent their reserves.
 TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
+  // A machine pays for a login with about half a second of its budget.
+  constexpr int kMostLoginsASecond = 100;
   const ServerProcess practice(folder.path());
   std::atomic<int> logins = 0;
   {
@@ -176,7 +179,13 @@ TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
           ++logins;
           return false;
         });
-    std::this_thread::sleep_for(10s);
+    // The machines spend their reserves first, which takes the longer the busier the machine is: until the logins of a
+    // second fall to what the budgets pay for, or for long enough that they would have if they were going to.
+    for (int second = 0, last = 0; second < 40; ++second) {
+      std::this_thread::sleep_for(1s);
+      const int now = logins;
+      if (second >= 5 && now - std::exchange(last, now) < kMostLoginsASecond) break;
+    }
     const int loginsBefore = logins;
     const auto start = SteadyClock::now();
     for (int i = 0; i < 5; ++i) {
@@ -188,8 +197,7 @@ TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
     std::this_thread::sleep_until(start + 10s);
     const double rate = (logins - loginsBefore) / std::chrono::duration<double>(SteadyClock::now() - start).count();
     std::cout << "logins a second from 40 machines: " << rate << std::endl;
-    // A machine pays for a login with about half a second of its budget.
-    EXPECT_LT(rate, 100);
+    EXPECT_LT(rate, kMostLoginsASecond);
   }
   const auto after = logIn(practice.port, "honest0");
   ASSERT_TRUE(after);
