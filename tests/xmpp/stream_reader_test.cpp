@@ -163,6 +163,10 @@ TEST(StreamReader, RefusesAStanzaWhoseTreeWouldDwarfItsBytes) {
 
 // The reader's count is what the server weighs its sessions by, so it must not fall short of the heap's.
 TEST(StreamReader, CountsWhatAnUnfinishedStanzaHoldsAsTheHeapSpendsIt) {
+#ifdef __SANITIZE_THREAD__
+  GTEST_SKIP()
+      << "the thread sanitizer's allocator gives blocks sizes of its own, unlike the one that the server runs on";
+#endif
   const std::string entry =
       "<friend><name>A</name><fb_id>1</fb_id><jabber_id>a@b</jabber_id><vcard/><status>x</status><money>0</money>"
       "</friend>";
@@ -184,9 +188,9 @@ TEST(StreamReader, CountsWhatAnUnfinishedStanzaHoldsAsTheHeapSpendsIt) {
     const long spent = support::heapBytes() - before;
     const long counted = static_cast<long>(reader.heldBytes() - heldBefore);
     EXPECT_LE(spent, counted + counted / 100) << stanza.substr(0, 40);
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_GE(spent, counted - counted / 20) << stanza.substr(0, 40);
-#endif
+    if (support::kHeapCountsOverhead) {
+      EXPECT_GE(spent, counted - counted / 20) << stanza.substr(0, 40);
+    }
   }
 }
 
