@@ -13,14 +13,14 @@ class Budget {
   Budget(std::int64_t bytesPerSecond, std::int64_t reserveBytes, base::TimePoint now);
 
   void spend(std::int64_t bytes, base::TimePoint now);
+  // What is left of it, less than none for a debt.
+  std::int64_t bytesAt(base::TimePoint now) const;
   // How long until it is out of debt: none if it is not in debt.
   base::Duration debtTime(base::TimePoint now) const;
   // Whether it has its whole reserve again, and so is as good as a new one.
   bool isWhole(base::TimePoint now) const;
 
  private:
-  std::int64_t bytesAt(base::TimePoint now) const;
-
   std::int64_t m_bytesPerSecond;
   std::int64_t m_reserveBytes;
   std::int64_t m_bytes;  // Less than none is a debt.

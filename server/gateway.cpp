@@ -56,14 +56,15 @@ void Gateway::forget(const Session& session) {
 }
 
 // A budget that is whole again is as good as a new one, so those of addresses with no connection are then let go; to
-// keep that check from costing each connection, only once there are many.
+// keep that check from costing each connection, only once there are many, and twice as many as were kept the last time.
 Budget& Gateway::budgetOf(const std::string& address) {
   constexpr std::size_t kBudgetsBeforePruning = 4096;
   const base::TimePoint now = base::Clock::now();
-  if (m_addressBudgets.size() >= kBudgetsBeforePruning) {
+  if (m_addressBudgets.size() >= std::max(kBudgetsBeforePruning, 2 * m_budgetsAfterPruning)) {
     std::erase_if(m_addressBudgets, [&](const auto& entry) {
       return !m_connectionsFrom.contains(entry.first) && entry.second.isWhole(now);
     });
+    m_budgetsAfterPruning = m_addressBudgets.size();
   }
   return m_addressBudgets.try_emplace(address, kAddressBytesPerSecond, kAddressReserveBytes, now).first->second;
 }
@@ -102,10 +103,42 @@ base::Duration Gateway::waitBeforeLogin(const Session& session) const {
   return std::max(m_throttle.waitFor(session.jid().bare().str(), session.address()), debt);
 }
 
+// A login's verdict costs the thread much, and comes in a turn of its own between the sockets' handlers, so that
+// however many logins of a crowd came first, one that comes later is read soon. Of those that wait, the one from the
+// address that has most of its budget left goes first, and of those the first that came: a player's machine that has
+// done little does not wait behind a crowd's.
+void Gateway::askForVerdict(Session& session, std::string password) {
+  // Charged at once, so that the logins that wait count against their address.
+  budgetOf(session.address()).spend(kLoginCostBytes, base::Clock::now());
+  m_askedVerdicts.push_back({&session, std::move(password)});
+  if (!m_verdictPosted) postNextVerdict();
+}
+
+void Gateway::postNextVerdict() {
+  m_verdictPosted = true;
+  m_loop.postAmongHandlers([this, alive = std::weak_ptr(m_alive)] {
+    if (alive.lock()) giveNextVerdict();
+  });
+}
+
+void Gateway::giveNextVerdict() {
+  m_verdictPosted = false;
+  if (m_askedVerdicts.empty()) return;
+  const base::TimePoint now = base::Clock::now();
+  const auto left = [&](const AskedVerdict& asked) {
+    const auto budget = m_addressBudgets.find(asked.session->address());
+    return budget == m_addressBudgets.end() ? kAddressReserveBytes : budget->second.bytesAt(now);
+  };
+  const auto next = std::ranges::max_element(m_askedVerdicts, {}, left);
+  const AskedVerdict asked = std::move(*next);
+  m_askedVerdicts.erase(next);
+  if (!m_askedVerdicts.empty()) postNextVerdict();
+  asked.session->giveVerdict(asked.password);
+}
+
 // A machine that has made many accounts of late is refused another for a while, as if the password were wrong.
 Account* Gateway::authenticate(const Session& session, const std::string& password) {
   if (m_faults.refuseLogins) return nullptr;
-  budgetOf(session.address()).spend(kLoginCostBytes, base::Clock::now());
   const std::string jid = session.jid().bare().str();
   const bool isNew = m_accounts.find(jid) == nullptr;
   if (isNew && !m_registrations.mayRegister(session.address())) return nullptr;
@@ -120,11 +153,12 @@ void Gateway::onBacklog() {
   const auto unsent = [](const Session& session) { return session.hasEnded() ? 0 : session.unsentBytes(); };
   const auto held = [](const Session& session) { return session.hasEnded() ? 0 : session.heldBytes(); };
   for (const auto& [measure, budget] : {std::pair{+unsent, kUnsentBudget}, std::pair{+held, kHeldBudget}}) {
-    while (true) {
-      std::size_t total = 0;
-      for (const Session& session : m_sessions) total += measure(session);
-      if (total <= budget) break;
-      std::ranges::max_element(m_sessions, {}, measure)->drop();
+    std::size_t total = 0;
+    for (const Session& session : m_sessions) total += measure(session);
+    while (total > budget) {
+      Session& most = *std::ranges::max_element(m_sessions, {}, measure);
+      total -= measure(most);
+      most.drop();
     }
   }
 }
@@ -161,6 +195,7 @@ void Gateway::serve(const Request& request) {
 // A session can end in the middle of a broadcast, so the rest waits for a message of its own.
 void Gateway::onEnded(Session& session) {
   --m_liveSessions;
+  std::erase_if(m_askedVerdicts, [&](const AskedVerdict& asked) { return asked.session == &session; });
   Account* account = session.account();
   const bool loggedOut = account && isOnline(account->jid) && m_online.at(account->jid) == &session;
   if (loggedOut) m_online.erase(account->jid);

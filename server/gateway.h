@@ -4,6 +4,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ class Gateway : public Clients, private Session::Owner {
   bool isSilent() const override { return m_faults.silent; }
   Budget& budgetOf(const std::string& address) override;
   base::Duration waitBeforeLogin(const Session& session) const override;
+  void askForVerdict(Session& session, std::string password) override;
   Account* authenticate(const Session& session, const std::string& password) override;
   void onBacklog() override;
   void onLoggedIn(Session& session) override;
@@ -83,6 +85,13 @@ class Gateway : public Clients, private Session::Owner {
   void serve(const Request& request);
   void forget(const Session& session);
   void giveBackFreedMemory();
+  void postNextVerdict();
+  void giveNextVerdict();
+
+  struct AskedVerdict {
+    Session* session;
+    std::string password;
+  };
 
   base::MessageLoop& m_loop;
   Accounts& m_accounts;
@@ -95,6 +104,10 @@ class Gateway : public Clients, private Session::Owner {
   LoginThrottle m_throttle;
   RegistrationLimit m_registrations;
   std::map<std::string, Budget, std::less<>> m_addressBudgets;  // Kept while in use, or until whole again.
+  std::size_t m_budgetsAfterPruning = 0;
+  std::list<AskedVerdict> m_askedVerdicts;  // In the order in which they were asked for.
+  bool m_verdictPosted = false;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>();  // For what is posted and cannot be taken back.
   bool m_givingBackMemory = false;
   std::uint64_t m_streams = 0;
   std::uint64_t m_pushes = 0;

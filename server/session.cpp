@@ -76,6 +76,7 @@ void Session::drop() {
 // What the session writes while its stanzas are handled is what they cost, their answers and whatever they make the
 // server push to it. What a login brings, such as the contacts, is part of the login.
 void Session::onData(std::string_view bytes) {
+  m_unread.erase(0, std::exchange(m_unreadFrom, 0));
   m_unread.append(bytes);
   serveUnread();
 }
@@ -87,12 +88,12 @@ void Session::serveUnread() {
   try {
     while (m_reading && !m_ended) {
       if (m_unserved.empty()) {
-        if (m_unread.empty()) return;
-        const std::size_t piece = std::min(m_unread.size(), kPieceBytes);
-        for (xmpp::StreamEvent& event : m_reader.feed(std::string_view(m_unread).substr(0, piece))) {
+        if (m_unreadFrom == m_unread.size()) return;
+        const std::size_t piece = std::min(m_unread.size() - m_unreadFrom, kPieceBytes);
+        for (xmpp::StreamEvent& event : m_reader.feed(std::string_view(m_unread).substr(m_unreadFrom, piece))) {
           m_unserved.push_back(std::move(event));
         }
-        m_unread.erase(0, piece);
+        m_unreadFrom += piece;
         if (m_reader.heldBytes() > kHeldTreeBytes) m_owner.onBacklog();
         if (m_ended) return;
         charge(piece);
@@ -178,17 +179,27 @@ void Session::logIn(const xmpp::Element& login) {
   if (login.is(xmpp::kSaslNs, "zelvoauth") && fields.size() == kFieldCount && !fields[kPassword].empty()) {
     m_jid = xmpp::Jid(fields[kUser], m_domain, login.childText("resource"));
     if (!m_jid.node().empty() && (m_jid.domain() == kLiveDomain || m_jid.domain() == kGuestDomain)) {
-      const base::Duration wait = m_owner.waitBeforeLogin(*this);
-      if (wait <= base::Duration::zero()) return giveVerdict(fields[kPassword]);
       m_awaitingVerdict = true;
-      return m_loop.postDelayed(wait, [this, password = fields[kPassword]] { giveVerdict(password); },
+      const base::Duration wait = m_owner.waitBeforeLogin(*this);
+      if (wait <= base::Duration::zero()) return m_owner.askForVerdict(*this, fields[kPassword]);
+      return m_loop.postDelayed(wait, [this, password = fields[kPassword]] { m_owner.askForVerdict(*this, password); },
                                 {this, kVerdictTimer});
     }
   }
   giveVerdict({});
 }
 
+// A login that the server has no memory for ends its session, as a stanza does.
 void Session::giveVerdict(const std::string& password) {
+  if (m_ended) return;
+  try {
+    judge(password);
+  } catch (const std::bad_alloc&) {
+    endForLackOfMemory();
+  }
+}
+
+void Session::judge(const std::string& password) {
   m_awaitingVerdict = false;
   if (!password.empty()) m_account = m_owner.authenticate(*this, password);
   if (!m_account) {

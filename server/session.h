@@ -50,6 +50,8 @@ class Session {
     virtual Budget& budgetOf(const std::string& address) = 0;
     // How long the session's login must wait before its password is looked at.
     virtual base::Duration waitBeforeLogin(const Session& session) const = 0;
+    // Has the session's login wait its turn, in which the owner calls giveVerdict().
+    virtual void askForVerdict(Session& session, std::string password) = 0;
     // The account that these credentials open, or null. It is the session's from then on.
     virtual Account* authenticate(const Session& session, const std::string& password) = 0;
     // Told when the session holds more than a client that reads would let pile up: unsent bytes, or the tree of an
@@ -93,13 +95,15 @@ class Session {
   void write(std::string_view text);
   void endWithError(std::string_view condition);
   void drop();
+  // Lets the client in, or refuses it, in its login's turn.
+  void giveVerdict(const std::string& password);
 
  private:
   void onData(std::string_view bytes);
   void onEvent(const xmpp::StreamEvent& event);
   void openStream();
   void logIn(const xmpp::Element& login);
-  void giveVerdict(const std::string& password);
+  void judge(const std::string& password);
   void endStream(const std::string& lastWords);
   void endForLackOfMemory();
   void watchForSilence();
@@ -122,8 +126,9 @@ class Session {
   base::TimePoint m_lastActive;
   Budget m_budget;
   Budget& m_addressBudget;
-  base::TimePoint m_heldSince;               // When reading last stopped.
-  std::string m_unread;                      // Read but not yet parsed: at most a read's worth.
+  base::TimePoint m_heldSince;  // When reading last stopped.
+  std::string m_unread;         // Read, and parsed up to m_unreadFrom: at most a read's worth.
+  std::size_t m_unreadFrom = 0;
   std::deque<xmpp::StreamEvent> m_unserved;  // Parsed but not yet served: at most a piece's worth.
   std::size_t m_written = 0;
   std::size_t m_answered = 0;  // Of what has been written, the answers to the stanza at hand.

@@ -210,6 +210,12 @@ void MessageLoop::postDelayed(Duration delay, Message message, MessageKey key) {
   m_state->enqueue([&] { m_state->delayed.emplace(Clock::now() + delay, State::Entry{std::move(message), key}); });
 }
 
+void MessageLoop::postAmongHandlers(Message message) {
+  if (m_state->stopped) return;
+  ++activity;
+  asio::post(m_state->io, std::move(message));
+}
+
 void MessageLoop::send(const Message& message) {
   if (isCurrent()) return message();
   // The promise is never kept, only broken: that happens when the message has run, has thrown or is dropped.

@@ -42,6 +42,10 @@ class MessageLoop {
   void post(Message message, MessageKey key = {});
   void postFront(Message message, MessageKey key = {});
   void postDelayed(Duration delay, Message message, MessageKey key = {});
+  // Runs the message as the sockets' handlers run, in turn with them: behind those that are ready by now, so that work
+  // that re-posts itself this way between its steps lets every socket be heard once in between. It cannot be taken
+  // back, and is dropped unrun when the loop stops.
+  void postAmongHandlers(Message message);
   // Runs the message behind those already posted and waits for it; at once when called on the loop's own thread.
   // Returns without running it when the loop has stopped.
   void send(const Message& message);

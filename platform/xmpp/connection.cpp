@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/message_loop.h"
 
@@ -201,9 +202,14 @@ std::string Connection::remoteAddress() const {
 
 struct Listener::State : std::enable_shared_from_this<State> {
   static constexpr std::chrono::milliseconds kPauseAfterError{100};
+  // At most this many waiting connections are taken in at each turn: one a turn would keep a newcomer in the kernel's
+  // queue behind every connection that came before it, however little each of them costs once it is in.
+  static constexpr std::size_t kAcceptsAtOnce = 64;
 
   State(base::MessageLoop& owner, const tcp::endpoint& endpoint, AcceptHandler handler)
-      : loop(owner), acceptor(owner.io(), endpoint), onAccept(std::move(handler)) {}
+      : loop(owner), acceptor(owner.io(), endpoint), onAccept(std::move(handler)) {
+    acceptor.non_blocking(true);
+  }
 
   void accept() {
     if (!acceptor.is_open()) return;
@@ -211,11 +217,19 @@ struct Listener::State : std::enable_shared_from_this<State> {
       if (!self->acceptor.is_open()) return;
       // An error such as a full descriptor table would repeat at once.
       if (error) return self->loop.postDelayed(kPauseAfterError, [self] { self->accept(); });
+      std::vector<tcp::socket> arrived;
+      arrived.push_back(std::move(socket));
+      for (asio::error_code none; arrived.size() < kAcceptsAtOnce && !none;) {
+        tcp::socket next = self->acceptor.accept(none);
+        if (!none) arrived.push_back(std::move(next));
+      }
       self->accept();
-      auto connection = std::make_unique<Connection>(self->loop);
-      connection->m_state->socket = std::move(socket);
-      connection->m_state->open();
-      self->onAccept(std::move(connection));
+      for (tcp::socket& each : arrived) {
+        auto connection = std::make_unique<Connection>(self->loop);
+        connection->m_state->socket = std::move(each);
+        connection->m_state->open();
+        self->onAccept(std::move(connection));
+      }
     });
   }
 

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <list>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "server/gateway.h"
@@ -21,8 +25,15 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-std::size_t openDescriptors() {
-  return static_cast<std::size_t>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+// What the process's descriptors lead to, such as "socket:[4711]": a socket's number is its own as long as it is open,
+// while its descriptor's number may be another's again once it is closed.
+std::set<std::string> openDescriptors() {
+  std::set<std::string> open;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code gone;
+    open.insert(std::filesystem::read_symlink(entry.path(), gone).string());
+  }
+  return open;
 }
 
 bool closes(const RawClient& client) {
@@ -63,7 +74,7 @@ TEST_F(OpenNetwork, ASlowLoginAndASilentSessionAreLetGoButAPingingPlayerStays) {
 }
 
 TEST_F(OpenNetwork, ConnectionsAreCappedFromOneAddressAndInAll) {
-  const std::size_t descriptorsAtFirst = openDescriptors();
+  const std::set<std::string> descriptorsAtFirst = openDescriptors();
   std::list<RawClient> crowd;
   for (std::size_t i = 0; i < Gateway::kMaxConnectionsFromOneAddress; ++i)
     crowd.emplace_back(server->port(), "127.0.0.2");
@@ -86,7 +97,10 @@ TEST_F(OpenNetwork, ConnectionsAreCappedFromOneAddressAndInAll) {
   support::settle();
   EXPECT_TRUE(logIn("ravi").isLoggedIn());
   support::settle();
-  EXPECT_EQ(openDescriptors(), descriptorsAtFirst + 1);  // The refused client above is still in scope.
+  // Only the descriptors that this test has opened count: others of the process, or of libraries, may come and go.
+  std::vector<std::string> opened;
+  std::ranges::set_difference(openDescriptors(), descriptorsAtFirst, std::back_inserter(opened));
+  EXPECT_THAT(opened, testing::SizeIs(1));  // The refused client above is still in scope.
 }
 
 // A full server lets a newcomer in at the cost of a connection from the address that has most: the oldest that has not
@@ -295,6 +309,43 @@ TEST_F(OpenNetwork, LoginsAndReconnectsFromOneMachineShareItsBudget) {
                                            Gateway::kLoginCostBytes);
   EXPECT_LE(logins, affordable);
   EXPECT_GE(logins, kPlayers);
+}
+
+// Logins are looked at by what their machines have left of their budgets, not in the order in which they came, and
+// connections are taken in by the many: a player whose machine has done nothing goes before a crowd whose logins and
+// connections all came first.
+TEST_F(OpenNetwork, ALoginFromAMachineThatHasDoneLittleGoesBeforeTheCrowdsThatCameFirst) {
+  constexpr std::size_t kMachines = 19;
+  const auto connectCrowd = [&](std::vector<RawClient>& crowd, int subnet) {
+    crowd.reserve(kMachines * Gateway::kMaxConnectionsFromOneAddress);
+    for (std::size_t i = 0; i < crowd.capacity(); ++i) {
+      crowd.emplace_back(server->port(), "127.0." + std::to_string(subnet) + "." +
+                                             std::to_string(i / Gateway::kMaxConnectionsFromOneAddress));
+    }
+  };
+  std::vector<RawClient> crowd;
+  connectCrowd(crowd, 2);
+  support::settle();
+  for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i].sendLogin("crowd" + std::to_string(i), "secret");
+  std::vector<RawClient> newcomers;
+  connectCrowd(newcomers, 3);
+  RawClient honest(server->port(), "127.0.0.1");
+  honest.sendLogin("asha", "secret");
+
+  // Not settled: the crowd's logins go on being looked at meanwhile.
+  std::string heard;
+  for (const auto end = std::chrono::steady_clock::now() + support::kRealPatience;
+       !base::contains(heard, "<success") && std::chrono::steady_clock::now() < end;) {
+    heard += honest.read();
+  }
+  ASSERT_THAT(heard, HasSubstr("<success"));
+  std::vector<std::string> crowdHeard(crowd.size());
+  const auto crowdIn = [&] {
+    for (std::size_t i = 0; i < crowd.size(); ++i) crowdHeard[i] += crowd[i].read();
+    return std::ranges::count_if(crowdHeard, [](const std::string& text) { return base::contains(text, "<success"); });
+  };
+  EXPECT_LT(crowdIn(), std::ssize(crowd) / 4);
+  EXPECT_TRUE(support::eventually([&] { return crowdIn() == std::ssize(crowd); }));
 }
 
 // Each try is sent as soon as the one before has had its answer.
