@@ -86,7 +86,7 @@ void Session::onData(std::string_view bytes) {
 // goes on.
 void Session::serveUnread() {
   try {
-    while (m_reading && !m_ended) {
+    while (m_reading && !m_awaitingVerdict && !m_ended) {
       if (m_unserved.empty()) {
         if (m_unreadFrom == m_unread.size()) return;
         const std::size_t piece = std::min(m_unread.size() - m_unreadFrom, kPieceBytes);
@@ -137,7 +137,11 @@ void Session::resumeReading() {
   m_reading = true;
   m_lastActive += base::Clock::now() - m_heldSince;
   charge(0);
-  if (!m_reading) return;
+  readOn();
+}
+
+void Session::readOn() {
+  if (!m_reading || m_awaitingVerdict || m_ended) return;
   m_connection->setReading(true);
   serveUnread();
 }
@@ -157,8 +161,7 @@ void Session::onEvent(const xmpp::StreamEvent& event) {
         m_answered += m_written - writtenBefore;
         return;
       }
-      // The client waits for the verdict before it says anything else.
-      return m_awaitingVerdict ? void() : logIn(event.element);
+      return logIn(event.element);
     case xmpp::StreamEvent::Kind::Closed:
       return endStream({});
     case xmpp::StreamEvent::Kind::Error:
@@ -179,7 +182,9 @@ void Session::logIn(const xmpp::Element& login) {
   if (login.is(xmpp::kSaslNs, "zelvoauth") && fields.size() == kFieldCount && !fields[kPassword].empty()) {
     m_jid = xmpp::Jid(fields[kUser], m_domain, login.childText("resource"));
     if (!m_jid.node().empty() && (m_jid.domain() == kLiveDomain || m_jid.domain() == kGuestDomain)) {
+      // What comes after the login waits for its verdict, unread, and then has the limits that the verdict sets.
       m_awaitingVerdict = true;
+      m_connection->setReading(false);
       const base::Duration wait = m_owner.waitBeforeLogin(*this);
       if (wait <= base::Duration::zero()) return m_owner.askForVerdict(*this, fields[kPassword]);
       return m_loop.postDelayed(wait, [this, password = fields[kPassword]] { m_owner.askForVerdict(*this, password); },
@@ -215,6 +220,7 @@ void Session::judge(const std::string& password) {
   m_owner.onLoggedIn(*this);
   // What a login brings is charged to the address alone: a player's session needs its reserve for what follows.
   m_addressBudget.spend(static_cast<std::int64_t>(m_written - writtenBefore), base::Clock::now());
+  readOn();
 }
 
 // One timer at a time, set for the moment when the client would have been quiet for too long.

@@ -110,6 +110,8 @@ class Session {
   // Takes the cost from the budgets, and stops reading for a while when either is overspent.
   void charge(std::size_t bytes);
   void resumeReading();
+  // Reads again, and serves what waits, unless the budget or a verdict holds the session back.
+  void readOn();
   // Serves what has been read, a stanza at a time, until it is all served or the session is held back.
   void serveUnread();
 

@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "base/files.h"
+#include "base/text.h"
+#include "server/session.h"
+#include "tests/server/raw_client.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -69,6 +76,27 @@ TEST_F(Login, EveryRequestIsAnswered) {
   const auto answers = asha.takeAll();
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].attr("id"), "bare");
+}
+
+// Read with the login, a stanza waits for the verdict, and then has the limits of a session that has logged in, however
+// many logins wait for theirs.
+TEST_F(Login, WhatComesWithTheLoginIsServedOnceItIsLetIn) {
+  std::vector<RawClient> eager;
+  for (int i = 0; i < 16; ++i) {
+    eager.emplace_back(server->port(), "127.0.0." + std::to_string(2 + i))
+        .send(RawClient::loginText("eager" + std::to_string(i), "secret") +
+              "<iq type='get' id='long'><query xmlns='google:relay'>" +
+              std::string(4 * Session::kMaxStanzaBytesBeforeLogin, 'x') + "</query></iq>");
+  }
+  std::vector<std::string> heard(eager.size());
+  EXPECT_TRUE(support::eventually([&] {
+    for (std::size_t i = 0; i < eager.size(); ++i) heard[i] += eager[i].read();
+    return std::ranges::all_of(heard, [](const std::string& text) { return base::contains(text, "id=\"long\""); });
+  }));
+  for (std::size_t i = 0; i < eager.size(); ++i) {
+    EXPECT_THAT(heard[i], HasSubstr("<success")) << i;
+    EXPECT_FALSE(eager[i].isClosed()) << i;
+  }
 }
 
 TEST_F(Login, BadXmlEndsThatConnectionAlone) {

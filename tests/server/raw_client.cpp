@@ -46,10 +46,12 @@ void RawClient::send(std::string_view text) {
   }
 }
 
-void RawClient::sendLogin(const std::string& user, const std::string& password) {
-  send(R"(<stream:stream to="guest.lorba.test" version="1.0" xmlns:stream="http://etherx.jabber.org/streams" )"
-       R"(xmlns="jabber:client"><zelvoauth xmlns="urn:ietf:params:xml:ns:xmpp-sasl"><auth mechanism="PLAIN">)" +
-       base::encodeBase64('\0' + user + '\0' + password) + "</auth><resource>Vyn</resource></zelvoauth>");
+void RawClient::sendLogin(const std::string& user, const std::string& password) { send(loginText(user, password)); }
+
+std::string RawClient::loginText(const std::string& user, const std::string& password) {
+  return R"(<stream:stream to="guest.lorba.test" version="1.0" xmlns:stream="http://etherx.jabber.org/streams" )"
+         R"(xmlns="jabber:client"><zelvoauth xmlns="urn:ietf:params:xml:ns:xmpp-sasl"><auth mechanism="PLAIN">)" +
+         base::encodeBase64('\0' + user + '\0' + password) + "</auth><resource>Vyn</resource></zelvoauth>";
 }
 
 std::string RawClient::read() {

@@ -20,6 +20,7 @@ class RawClient {
   void send(std::string_view text);
   // The stream header and the credentials, in one go, as the game's client sends them.
   void sendLogin(const std::string& user, const std::string& password);
+  static std::string loginText(const std::string& user, const std::string& password);
   // Whether the socket would take a few more stanzas without blocking.
   bool hasRoom() const;
   // What has come so far, taken from the socket.
