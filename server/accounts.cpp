@@ -261,6 +261,7 @@ void Accounts::writeEntries(std::span<const Account* const> accounts) {
     written.emplace_back(account, now);
   }
   if (entries.empty() || !appendToJournal(entries)) return;
+  m_savedBytes += entries.size();
   m_journalEntries += written.size();
   for (const auto& [account, now] : written) m_written.insert_or_assign(account, now);
   foldIfDue();

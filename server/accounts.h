@@ -67,8 +67,9 @@ class Accounts {
   void save(std::span<Account* const> accounts);
   // Writes every account into the file and starts the journal afresh.
   void fold();
-  // How many times a save has gone to the disk, each with a flush.
+  // How many times a save has gone to the disk, each with a flush, and how many bytes the saves have written in all.
   std::uint64_t flushes() const { return m_flushes; }
+  std::uint64_t savedBytes() const { return m_savedBytes; }
 
  private:
   static constexpr std::size_t kStoredFields = 25;
@@ -97,6 +98,7 @@ class Accounts {
   std::map<std::int64_t, std::vector<const Account*>> m_circles;
   std::map<std::string, Account*, std::less<>> m_bots;
   std::uint64_t m_flushes = 0;
+  std::uint64_t m_savedBytes = 0;
 };
 
 }  // namespace server

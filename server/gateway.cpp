@@ -175,9 +175,11 @@ void Gateway::onStanza(Session& session, const xmpp::Element& stanza) {
   const std::string& type = stanza.attr("type");
   if (stanza.is(xmpp::kClientNs, "iq") && type != "result" && type != "error") {
     const std::uint64_t flushesBefore = m_accounts.flushes();
+    const std::uint64_t savedBefore = m_accounts.savedBytes();
     serve(Request(*this, *session.account(), stanza));
     const auto saves = static_cast<std::int64_t>(m_accounts.flushes() - flushesBefore);
-    if (saves > 0) budgetOf(session.address()).spend(saves * kSaveCostBytes, base::Clock::now());
+    const auto saved = static_cast<std::int64_t>(m_accounts.savedBytes() - savedBefore);
+    if (saves > 0) budgetOf(session.address()).spend(saves * kSaveCostBytes + saved, base::Clock::now());
   }
 }
 

@@ -38,7 +38,7 @@ class Gateway : public Clients, private Session::Owner {
   static constexpr std::int64_t kAddressReserveBytes = 4 * Session::kBudgetReserveBytes;
   // What a login costs the thread on top of its bytes, right password or wrong: the password's digest, and a save.
   static constexpr std::int64_t kLoginCostBytes = std::int64_t{16} << 10;
-  // What a save that a request makes costs, with its flush to the disk.
+  // What a save that a request makes costs, with its flush to the disk, on top of the bytes that it writes.
   static constexpr std::int64_t kSaveCostBytes = std::int64_t{8} << 10;
 
   struct Handlers {

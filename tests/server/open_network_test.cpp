@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/base64.h"
 #include "base/text.h"
+#include "server/accounts.h"
 #include "server/gateway.h"
 #include "server/login_throttle.h"
 #include "server/session.h"
@@ -24,6 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 // What the process's descriptors lead to, such as "socket:[4711]": a socket's number is its own as long as it is open,
 // while its descriptor's number may be another's again once it is closed.
@@ -309,6 +312,42 @@ TEST_F(OpenNetwork, LoginsAndReconnectsFromOneMachineShareItsBudget) {
                                            Gateway::kLoginCostBytes);
   EXPECT_LE(logins, affordable);
   EXPECT_GE(logins, kPlayers);
+}
+
+// A save costs what it writes: a purchase by a player with a long history of receipts writes all of them, and its
+// machine pays for that before it logs in again.
+TEST_F(OpenNetwork, ASaveThatWritesMuchCostsItsMachineWhatItWrites) {
+  server.reset();
+  {
+    Accounts accounts(folder.path() / "data");
+    Account& rich = accounts.add("rich@guest.lorba.test", "Rich");
+    rich.setPassword("secret");
+    for (std::size_t i = 0; rich.receipts.size() * 64 < 2 * Gateway::kAddressReserveBytes; ++i) {
+      std::string digest = std::to_string(i);
+      digest.resize(64, '0');
+      rich.receipts.insert(digest);
+    }
+    accounts.fold();
+  }
+  restart();
+  TestClient rich = logIn("rich");
+  ASSERT_TRUE(rich.isLoggedIn());
+  EXPECT_THAT(rich.ask("zelvo:iq:payment",
+                       "<token>" + base::encodeBase64(R"({"orderId":"new","productId":"coins_10000"})") + "</token>"),
+              IsResult());
+
+  // In debt by about a reserve, which the address's rate pays back in 24 seconds: until then nothing more of the
+  // machine's is read.
+  rich.takeAll();
+  rich.write("<iq type='get' id='after'><query xmlns='google:relay'/></iq>");
+  auto waited = 0s;
+  const auto answered = [&] {
+    return std::ranges::any_of(rich.takeAll(),
+                               [](const xmpp::Element& stanza) { return stanza.attr("id") == "after"; });
+  };
+  for (; waited < 60s && !answered(); waited += 1s) support::passTime(1s);
+  EXPECT_GE(waited, 15s);
+  EXPECT_LT(waited, 60s);
 }
 
 // Logins are looked at by what their machines have left of their budgets, not in the order in which they came, and
