@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <chrono>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,15 @@ using server::RawClient;
 
 // What the game's client allows a login before it gives up.
 inline constexpr std::chrono::seconds kLoginPatience{30};
+
+// Under the address sanitizer the server does a few times less in the same time, while its budgets, which are of
+// bytes, let a crowd ask as much as ever: there, a crowd of machines that would keep a release build's server busy is
+// this many times smaller.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr std::size_t kSanitizerSlowdown = 4;
+#else
+inline constexpr std::size_t kSanitizerSlowdown = 1;
+#endif
 
 // The practice server in a child process, which lives as long as this object.
 class ServerProcess {

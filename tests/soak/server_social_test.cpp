@@ -26,6 +26,9 @@ using namespace flood;
 constexpr std::size_t kMachines = 253;
 constexpr std::size_t kAccountsEach = 20;
 constexpr std::size_t kAccounts = kMachines * kAccountsEach;
+// The machines that make accounts, and the players who ask for their friends' leaderboards over and over.
+constexpr std::size_t kMakers = kMachines / kSanitizerSlowdown;
+constexpr std::size_t kAskers = 600 / kSanitizerSlowdown;
 
 std::string socialUser(std::size_t index) { return "fb_" + std::to_string(100'000 + index); }
 
@@ -104,12 +107,12 @@ class ServerSocial : public testing::Test {
 // Each machine makes its allowance of new accounts, one login after the other.
 TEST_F(ServerSocial, ManySocialAccountsMadeFromManyMachines) {
   const ServerProcess practice(folder.path());
-  std::array<std::atomic<std::size_t>, kMachines> madeBy{};
+  std::array<std::atomic<std::size_t>, kMakers> madeBy{};
   std::atomic<std::size_t> made = 0;
   const auto start = SteadyClock::now();
   {
     const Flood flood(
-        kMachines,
+        kMakers,
         [&](std::size_t i) {
           const std::size_t next = madeBy[i]++;
           if (next >= kAccountsEach) throw std::runtime_error("this machine has made its accounts");
@@ -122,13 +125,15 @@ TEST_F(ServerSocial, ManySocialAccountsMadeFromManyMachines) {
         },
         32);
     // Once each new social account costs what the many before it make it cost.
-    while (made < kAccounts / 2 && SteadyClock::now() - start < 30s) std::this_thread::sleep_for(100ms);
+    while (made < kMakers * kAccountsEach / 2 && SteadyClock::now() - start < 30s) {
+      std::this_thread::sleep_for(100ms);
+    }
     EXPECT_EQ(honestLogins(practice.port, "while social accounts are made", 4), 4);
-    while (made < kAccounts && SteadyClock::now() - start < 45s) std::this_thread::sleep_for(100ms);
+    while (made < kMakers * kAccountsEach && SteadyClock::now() - start < 45s) std::this_thread::sleep_for(100ms);
   }
   std::cout << made << " social accounts made in " << std::chrono::duration<double>(SteadyClock::now() - start).count()
             << " s" << std::endl;
-  EXPECT_EQ(made, kAccounts);
+  EXPECT_EQ(made, kMakers * kAccountsEach);
   EXPECT_EQ(honestLogins(practice.port, "after the social accounts were made", 2), 2);
 }
 
@@ -141,10 +146,12 @@ TEST_F(ServerSocial, FriendsLeaderboardsOfACrowdOfSocialPlayers) {
   EXPECT_LT(contacts, 20'000u);
   {
     const Flood flood(
-        600, [&](std::size_t i) { return socialLogin(practice.port, machine(i, 3, 40), socialUser(i)); },
+        kAskers, [&](std::size_t i) { return socialLogin(practice.port, machine(i, 3, 40), socialUser(i)); },
         [](RawClient& client) { return keepAsking(client, request("vyn:iq:leaderboard")); }, 16);
     std::this_thread::sleep_for(10s);
-    EXPECT_EQ(honestLogins(practice.port, "600 social sessions asking for their friends' leaderboard", 2), 2);
+    EXPECT_EQ(honestLogins(practice.port,
+                           std::to_string(kAskers) + " social sessions asking for their friends' leaderboard", 2),
+              2);
   }
   EXPECT_EQ(honestLogins(practice.port, "after the friends' leaderboard flood", 1), 1);
 }
