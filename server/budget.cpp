@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace server {
 namespace {
@@ -11,7 +12,11 @@ constexpr std::int64_t kMicroseconds = 1'000'000;
 }  // namespace
 
 Budget::Budget(std::int64_t bytesPerSecond, std::int64_t reserveBytes, base::TimePoint now)
-    : m_bytesPerSecond(bytesPerSecond), m_reserveBytes(reserveBytes), m_bytes(reserveBytes), m_at(now) {}
+    : m_bytesPerSecond(bytesPerSecond),
+      m_reserveBytes(reserveBytes),
+      m_bytes(reserveBytes),
+      m_at(now),
+      m_spentAt(now) {}
 
 std::int64_t Budget::bytesAt(base::TimePoint now) const {
   const std::int64_t elapsed =
@@ -24,6 +29,14 @@ std::int64_t Budget::bytesAt(base::TimePoint now) const {
 void Budget::spend(std::int64_t bytes, base::TimePoint now) {
   m_bytes = bytesAt(now) - bytes;
   m_at = std::max(m_at, now);
+  m_spentLately = spentLately(now) + static_cast<double>(bytes);
+  m_spentAt = std::max(m_spentAt, now);
+}
+
+double Budget::spentLately(base::TimePoint now) const {
+  const double elapsed = std::max(std::chrono::duration<double>(now - m_spentAt).count(), 0.0);
+  const double fillSeconds = static_cast<double>(m_reserveBytes) / static_cast<double>(m_bytesPerSecond);
+  return m_spentLately * std::exp(-elapsed / fillSeconds);
 }
 
 base::Duration Budget::debtTime(base::TimePoint now) const {

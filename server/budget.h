@@ -17,14 +17,19 @@ class Budget {
   std::int64_t bytesAt(base::TimePoint now) const;
   // How long until it is out of debt: none if it is not in debt.
   base::Duration debtTime(base::TimePoint now) const;
-  // Whether it has its whole reserve again, and so is as good as a new one.
+  // Whether it has its whole reserve again.
   bool isWhole(base::TimePoint now) const;
+  // What was spent of late, each byte counting less as time goes by: by e after the time that the reserve takes to
+  // fill. Unlike what is left, which stops at the reserve, it tells apart clients that spend no faster than the rate.
+  double spentLately(base::TimePoint now) const;
 
  private:
   std::int64_t m_bytesPerSecond;
   std::int64_t m_reserveBytes;
   std::int64_t m_bytes;  // Less than none is a debt.
   base::TimePoint m_at;  // When m_bytes was brought up to date.
+  double m_spentLately = 0;
+  base::TimePoint m_spentAt;  // When m_spentLately was brought up to date.
 };
 
 }  // namespace server

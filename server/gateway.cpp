@@ -55,8 +55,9 @@ void Gateway::forget(const Session& session) {
   if (count != m_connectionsFrom.end() && --count->second == 0) m_connectionsFrom.erase(count);
 }
 
-// A budget that is whole again is as good as a new one, so those of addresses with no connection are then let go; to
-// keep that check from costing each connection, only once there are many, and twice as many as were kept the last time.
+// A budget that is whole again, of an address with no connection, is as good as a new one, since no login waits on what
+// it spent of late, and is let go; to keep that check from costing each connection, only once there are many, and twice
+// as many as were kept the last time.
 Budget& Gateway::budgetOf(const std::string& address) {
   constexpr std::size_t kBudgetsBeforePruning = 4096;
   const base::TimePoint now = base::Clock::now();
@@ -105,8 +106,8 @@ base::Duration Gateway::waitBeforeLogin(const Session& session) const {
 
 // A login's verdict costs the thread much, and comes in a turn of its own between the sockets' handlers, so that
 // however many logins of a crowd came first, one that comes later is read soon. Of those that wait, the one from the
-// address that has most of its budget left goes first, and of those the first that came: a player's machine that has
-// done little does not wait behind a crowd's.
+// address that has spent least of late goes first, and of those the first that came: a player's machine that has done
+// little does not wait behind a crowd's, even one whose machines ask no faster than their budgets fill.
 void Gateway::askForVerdict(Session& session, std::string password) {
   // Charged at once, so that the logins that wait count against their address.
   budgetOf(session.address()).spend(kLoginCostBytes, base::Clock::now());
@@ -125,11 +126,11 @@ void Gateway::giveNextVerdict() {
   m_verdictPosted = false;
   if (m_askedVerdicts.empty()) return;
   const base::TimePoint now = base::Clock::now();
-  const auto left = [&](const AskedVerdict& asked) {
+  const auto spent = [&](const AskedVerdict& asked) {
     const auto budget = m_addressBudgets.find(asked.session->address());
-    return budget == m_addressBudgets.end() ? kAddressReserveBytes : budget->second.bytesAt(now);
+    return budget == m_addressBudgets.end() ? 0.0 : budget->second.spentLately(now);
   };
-  const auto next = std::ranges::max_element(m_askedVerdicts, {}, left);
+  const auto next = std::ranges::min_element(m_askedVerdicts, {}, spent);
   const AskedVerdict asked = std::move(*next);
   m_askedVerdicts.erase(next);
   if (!m_askedVerdicts.empty()) postNextVerdict();

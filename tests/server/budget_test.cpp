@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "server/budget.h"
 
@@ -44,6 +45,22 @@ TEST(Budget, WhatIsSpentInPiecesCostsTheSameAsAtOnce) {
   Budget budget(kRate, kReserve, start);
   for (int i = 0; i < 30; ++i) budget.spend(kReserve / 10, start + i * 10ms);
   EXPECT_EQ(budget.debtTime(start + 300ms), 19'700ms);
+}
+
+// A client that spends no faster than the rate keeps its reserve whole, but not a clean record.
+TEST(Budget, WhatWasSpentOfLateFadesByEAfterTheTimeThatTheReserveTakesToFill) {
+  const base::TimePoint start{};
+  Budget steady(kRate, kReserve, start);
+  Budget idle(kRate, kReserve, start);
+  for (int second = 0; second < 60; ++second) steady.spend(kRate / 2, start + second * 1s);
+  const base::TimePoint end = start + 60s;
+  EXPECT_TRUE(steady.isWhole(end));
+  EXPECT_EQ(idle.spentLately(end), 0.0);
+  // Half the rate, for as long as the reserve takes to fill.
+  EXPECT_NEAR(steady.spentLately(end), kReserve / 2.0, kReserve / 20.0);
+  EXPECT_NEAR(steady.spentLately(end + 10s) * std::exp(1.0), steady.spentLately(end), 1e-6 * kReserve);
+  // The clock never runs back, but a time before the last spend is read as that time.
+  EXPECT_EQ(steady.spentLately(start), steady.spentLately(start + 59s));
 }
 
 }  // namespace

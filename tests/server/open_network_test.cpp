@@ -387,6 +387,48 @@ TEST_F(OpenNetwork, ALoginFromAMachineThatHasDoneLittleGoesBeforeTheCrowdsThatCa
   EXPECT_TRUE(support::eventually([&] { return crowdIn() == std::ssize(crowd); }));
 }
 
+// A crowd that asks no faster than its budgets fill keeps them whole while it waits, as a player's machine does; what
+// tells them apart is how much each has asked for of late.
+TEST_F(OpenNetwork, ALoginGoesBeforeACrowdWhoseBudgetsHaveFilledAgainWhileItWaits) {
+  constexpr std::size_t kMachines = 38;
+  std::vector<RawClient> crowd;
+  crowd.reserve(kMachines * Gateway::kMaxConnectionsFromOneAddress);
+  for (std::size_t i = 0; i < crowd.capacity(); ++i) {
+    const std::size_t machine = i / Gateway::kMaxConnectionsFromOneAddress;
+    crowd.emplace_back(server->port(),
+                       "127.0." + std::to_string(2 + machine / 200) + "." + std::to_string(1 + machine % 200));
+  }
+  support::settle();
+  for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i].sendLogin("crowd" + std::to_string(i), "secret");
+  // The stream's header comes back once the credentials are read, and so charged to their machine.
+  std::vector<std::string> crowdHeard(crowd.size());
+  for (const auto end = std::chrono::steady_clock::now() + support::kRealPatience;
+       std::chrono::steady_clock::now() < end;) {
+    for (std::size_t i = 0; i < crowd.size(); ++i) crowdHeard[i] += crowd[i].read();
+    if (std::ranges::all_of(crowdHeard,
+                            [](const std::string& text) { return base::contains(text, "<stream:stream"); })) {
+      break;
+    }
+  }
+  // Long enough for every machine's budget to be whole again, without letting the server's loop finish its logins.
+  base::Clock::advance(Gateway::kAddressReserveBytes / Gateway::kAddressBytesPerSecond * 1s);
+  RawClient honest(server->port(), "127.0.0.1");
+  honest.sendLogin("asha", "secret");
+
+  std::string heard;
+  for (const auto end = std::chrono::steady_clock::now() + support::kRealPatience;
+       !base::contains(heard, "<success") && std::chrono::steady_clock::now() < end;) {
+    heard += honest.read();
+  }
+  ASSERT_THAT(heard, HasSubstr("<success"));
+  const auto crowdIn = [&] {
+    for (std::size_t i = 0; i < crowd.size(); ++i) crowdHeard[i] += crowd[i].read();
+    return std::ranges::count_if(crowdHeard, [](const std::string& text) { return base::contains(text, "<success"); });
+  };
+  EXPECT_LT(crowdIn(), std::ssize(crowd) / 4);
+  EXPECT_TRUE(support::eventually([&] { return crowdIn() == std::ssize(crowd); }));
+}
+
 // Each try is sent as soon as the one before has had its answer.
 TEST_F(OpenNetwork, AfterAFewWrongPasswordsForOneAccountOrFromOneAddressEachTryFromThereWaitsLonger) {
   const auto verdictAfter = [&](const std::string& from, const std::string& user, const std::string& password,
