@@ -350,35 +350,27 @@ TEST_F(OpenNetwork, ASaveThatWritesMuchCostsItsMachineWhatItWrites) {
   EXPECT_LT(waited, 60s);
 }
 
-// Logins are looked at by what their machines have left of their budgets, not in the order in which they came, and
-// connections are taken in by the many: a player whose machine has done nothing goes before a crowd whose logins and
-// connections all came first.
-TEST_F(OpenNetwork, ALoginFromAMachineThatHasDoneLittleGoesBeforeTheCrowdsThatCameFirst) {
-  constexpr std::size_t kMachines = 19;
-  const auto connectCrowd = [&](std::vector<RawClient>& crowd, int subnet) {
-    crowd.reserve(kMachines * Gateway::kMaxConnectionsFromOneAddress);
-    for (std::size_t i = 0; i < crowd.capacity(); ++i) {
-      crowd.emplace_back(server->port(), "127.0." + std::to_string(subnet) + "." +
-                                             std::to_string(i / Gateway::kMaxConnectionsFromOneAddress));
-    }
-  };
+// A crowd of machines with a full share of connections each, from 127.0.SUBNET.0 on.
+std::vector<RawClient> connectCrowd(std::uint16_t port, std::size_t machines, int subnet) {
   std::vector<RawClient> crowd;
-  connectCrowd(crowd, 2);
-  support::settle();
-  for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i].sendLogin("crowd" + std::to_string(i), "secret");
-  std::vector<RawClient> newcomers;
-  connectCrowd(newcomers, 3);
-  RawClient honest(server->port(), "127.0.0.1");
-  honest.sendLogin("asha", "secret");
+  crowd.reserve(machines * Gateway::kMaxConnectionsFromOneAddress);
+  for (std::size_t i = 0; i < crowd.capacity(); ++i) {
+    const std::size_t machine = i / Gateway::kMaxConnectionsFromOneAddress;
+    crowd.emplace_back(port, "127.0." + std::to_string(subnet + machine / 200) + "." + std::to_string(machine % 200));
+  }
+  return crowd;
+}
 
-  // Not settled: the crowd's logins go on being looked at meanwhile.
+// Not settled: the crowd's logins go on being looked at meanwhile. The player's login is let in while fewer than a
+// quarter of the crowd's are, and the crowd's all come in after it.
+void expectInBeforeTheCrowd(RawClient& player, std::vector<RawClient>& crowd, std::vector<std::string> crowdHeard) {
   std::string heard;
   for (const auto end = std::chrono::steady_clock::now() + support::kRealPatience;
        !base::contains(heard, "<success") && std::chrono::steady_clock::now() < end;) {
-    heard += honest.read();
+    heard += player.read();
   }
   ASSERT_THAT(heard, HasSubstr("<success"));
-  std::vector<std::string> crowdHeard(crowd.size());
+  crowdHeard.resize(crowd.size());
   const auto crowdIn = [&] {
     for (std::size_t i = 0; i < crowd.size(); ++i) crowdHeard[i] += crowd[i].read();
     return std::ranges::count_if(crowdHeard, [](const std::string& text) { return base::contains(text, "<success"); });
@@ -387,17 +379,25 @@ TEST_F(OpenNetwork, ALoginFromAMachineThatHasDoneLittleGoesBeforeTheCrowdsThatCa
   EXPECT_TRUE(support::eventually([&] { return crowdIn() == std::ssize(crowd); }));
 }
 
+// Logins are looked at by what their machines have spent of late, not in the order in which they came, and
+// connections are taken in by the many: a player whose machine has done nothing goes before a crowd whose logins and
+// connections all came first.
+TEST_F(OpenNetwork, ALoginFromAMachineThatHasDoneLittleGoesBeforeTheCrowdsThatCameFirst) {
+  constexpr std::size_t kMachines = 19;
+  std::vector<RawClient> crowd = connectCrowd(server->port(), kMachines, 2);
+  support::settle();
+  for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i].sendLogin("crowd" + std::to_string(i), "secret");
+  const std::vector<RawClient> newcomers = connectCrowd(server->port(), kMachines, 3);
+  RawClient honest(server->port(), "127.0.0.1");
+  honest.sendLogin("asha", "secret");
+  expectInBeforeTheCrowd(honest, crowd, {});
+}
+
 // A crowd that asks no faster than its budgets fill keeps them whole while it waits, as a player's machine does; what
 // tells them apart is how much each has asked for of late.
 TEST_F(OpenNetwork, ALoginGoesBeforeACrowdWhoseBudgetsHaveFilledAgainWhileItWaits) {
   constexpr std::size_t kMachines = 38;
-  std::vector<RawClient> crowd;
-  crowd.reserve(kMachines * Gateway::kMaxConnectionsFromOneAddress);
-  for (std::size_t i = 0; i < crowd.capacity(); ++i) {
-    const std::size_t machine = i / Gateway::kMaxConnectionsFromOneAddress;
-    crowd.emplace_back(server->port(),
-                       "127.0." + std::to_string(2 + machine / 200) + "." + std::to_string(1 + machine % 200));
-  }
+  std::vector<RawClient> crowd = connectCrowd(server->port(), kMachines, 2);
   support::settle();
   for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i].sendLogin("crowd" + std::to_string(i), "secret");
   // The stream's header comes back once the credentials are read, and so charged to their machine.
@@ -414,19 +414,7 @@ TEST_F(OpenNetwork, ALoginGoesBeforeACrowdWhoseBudgetsHaveFilledAgainWhileItWait
   base::Clock::advance(Gateway::kAddressReserveBytes / Gateway::kAddressBytesPerSecond * 1s);
   RawClient honest(server->port(), "127.0.0.1");
   honest.sendLogin("asha", "secret");
-
-  std::string heard;
-  for (const auto end = std::chrono::steady_clock::now() + support::kRealPatience;
-       !base::contains(heard, "<success") && std::chrono::steady_clock::now() < end;) {
-    heard += honest.read();
-  }
-  ASSERT_THAT(heard, HasSubstr("<success"));
-  const auto crowdIn = [&] {
-    for (std::size_t i = 0; i < crowd.size(); ++i) crowdHeard[i] += crowd[i].read();
-    return std::ranges::count_if(crowdHeard, [](const std::string& text) { return base::contains(text, "<success"); });
-  };
-  EXPECT_LT(crowdIn(), std::ssize(crowd) / 4);
-  EXPECT_TRUE(support::eventually([&] { return crowdIn() == std::ssize(crowd); }));
+  expectInBeforeTheCrowd(honest, crowd, std::move(crowdHeard));
 }
 
 // Each try is sent as soon as the one before has had its answer.
