@@ -126,10 +126,7 @@ void Gateway::giveNextVerdict() {
   m_verdictPosted = false;
   if (m_askedVerdicts.empty()) return;
   const base::TimePoint now = base::Clock::now();
-  const auto spent = [&](const AskedVerdict& asked) {
-    const auto budget = m_addressBudgets.find(asked.session->address());
-    return budget == m_addressBudgets.end() ? 0.0 : budget->second.spentLately(now);
-  };
+  const auto spent = [&](const AskedVerdict& asked) { return asked.session->addressBudget().spentLately(now); };
   const auto next = std::ranges::min_element(m_askedVerdicts, {}, spent);
   const AskedVerdict asked = std::move(*next);
   m_askedVerdicts.erase(next);

@@ -87,6 +87,8 @@ class Session {
   base::TimePoint lastActive() const { return m_lastActive; }
   const xmpp::Jid& jid() const { return m_jid; }
   const std::string& address() const { return m_address; }
+  // The budget that the session shares with the others from its address.
+  const Budget& addressBudget() const { return m_addressBudget; }
   bool hasEnded() const { return m_ended; }
   std::size_t unsentBytes() const { return m_connection->unsentBytes(); }
   // What the session holds on the heap: the unfinished stanza and what waits unsent.

@@ -219,9 +219,10 @@ struct Listener::State : std::enable_shared_from_this<State> {
       if (error) return self->loop.postDelayed(kPauseAfterError, [self] { self->accept(); });
       std::vector<tcp::socket> arrived;
       arrived.push_back(std::move(socket));
-      for (asio::error_code none; arrived.size() < kAcceptsAtOnce && !none;) {
-        tcp::socket next = self->acceptor.accept(none);
-        if (!none) arrived.push_back(std::move(next));
+      // The acceptor does not block: once the kernel's queue is empty, the next accept fails with "would block".
+      for (asio::error_code drained; arrived.size() < kAcceptsAtOnce && !drained;) {
+        tcp::socket next = self->acceptor.accept(drained);
+        if (!drained) arrived.push_back(std::move(next));
       }
       self->accept();
       for (tcp::socket& each : arrived) {
