@@ -77,7 +77,8 @@ void addStrip(Catalogue& catalogue) {
   catalogue.add({
       {prefix + "betting_panel.png", 640, 30, canopy()},
       {prefix + "dice6_placeholder.png", 80, 134, sixPlate()},
-      {prefix + "dice6.png", 110, 110, scaled(0.86, die(6, kMaroon.lighter(0.1), kCream))},
+      // Fits inside its plate.
+      {prefix + "dice6.png", 70, 70, scaled(0.86, die(6, kMaroon.lighter(0.1), kCream))},
       {prefix + "placeyourbets_text.png", 520, 64, title("PLACE YOUR BETS")},
       {prefix + "bettingtimer_glow.png", 640, 190,
        [](Pen& pen) {
@@ -151,9 +152,11 @@ void addResults(Catalogue& catalogue) {
       {round + "title.png", 440, 84, ribbon() + at(0.14, 0.08, 0.72, 0.68, title("ROUND RESULT"))},
       {round + "placeholder_black.png", 60, 60,
        [](Pen& pen) { pen.box(1, 8).fill(kNight.mixed(kIndigo, 0.45)).stroke(kGold.alpha(0.75), 2); }},
-      {round + "increase_amount_arrow.png", 22, 20, triangle(kGreen.lighter(0.2), true)},
-      {round + "decrease_amount_arrow.png", 22, 20, triangle(kRed, false)},
-      {round + "name_placeholder.png", 100, 28, well(kNight, 8)},
+      // Narrow, so that a five-figure wallet and a two-figure net keep clear of their arrows.
+      {round + "increase_amount_arrow.png", 13, 14, triangle(kGreen.lighter(0.2), true)},
+      {round + "decrease_amount_arrow.png", 13, 14, triangle(kRed, false)},
+      // Holds nine letters of a name.
+      {round + "name_placeholder.png", 110, 28, well(kNight, 8)},
       {round + "betbuttonamount_placeholder.png", 230, 50, at(0.08, 0.14, 0.84, 0.86, well(kNight, 12))},
   });
   int rank = 0;

@@ -83,7 +83,7 @@ Label& addOdds(Node& plate, float odds, double height) {
 }
 
 MenuItem& addBetButton(Node& plate, std::int64_t unit, double height) {
-  constexpr Vec2 kInset{11, 0};
+  constexpr Vec2 kInset{5, 0};
   MenuItem& button = ui::addButton(plate, picture::kBetButton, {}, {.at = plate.point(0.8, height)});
   ui::addLabel(button, "BET", {.size = 25}, {.at = button.point(0, 0.5) + kInset, .anchor = anchor::kLeft});
   ui::addSprite(button, picture::kCoin, {.at = button.point(0.33, 0.5), .anchor = anchor::kLeft});
@@ -118,7 +118,7 @@ std::vector<Weak<Label>> addShortcuts(Node& plate, const NumberBetList& bets, co
     MenuItem& button = ui::addButton(plate, kShortcut, "", onTap);
     button.setPosition({0.44 * plate.width() + slot * 1.5 * button.width(), 0.85 * button.height()});
     labels.emplace_back(ui::addLabel(button, slot < std::ssize(bets) ? std::to_string(bets[slot].number) : "",
-                                     {.size = 22}, {.at = button.centre()}));
+                                     {.size = 25}, {.at = button.centre()}));
   }
   constexpr Size kAll{70, 45};
   ui::addButton(plate, {.caption = "ALL", .size = kAll, .picture = kShortcut, .style = {.size = 20}}, onTap,

@@ -93,9 +93,7 @@ void BiddingPanel::addEndItems() {
   m_six = ui::addButton(*this, kSixPlate, "", {}, {.z = kItemZ});
   m_six->setPosition(sixHome());
   m_six->setEnabled(false);
-  // Low on its plate, below the chat button. The holder is what pulses, so the picture keeps its own scale.
-  Node& holder = ui::addNode(*m_six, {.at = m_six->point(0.53, 0.26), .tag = kSixPictureTag});
-  ui::addSprite(holder, kSix).fitInto({64, 64});
+  ui::addSprite(*m_six, kSix, {.at = m_six->centre(), .tag = kSixPictureTag});
   ui::addSprite(*m_six, SnakeLadder::picture::kCoveringLine,
                 {.at = m_six->point(1, 0), .anchor = anchor::kTopRight, .globalZ = kCoveringLineGlobalZ});
 }

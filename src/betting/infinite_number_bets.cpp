@@ -34,13 +34,10 @@ constexpr float kRowGap = 15;
 
 void addSquareAndOdds(Node& plate, int square, float odds) {
   Sprite& numberPlate = ui::addSprite(plate, kNumberPlate, {.at = {10, plate.height() / 2}, .anchor = anchor::kRight});
-  ui::shrinkToWidth(ui::addLabel(numberPlate, std::to_string(square), {.size = 60}, {.at = numberPlate.centre()}),
-                    0.8f * numberPlate.width());
+  ui::addLabel(numberPlate, std::to_string(square), {.size = 60}, {.at = numberPlate.centre()});
   Sprite& oddsPlate =
       ui::addSprite(plate, kOddsPlate, {.at = plate.point(1, 0.5) + Vec2{4, -2}, .anchor = anchor::kRight});
-  Label& label =
-      ui::addLabel(oddsPlate, oddsText(odds), {.size = 30, .color = color::kBlack}, {.at = oddsPlate.point(0.48, 0.4)});
-  ui::shrinkToWidth(label, 0.75f * oddsPlate.width());
+  ui::addLabel(oddsPlate, oddsText(odds), {.size = 30, .color = color::kBlack}, {.at = oddsPlate.point(0.48, 0.4)});
 }
 
 // A coin and an empty label, at these shares of the plate's width.
@@ -49,11 +46,7 @@ Label& addAmount(Node& plate, double coinAt, double labelAt) {
   return ui::addLabel(plate, "", {.size = 30}, {.at = plate.point(labelAt, 0.5), .anchor = anchor::kLeft});
 }
 
-void showAmount(Label& label, std::int64_t amount) {
-  constexpr double kShareOfPlate = 0.21;
-  label.setString(shortChips(amount));
-  ui::shrinkToWidth(label, kShareOfPlate * label.parent()->width());
-}
+void showAmount(Label& label, std::int64_t amount) { label.setString(shortChips(amount)); }
 
 void addRowButton(Node& cell, std::int64_t unit, MenuItem::Handler handler) {
   MenuItem& button = ui::addButton(cell, kRowButton, std::move(handler), {.z = 10});

@@ -21,12 +21,14 @@ constexpr const char* kReloadAmountBox = "infinite_Result/VynLorba_sessionstats_
 
 constexpr int kVeilOpacity = 200;
 constexpr int kDisabledOpacity = 180;
+// The caption stands a little below the middle of the button's face.
+constexpr float kCaptionDrop = 5;
 
 std::unique_ptr<NinePatch> reloadFace(const std::string& file, Size size, const ui::TextStyle& style,
                                       int opacity = kOpaque) {
   auto face = std::make_unique<NinePatch>(file, size);
   face->setOpacity(opacity);
-  ui::addLabel(*face, "Reload Bets", style, {.at = face->centre(), .opacity = opacity});
+  ui::addLabel(*face, "Reload Bets", style, {.at = face->centre() - Vec2{0, kCaptionDrop}, .opacity = opacity});
   return face;
 }
 

@@ -39,7 +39,9 @@ NumberPicker::NumberPicker(Size plate, ChosenNumber& number, std::function<void(
 
 void NumberPicker::addWheel(ChosenNumber::Wheel wheel, float x) {
   Sprite& plate = ui::addSprite(*this, kWheel, {.at = {x, height() / 2}});
-  m_digits[wheel] = ui::addLabel(plate, "", {.size = 50, .color = color::kBlack}, {.at = plate.centre()});
+  // The tens digit stands a little right of its wheel's middle.
+  const double digitAt = wheel == ChosenNumber::kTens ? 0.55 : 0.5;
+  m_digits[wheel] = ui::addLabel(plate, "", {.size = 50, .color = color::kBlack}, {.at = plate.point(digitAt, 0.5)});
   if (wheel == ChosenNumber::kHundreds) return;
   ui::addButton(plate, kArrow, kArrowPressed, [this, wheel] { upButtonCallback(wheel); },
                 {.at = plate.point(0.5, 1), .anchor = anchor::kBottom});

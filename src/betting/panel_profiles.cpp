@@ -20,10 +20,7 @@ namespace {
 
 constexpr const char* kChipsPlate = "bettingPanel/ChipsAmount.png";
 
-void showChips(Label& label, const std::string& text) {
-  label.setString(text);
-  ui::shrinkToWidth(label, 0.65f * label.parent()->width());
-}
+void showChips(Label& label, const std::string& text) { label.setString(text); }
 
 }  // namespace
 

@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kTitle = "Results_Screen/VynLorba_result_title.png";
 
 constexpr Seconds kCelebration = 10s;
+// The caption stands a little below the middle of the button.
+constexpr float kCaptionDrop = 5;
 
 // The button takes the size of its normal face, so the face is the scaled picture and no more: the button reaches no
 // further than what it shows.
@@ -35,7 +37,7 @@ std::unique_ptr<Node> newTableFace(const std::string& file, float scale, const u
   auto face = std::make_unique<Node>();
   face->setSize(picture->size() * scale);
   Sprite& shown = face->add(std::move(picture), {.at = face->centre(), .scale = scale});
-  ui::addLabel(shown, "NEW TABLE", style, {.at = shown.centre()});
+  ui::addLabel(shown, "NEW TABLE", style, {.at = shown.centre() - Vec2{0, kCaptionDrop}});
   return face;
 }
 
@@ -96,7 +98,7 @@ void ResultLayer::createMenuButtons() {
           newTableFace(ui::picture::kLargeButton, 0.7f, {.size = 32}),
           newTableFace(ui::pressedTwin(ui::picture::kLargeButton), 0.755f, {.size = 30, .color = color::kYellow}),
           [this](MenuItem& button) { onNewTableClicked(button); }),
-      {.at = box.position() + Vec2{box.width() / 2 + 10, 13}, .anchor = anchor::kLeft});
+      {.at = box.position() + Vec2{box.width() / 2 - 10, 13}, .anchor = anchor::kLeft});
 }
 
 void ResultLayer::createResultsText() {

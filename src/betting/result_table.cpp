@@ -24,8 +24,6 @@ constexpr float kDetailsHeight = 300;
 // The picture stands this far below the top of its line, with the winner's ribbon above it.
 constexpr float kPortraitBelowTop = kLineHeight / 2;
 constexpr int kNameLength = 15;
-// Up to the toggle button.
-constexpr float kNameWidth = 250;
 
 // Only its middle row of pixels stretches.
 NinePatch& addPlate(Node& cell, float extraHeight) {
@@ -51,10 +49,9 @@ Sprite& addPortrait(Node& cell, const std::string& playerId, int rank, float y) 
 }
 
 void addNameAndMoney(Node& cell, const Node& portrait, const PlayerResultInfoStruct& line) {
-  Label& name = ui::addZelvoLabel(
+  const Label& name = ui::addZelvoLabel(
       cell, GameHelper::getTrimmedStringWithRange(line.name, kNameLength), {.size = 30},
       {.at = portrait.position() + Vec2{portrait.width() / 2 + 18, 5}, .anchor = anchor::kBottomLeft});
-  ui::shrinkToWidth(name, kNameWidth);
   const Sprite& coin =
       ui::addSprite(cell, ui::picture::kCoin, {.at = {portrait.x() + 0.8 * portrait.width(), name.y() - 30}});
   ui::addLabel(cell, shortChips(line.moneywon), {.size = 40},
@@ -104,7 +101,7 @@ void ResultTable::addToggle(Node& background, int row) {
   ui::addButton(background,
                 {.caption = expanded ? "VIEW LESS" : "VIEW MORE",
                  .size = {150, 60},
-                 .style = {.size = 20},
+                 .style = {.size = 23},
                  .pressedOpacity = 200},
                 [this, row, expanded] { expanded ? onClickViewLessMenuItem(row) : onClickViewMoreMenuItem(row); },
                 {.at = background.point(1, 1) - Vec2{25, 56}});

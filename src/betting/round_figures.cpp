@@ -27,6 +27,8 @@ constexpr int kColumns = kPlaces + 1;
 constexpr int kMargin = 10;
 constexpr int kWinRowHeight = 100;
 constexpr int kNameLength = 9;
+// A row's icon sits a little below the row's middle.
+constexpr float kIconDrop = 6.5f;
 // Stands for a figure that there is none of; the server sends it too.
 constexpr const char* kNoFigure = "x";
 
@@ -60,24 +62,14 @@ const Line* lineAt(const ResultLines& lines, int rank) {
 
 int columnWidth(const Node& screen) { return static_cast<int>(screen.width() - 2 * kMargin) / kColumns; }
 
+// The middle of a place's column, in whole points.
+int placeX(const Node& screen, int rank) {
+  const int column = columnWidth(screen);
+  return rank * column + column / 2 + kMargin;
+}
+
 void addRule(Node& parent, Vec2 from, Vec2 to) {
   parent.add(std::make_unique<DrawNode>()).drawLine(from, to, 2, color::kGrey);
-}
-
-// Shrinks a figure that is too long for its room.
-Label& addFigure(Node& parent, const std::string& text, const ui::TextStyle& style, float room,
-                 const Placement& placement) {
-  Label& label = ui::addLabel(parent, text, style, placement);
-  ui::shrinkToWidth(label, room);
-  return label;
-}
-
-// The amount and its arrow, centred together on `middle`.
-void addTrendFigure(Node& parent, const std::string& text, float size, Trend trend, float room, Vec2 middle) {
-  Sprite& arrow = ui::addSprite(parent, trend.arrow, {.anchor = anchor::kRight});
-  const Label& label = addFigure(parent, text, {.size = size, .color = trend.color}, room - arrow.width(),
-                                 {.at = middle + Vec2{arrow.width() / 2, 0}});
-  arrow.setPosition({label.boundingBox().left(), middle.y});
 }
 
 const char* getImageHolderWithColor(std::string_view colorDigit) {
@@ -88,14 +80,11 @@ const char* getImageHolderWithColor(std::string_view colorDigit) {
 void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
   Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : SnakeLadder::picture::kEmptySeat,
                                  {.at = position});
-  holder.setSize(holderSize());  // The board's empty holder is taller.
   Sprite& portrait = ui::addSprite(holder, picture::kDefaultAvatar, {.at = holder.centre()});
   if (line) SnakeLadder::addAvatar(portrait, line->id);
   Sprite& plate = ui::addSprite(holder, kNamePlate, {.at = holder.point(0.5, 0), .anchor = anchor::kBottom});
-  Label& name = ui::addZelvoLabel(plate, line ? GameHelper::getTrimmedStringWithRange(line->name, kNameLength) : "",
-                                  {.size = 21}, {.at = plate.centre()});
-  // Nine letters of a name that the player typed, such as "WWWWWWW..", are wider than the space between two places.
-  ui::shrinkToWidth(name, plate.width() - kMargin);
+  ui::addZelvoLabel(plate, line ? GameHelper::getTrimmedStringWithRange(line->name, kNameLength) : "", {.size = 21},
+                    {.at = plate.centre()});
   ui::addSprite(holder, base::format("infinite_Result/VynLorba_sessionstats_rank%d_placeholer.png", rank),
                 {.at = holder.point(0, 1)});
 }
@@ -115,14 +104,17 @@ void addTotalsCaptions(Node& panel, const Line& winner) {
   }
 }
 
-void addTotalsColumn(Node& panel, const Line& line, int rank) {
-  const float column = panel.width() / kColumns;
-  const float x = column * (rank + 0.5f);
+// The figures of a place stand in the panel at the place's own x, which counts from the screen's edge.
+void addTotalsColumn(Node& panel, const Line& line, int rank, float x) {
   ui::addLabel(panel, unsignedChips(line.deductions), {.size = 35}, {.at = {x, totalsRowY(panel, 0)}});
   ui::addLabel(panel, shortChips(line.winnings), {.size = 35}, {.at = {x, totalsRowY(panel, 1)}});
-  // A round moves at most some lakhs. "99.99 L" alone fits a column; with the arrow beside it, it would run over the
-  // rule into the next place's column.
-  addTrendFigure(panel, unsignedChips(line.moneywon), 35, trendOf(&line), column - kMargin, {x, totalsRowY(panel, 2)});
+  const Trend trend = trendOf(&line);
+  const Label& net = ui::addLabel(panel, unsignedChips(line.moneywon), {.size = 35, .color = trend.color},
+                                  {.at = {x, totalsRowY(panel, 2)}});
+  Sprite& arrow = ui::addSprite(panel, trend.arrow);
+  // The first place's arrow clears its figure; the others lean into theirs.
+  const float arrowX = rank == 1 ? x - net.width() * 0.5f - arrow.width() * 0.55f : x - net.width() * 0.7f;
+  arrow.setPosition({arrowX, net.y()});
 }
 
 // In a row of wins: the foot of the rule after that column, which counts from 1, or the column's middle.
@@ -138,7 +130,7 @@ void fillWinRow(Node& cell, const WinRow& row, const ResultLines& lines) {
   ui::addNinePatch(cell, kPanel, cell.size(), {.at = cell.centre()});
   addRule(cell, cell.point(0, 1), cell.point(1, 1));
   if (row.icon) {
-    ui::addSprite(cell, row.icon, {.at = captionAt, .scale = 0.8f});
+    ui::addSprite(cell, row.icon, {.at = captionAt - Vec2{0, kIconDrop}, .scale = 0.8f});
   } else {
     ui::addLabel(cell, row.title, {.size = 28, .align = HAlign::kCentre, .width = column - 5.f, .lineSpacing = 3},
                  {.at = captionAt});
@@ -147,10 +139,8 @@ void fillWinRow(Node& cell, const WinRow& row, const ResultLines& lines) {
     const Line* const line = lineAt(lines, rank);
     const std::string amount = line ? line->*row.amount : kNoFigure;
     const Sprite& coin = ui::addSprite(cell, picture::kCoin, {.at = {rank * column + 20, captionAt.y}});
-    // A round's wins of one kind reach five figures (two landings on a number bet of 20 units), which run over the
-    // column's rule.
-    addFigure(cell, amount == kNoFigure ? amount : shortChips(amount), {.size = 28}, column - 46,
-              {.at = coin.position() + Vec2{20, 0}, .anchor = anchor::kLeft});
+    ui::addLabel(cell, amount == kNoFigure ? amount : shortChips(amount), {.size = 28},
+                 {.at = coin.position() + Vec2{20, 0}, .anchor = anchor::kLeft});
   }
   for (int edge = 1; edge <= kColumns; ++edge) {
     const Vec2 foot = getAxisForLabelAndLine(cell, edge, false);
@@ -166,17 +156,16 @@ Node& addMoneyPanel(Node& screen, const Line* own, float y) {
                                       {.at = {kMargin, y}, .anchor = anchor::kLeft});
   Label& caption = ui::addLabel(panel, "PLAYER\nMONEY", {.size = 25, .align = HAlign::kCentre});
   caption.setPosition({panel.width() / 2, panel.height() - 0.6 * caption.height()});
-  // A wallet has no ceiling, and crores with their arrow are wider than the panel.
-  addTrendFigure(panel, own ? shortChips(own->current_money) : "", 30, trendOf(own), panel.width() - kMargin,
-                 {panel.width() / 2, 22});
+  const Trend trend = trendOf(own);
+  Label& money = ui::addLabel(panel, own ? shortChips(own->current_money) : "", {.size = 30, .color = trend.color});
+  money.setPosition({panel.width() / 2, 0.6f * money.height()});
+  Sprite& arrow = ui::addSprite(panel, trend.arrow);
+  arrow.setPosition({0.65f * arrow.width(), money.y()});
   return panel;
 }
 
 void addPlaces(Node& screen, const ResultLines& lines, float y) {
-  const int column = columnWidth(screen);
-  for (int rank = 1; rank <= kPlaces; ++rank) {
-    addPlace(screen, lineAt(lines, rank), rank, {rank * column + column / 2 + kMargin, y});
-  }
+  for (int rank = 1; rank <= kPlaces; ++rank) addPlace(screen, lineAt(lines, rank), rank, {placeX(screen, rank), y});
 }
 
 Node& addTotalsPanel(Node& screen, const ResultLines& lines, float top) {
@@ -186,7 +175,7 @@ Node& addTotalsPanel(Node& screen, const ResultLines& lines, float top) {
   for (int rank = 1; rank <= kPlaces; ++rank) {
     const float x = size.width / kColumns * rank;
     addRule(panel, {x, size.height * 0.925}, {x, 10});
-    if (const Line* const line = lineAt(lines, rank)) addTotalsColumn(panel, *line, rank);
+    if (const Line* const line = lineAt(lines, rank)) addTotalsColumn(panel, *line, rank, placeX(screen, rank));
   }
   return panel;
 }

@@ -31,6 +31,7 @@ constexpr const char* kConfetti = "ingame_assests/Animations/confetti upper.plis
 constexpr ui::TextStyle kAmountStyle{.size = 50, .color = {255, 255, 207}, .font = ui::font::kHeavy};
 constexpr SnakeLadder::playerColor kYellow = SnakeLadder::playerColor::Yellow;
 constexpr Seconds kFlight = 0.3s;
+constexpr float kFlightScale = 1.5f;
 
 Action overshoot() { return ui::scaleSteps({{0.3s, 1.2}, {0.15s, 1}}); }
 
@@ -47,9 +48,9 @@ const std::string& frameFor(std::string_view colorDigit) {
   return lookOf(SnakeLadder::colorOfSeat(colorDigit).value_or(kYellow)).profile;
 }
 
-// On the frame's lower band.
+// From the frame's lower-left corner, a little below it.
 void addMoney(Node& holder, const std::string& money) {
-  ui::shrinkToWidth(ui::addLabel(holder, money, {.size = 27}, {.at = {holder.width() / 2, 17}}), holder.width() - 12);
+  ui::addLabel(holder, money, {.size = 27}, {.at = {3, -6}, .anchor = anchor::kBottomLeft});
 }
 
 void addCrown(Node& holder) {
@@ -140,10 +141,8 @@ void WinnerLayer::setPlayerProfile(int index, bool isLast) {
   m_holders.emplace_back(holder);
 
   const auto throwConfetti = [this] { add(std::make_unique<ParticleSystem>(kConfetti), {.at = point(0.5, 1)}); };
-  // A full table stands a little smaller, so that the holders do not cover each other.
   const float pitch = width() / (m_seats.size() + 1);
-  const float scale = std::min(1.5f, pitch / (holder.width() + 2));
-  holder.run(sequence(flyTo({(index + 1) * pitch, height() / 2}, scale), call(throwConfetti), delay(0.4s),
+  holder.run(sequence(flyTo({(index + 1) * pitch, height() / 2}, kFlightScale), call(throwConfetti), delay(0.4s),
                       isLast ? call([this] { startFinale(); }) : Action()));
 }
 
@@ -160,7 +159,6 @@ void WinnerLayer::startFinale() {
 }
 
 void WinnerLayer::celebrate(Node& holder) {
-  holder.setZ(holder.z() + 1);
   ui::addSprite(holder, kShine, {.at = holder.centre(), .scale = 0.5f, .z = -1}).run(ui::spin(20, 1s));
   GameSoundManager::getInstance().stopBackgroundMusic();
   GameSoundManager::getInstance().playIngameWinSound();
@@ -175,8 +173,7 @@ void WinnerLayer::celebrate(Node& holder) {
 void WinnerLayer::createWinnerSprite() {
   const Action unfold =
       sequence(delay(0.5s), spawn(sequence(scaleTo(0.3s, 1.8, 1.5), scaleTo(0.15s, 1.6, 1.3)), fadeIn(0.5s)));
-  // On a short screen it moves up, clear of the crown.
-  const Vec2 at{width() / 2, std::max(0.82f * height(), height() / 2 + 400)};
+  const Vec2 at = point(0.5, 0.82);
   ui::addSprite(*this, kShine, {.at = at, .z = 3}).run(unfold);
   ui::addSprite(*this, betting::picture::kWinnerText, {.at = at, .opacity = 0, .z = 4}).run(unfold);
 }

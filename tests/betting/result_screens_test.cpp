@@ -282,43 +282,79 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   player().see("Other Wins", 1s);
 }
 
-// The most that a round moves is some lakhs. Alone in its place's column such a figure keeps its size; with the arrow
-// beside it, it shrinks to stay inside the column.
-TEST_F(RoundResult, LargestFiguresKeepTheirSizeAndTheirColumnUnderTheVeil) {
+// The screen's numbers hold at the largest figures a round can show: nothing shrinks to fit or moves out of the way.
+TEST_F(RoundResult, StandsEachFigureAtItsPlaceAndSize) {
   sitAtEndlessTable();
   const std::string figures =
       "<deductions name='Spent'>-9999999</deductions><winnings name='Won'>9999999</winnings>"
-      "<moneywon name='Net'>-9999999</moneywon>";
-  pushWinner({{"timeout", "10000"}}, line(me(), "Asha", 1, 1, figures) + line(kRavi, "Ravi", 2, 2, figures));
+      "<moneywon name='Net'>-9999999</moneywon><num_won>9999999</num_won><current_money>99999</current_money>";
+  pushWinner({{"timeout", "10000"}}, line(me(), "WWWWWWWWWWWW", 1, 1, figures) + line(kRavi, "Ravi", 2, 2, figures));
   EXPECT_EQ(findNode<engine::ColorLayer>(screen())->opacity(), 200);
 
-  // From the top row down, and from the left within a row.
-  std::vector<engine::Rect> amounts;
+  std::vector<engine::Rect> nets;
   std::vector<engine::Rect> arrows;
   for (const host::ShownNode& node : host::shownNodes()) {
-    if (node.text == "99.99 L") amounts.push_back(node.bounds);
+    if (node.text == "99.99 L") nets.push_back(node.bounds);
     if (base::contains(node.picture, "decrease_amount")) arrows.push_back(node.bounds);
   }
-  const auto readingOrder = [](const engine::Rect& a, const engine::Rect& b) {
-    return std::abs(a.centre().y - b.centre().y) > 1 ? a.centre().y > b.centre().y : a.left() < b.left();
-  };
-  std::ranges::sort(amounts, readingOrder);
-  std::ranges::sort(arrows, readingOrder);
-  ASSERT_EQ(amounts.size(), 6u);
-  ASSERT_EQ(arrows.size(), 3u);  // The money panel's first.
+  // The money panel's arrow first, then the places' from the left.
+  std::ranges::sort(nets, {}, [](const engine::Rect& r) { return std::pair(std::round(r.bottom()), r.left()); });
+  std::ranges::sort(arrows, {}, [](const engine::Rect& r) { return std::pair(-std::round(r.bottom()), r.left()); });
+  ASSERT_EQ(nets.size(), 8u);  // Three rows for each of two places, and two wins of number bets.
+  ASSERT_EQ(arrows.size(), 3u);
 
-  const float fullHeight = amounts[0].size.height;
-  const float column = screen().width() * 0.975f / 5;
-  const float firstColumn = screen().width() * 0.0125f + column;
-  for (int place = 0; place < 2; ++place) {
-    const float left = firstColumn + column * place;
-    EXPECT_NEAR(amounts[place].size.height, fullHeight, 0.1) << place;
-    EXPECT_NEAR(amounts[2 + place].size.height, fullHeight, 0.1) << place;
-    EXPECT_LT(amounts[4 + place].size.height, fullHeight - 1) << place;
-    EXPECT_GE(arrows[1 + place].left(), left) << place;
-    EXPECT_LE(amounts[4 + place].right(), left + column) << place;
+  const float width = screen().width();
+  const int column = static_cast<int>(width - 20) / 5;
+  const auto placeX = [&](int rank) { return rank * column + column / 2 + 10; };
+  const float panelLeft = width / 2 - 0.975f * width / 2;
+  const float netRow = nets[2].centre().y;  // The two lowest rows are the wins, then the net.
+  const engine::Rect firstNet = nets[2].left() < nets[3].left() ? nets[2] : nets[3];
+  const engine::Rect secondNet = nets[2].left() < nets[3].left() ? nets[3] : nets[2];
+  const float arrowWidth = arrows[0].size.width;
+  const engine::Rect money = player().see("99,999", 0s).bounds;
+  const engine::Rect moneyPanel = boundsOf("placeholder_black");
+  const engine::Rect name = player().see("WWWWWWW..", 0s).bounds;
+  const engine::Rect plate = boundsOf("name_placeholder");
+  engine::Rect emptyHolder;
+  for (const host::ShownNode& node : host::shownNodes()) {
+    const engine::Vec2 third{static_cast<float>(placeX(3)), std::trunc(screen().height() * 0.825f)};
+    if (base::contains(node.picture, "placeholder_inactive") && (node.bounds.centre() - third).length() < 1) {
+      emptyHolder = node.bounds;
+    }
   }
-  EXPECT_NEAR(fullHeight, ui::addLabel(screen(), "99.99 L", {.size = 35}).height(), 0.1);
+  const engine::Rect reload = boundsOf("bet_button.png");
+  const engine::Rect reloadCaption = player().see("Reload Bets", 0s).bounds;
+  const engine::Rect numberRow = boundsOf("newgameinfo_numberbets");
+
+  const struct {
+    const char* what;
+    float shown;
+    float expected;
+  } kPlaces[] = {
+      {"net of the first place, x", firstNet.centre().x, panelLeft + placeX(1)},
+      {"net of the second place, x", secondNet.centre().x, panelLeft + placeX(2)},
+      {"net, height at size 35", firstNet.size.height, ui::addLabel(screen(), "99.99 L", {.size = 35}).height()},
+      {"net, width at size 35", firstNet.size.width, ui::addLabel(screen(), "99.99 L", {.size = 35}).width()},
+      {"first arrow, x", arrows[1].centre().x, panelLeft + placeX(1) - firstNet.size.width / 2 - 0.55f * arrowWidth},
+      {"second arrow, x", arrows[2].centre().x, panelLeft + placeX(2) - 0.7f * firstNet.size.width},
+      {"arrows, y", arrows[1].centre().y, netRow},
+      {"money, x", money.centre().x, moneyPanel.centre().x},
+      {"money, y", money.centre().y, moneyPanel.bottom() + 0.6f * money.size.height},
+      {"money, height at size 30", money.size.height, ui::addLabel(screen(), "99,999", {.size = 30}).height()},
+      {"money's arrow, x", arrows[0].centre().x, moneyPanel.left() + 0.65f * arrowWidth},
+      {"money's arrow, y", arrows[0].centre().y, money.centre().y},
+      {"name, height at size 21", name.size.height, ui::addLabel(screen(), "WWWWWWW..", {.size = 21}).height()},
+      {"name, x", name.centre().x, plate.centre().x},
+      {"empty holder, width", emptyHolder.size.width,
+       engine::pictureSize("ingame_assests/VynLorba_profile_pic_placeholder_inactive.png").width},
+      {"empty holder, height", emptyHolder.size.height,
+       engine::pictureSize("ingame_assests/VynLorba_profile_pic_placeholder_inactive.png").height},
+      {"win of number bets, height at size 28", nets[0].size.height,
+       ui::addLabel(screen(), "99.99 L", {.size = 28}).height()},
+      {"number bets' icon, y", numberRow.centre().y, nets[0].centre().y - 6.5f},
+      {"Reload Bets, y", reloadCaption.centre().y, reload.centre().y - 5},
+  };
+  for (const auto& place : kPlaces) EXPECT_NEAR(place.shown, place.expected, 0.6) << place.what;
 }
 
 TEST_F(RoundResult, ShowsTheServersRowCaptionsAtTheirSize) {
