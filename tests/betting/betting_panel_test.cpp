@@ -238,5 +238,61 @@ TEST_F(EndlessPanel, TheNumberListAddsAUnitToTheTablesLatestStake) {
   EXPECT_EQ(sent(kSendBet).size(), 4u);
 }
 
+// The largest stakes and squares keep their sizes, and the BET button and the picker keep their insets.
+TEST_F(EndlessPanel, KeepsEachTextAtItsSizeAndPlace) {
+  sitAtEndlessTable(numberBets("100,9", "9999999,300"));
+  open();
+  const auto unscaledLabels = [](engine::Node& root) {
+    std::vector<std::string> scaled;
+    findNode<engine::Label>(root, [&](const engine::Label& label) {
+      if (label.scale() != 1) scaled.push_back(label.text());
+      return false;
+    });
+    return scaled;
+  };
+  EXPECT_THAT(unscaledLabels(*panel), IsEmpty());
+
+  const engine::Label& bet = *labelIn(*panel, "BET");
+  const engine::Node& button = *bet.parent();
+  const engine::Label& unit = *labelIn(const_cast<engine::Node&>(button), "100");
+  const engine::Label& shortcut = *findNode<engine::Label>(
+      *panel, [&](const engine::Label& label) { return label.text() == "100" && label.parent() != &button; });
+  engine::Node* wheels[3] = {};
+  int wheel = 0;
+  findNode<engine::Node>(*panel, [&](const engine::Node& node) {
+    if (node.describe().picture.ends_with("newbetting_number_placeholder.png") && wheel < 3) {
+      wheels[wheel++] = const_cast<engine::Node*>(&node);
+    }
+    return false;
+  });
+  ASSERT_EQ(wheel, 3);
+  std::ranges::sort(wheels, {}, [](const engine::Node* node) { return node->x(); });
+  const engine::Label& tens = *findNode<engine::Label>(*wheels[1], [](const engine::Label&) { return true; });
+
+  const struct {
+    const char* what;
+    float shown;
+    float expected;
+  } kPlaces[] = {
+      {"BET, left inset", bet.boundingBox().left(), 5},
+      {"BET, size", bet.fontSize(), 25},
+      {"unit, right inset", button.width() - unit.boundingBox().right(), 5},
+      {"unit, size", unit.fontSize(), 28},
+      {"shortcut, size", shortcut.fontSize(), 25},
+      {"shortcut, x", shortcut.x(), shortcut.parent()->width() / 2},
+      {"tens digit, x", tens.x(), 0.55f * wheels[1]->width()},
+      {"units digit, x", findNode<engine::Label>(*wheels[2], [](const engine::Label&) { return true; })->x(),
+       0.5f * wheels[2]->width()},
+  };
+  for (const auto& place : kPlaces) EXPECT_NEAR(place.shown, place.expected, 0.01) << place.what;
+
+  player().tap("ALL");
+  player().wait(0.4s);
+  engine::Node& list = *panel->child<InfiniteNumberBets>();
+  EXPECT_TRUE(labelIn(list, "99.99 L"));
+  EXPECT_THAT(unscaledLabels(list), IsEmpty());
+  EXPECT_EQ(labelIn(list, "100")->fontSize(), 60);
+}
+
 }  // namespace
 }  // namespace betting_test

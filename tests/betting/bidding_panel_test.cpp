@@ -52,6 +52,16 @@ class BetStrip : public support::StageTest {
   int ended = 0;
 };
 
+TEST_F(BetStrip, TheSixStandsAtItsOwnSizeInTheMiddleOfItsItem) {
+  addStrip();
+  const engine::Node& six = *findNode<engine::Node>(
+      strip(), [](const engine::Node& node) { return node.describe().picture.ends_with("ingame_dice6.png"); });
+  EXPECT_EQ(six.tag(), BiddingPanel::kSixPictureTag);
+  EXPECT_EQ(six.parent()->size(), engine::pictureSize("ingame_assests/VynLorba_ingame_dice6_placeholder.png"));
+  EXPECT_EQ(six.position(), six.parent()->centre());
+  EXPECT_EQ(six.scale(), 1);
+}
+
 TEST_F(BetStrip, EachColourHasOneBidAndTheOldestLiesOnTop) {
   addStrip();
   for (const playerColor color : {playerColor::Blue, playerColor::Green, playerColor::Blue}) {

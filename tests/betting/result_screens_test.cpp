@@ -117,6 +117,30 @@ TEST_F(Celebration, StartsWithTheSeatsWithoutAPotWinnerWhateverTheirColours) {
   player().see(picture("crown.png"), 1.7s);
 }
 
+TEST_F(Celebration, FliesFourSeatsAtTheirScaleAndHangsTheBannerHigh) {
+  enterAsGuest();
+  WinnerLayer::Seats seats;
+  for (const char* id : {"a", "b", "c", "d"})
+    seats.push_back({.playerid = id, .playercolor = "1", .money_left = "99999999"});
+  engine::Node& layer = scene().add(WinnerLayer::createLayer(seats, {.winner = "b"}));
+  player().wait(0.35s);
+  for (int seat = 0; seat < 4; ++seat) {
+    const engine::Node& holder = *layer.childByName(seats[seat].playerid);
+    EXPECT_FLOAT_EQ(holder.scale(), 1.5f) << seat;
+    EXPECT_NEAR(holder.x(), layer.width() * (seat + 1) / 5, 0.1) << seat;
+    const engine::Label& money =
+        *findNode<engine::Label>(const_cast<engine::Node&>(holder), [](auto&) { return true; });
+    EXPECT_EQ(money.fontSize(), 27);
+    EXPECT_EQ(money.scale(), 1);
+    EXPECT_EQ(money.boundingBox().origin, engine::Vec2(3, -6));
+  }
+  player().see(picture("winner_text"), 3s);
+  EXPECT_EQ(layer.childByName("b")->z(), 5);
+  const engine::Node& banner = *findNode<engine::Node>(
+      layer, [](const engine::Node& node) { return base::contains(node.describe().picture, "winner_text"); });
+  EXPECT_NEAR((banner.position() - layer.point(0.5, 0.82)).length(), 0, 0.01);
+}
+
 TEST_F(Celebration, EndsTheBoardWhenItIsCutShort) {
   sitAtClassicTable();
   pushWinner({{"winner", "nobody"}}, threeLines());
@@ -161,6 +185,41 @@ TEST_F(GameResult, RanksTheLinesCountsDownAndOpensALinesDetails) {
   player().tap("VIEW LESS");
   EXPECT_FALSE(shows("BETS WON:"));
   EXPECT_TRUE(shows("Mira"));
+}
+
+TEST_F(GameResult, KeepsTheNameTheCaptionsAndNewTableAtTheirOwnNumbers) {
+  reachRanking(line(kRavi, "WWWWWWWWWWWWWWWWWW", 2, 1));
+  const engine::Label& name = *labelIn(screen(), "WWWWWWWWWWWWW..");
+  EXPECT_EQ(name.fontSize(), 30);
+  EXPECT_EQ(name.scale(), 1);
+  // Each button has a face for its normal and its held look.
+  const auto faces = [&](const std::string& text) {
+    std::vector<const engine::Label*> labels;
+    findNode<engine::Label>(screen(), [&](const engine::Label& label) {
+      if (label.text() == text) labels.push_back(&label);
+      return false;
+    });
+    std::ranges::sort(labels, std::ranges::greater(), &engine::Label::fontSize);
+    return labels;
+  };
+  const auto more = faces("VIEW MORE");
+  ASSERT_EQ(more.size(), 2u);
+  EXPECT_EQ(more[0]->fontSize(), 23);
+  EXPECT_EQ(more[1]->fontSize(), 21);
+
+  const auto newTable = faces("NEW TABLE");
+  ASSERT_EQ(newTable.size(), 2u);
+  EXPECT_EQ(newTable[0]->fontSize(), 32);
+  EXPECT_EQ(newTable[1]->fontSize(), 30);
+  for (const engine::Label* caption : newTable) {
+    EXPECT_EQ(caption->position(), caption->parent()->centre() - engine::Vec2(0, 5));
+  }
+  const engine::Node* button = newTable[0];
+  while (!dynamic_cast<const engine::MenuItem*>(button)) button = button->parent();
+  // From the rejoin box's middle, its half width on and 10 back.
+  const engine::Rect box = boundsOf("leaderboard_friendselected_placeholder");
+  EXPECT_NEAR(button->boundingBox().left(), box.right() - 10, 0.01);
+  EXPECT_NEAR(button->y(), box.centre().y + 13, 0.01);
 }
 
 TEST_F(GameResult, AToastComesInAtOnceOverTheRanking) {
