@@ -44,11 +44,12 @@ Painter ticket(double radius) {
 // The figure stands on the plate's lower part.
 Painter oddsTicket() { return ticket(14) + at(0, 0.07, 0.96, 0.24, caption("ODDS", 15, kMaroon)); }
 
-Painter triangle(Colour colour, bool up) {
+Painter triangle(Colour colour, bool up, double outline = 4) {
   return [=](Pen& pen) {
-    const double tip = up ? 3 : pen.h - 3;
-    pen.polygon({{3, pen.h - tip}, {pen.w / 2, tip}, {pen.w - 3, pen.h - tip}})
-        .stroke(kNight, 4)
+    const double inset = outline / 2 + 1;
+    const double tip = up ? inset : pen.h - inset;
+    pen.polygon({{inset, pen.h - tip}, {pen.w / 2, tip}, {pen.w - inset, pen.h - tip}})
+        .stroke(kNight, outline)
         .fillDown({colour.lighter(0.35), colour, colour.darker(0.2)});
   };
 }
@@ -153,8 +154,8 @@ void addResults(Catalogue& catalogue) {
       {round + "placeholder_black.png", 60, 60,
        [](Pen& pen) { pen.box(1, 8).fill(kNight.mixed(kIndigo, 0.45)).stroke(kGold.alpha(0.75), 2); }},
       // Narrow, so that a five-figure wallet and a two-figure net keep clear of their arrows.
-      {round + "increase_amount_arrow.png", 13, 14, triangle(kGreen.lighter(0.2), true)},
-      {round + "decrease_amount_arrow.png", 13, 14, triangle(kRed, false)},
+      {round + "increase_amount_arrow.png", 13, 16, triangle(kGreen.lighter(0.2), true, 2)},
+      {round + "decrease_amount_arrow.png", 13, 16, triangle(kRed, false, 2)},
       // Holds nine letters of a name.
       {round + "name_placeholder.png", 110, 28, well(kNight, 8)},
       {round + "betbuttonamount_placeholder.png", 230, 50, at(0.08, 0.14, 0.84, 0.86, well(kNight, 12))},

@@ -173,10 +173,8 @@ void BiddingPanel::showWindow(bool animate) {
     item->run(ui::wobble());
     left += item->width() + 10;
   }
-  // A wide screen goes on beside the strip.
-  const float away = kOffStrip + ui::columnPoint(0, 0).x;
-  slide(*m_back, {-m_back->width() / 2 - away, m_back->y()}, animate);
-  slide(*m_six, {width() + away, m_six->y()}, animate);
+  slide(*m_back, {-m_back->width() / 2 - kOffStrip, m_back->y()}, animate);
+  slide(*m_six, {width() + kOffStrip, m_six->y()}, animate);
 
   m_glow = ui::addSprite(*this, kTimerGlow, {.at = point(0.5, 0), .anchor = anchor::kBottom, .z = -1});
   m_timer = ui::addSprite(*this, kTimerHolder, {.at = point(0.5, 0), .anchor = anchor::kBottom});

@@ -32,8 +32,9 @@ constexpr const char* kRowButton = "allNumberBets/VynLorba_bet_button.png";
 
 constexpr float kRowGap = 15;
 
-void addSquareAndOdds(Node& plate, int square, float odds) {
-  Sprite& numberPlate = ui::addSprite(plate, kNumberPlate, {.at = {10, plate.height() / 2}, .anchor = anchor::kRight});
+// The number's plate stands a little below the middle of the row, which is taller than the row's plate.
+void addSquareAndOdds(Node& plate, float rowHeight, int square, float odds) {
+  Sprite& numberPlate = ui::addSprite(plate, kNumberPlate, {.at = {10, rowHeight / 2 - 5}, .anchor = anchor::kRight});
   ui::addLabel(numberPlate, std::to_string(square), {.size = 60}, {.at = numberPlate.centre()});
   Sprite& oddsPlate =
       ui::addSprite(plate, kOddsPlate, {.at = plate.point(1, 0.5) + Vec2{4, -2}, .anchor = anchor::kRight});
@@ -112,7 +113,7 @@ void InfiniteNumberBets::createTable(float height) {
 void InfiniteNumberBets::fillRow(Node& cell, const InfiniteModeNumberBet& bet) {
   const int square = bet.number;
   Sprite& plate = ui::addSprite(cell, kRowPlate, {.at = cell.centre() - Vec2{15, 0}});
-  addSquareAndOdds(plate, square, oddsOfSquare(m_odds, square));
+  addSquareAndOdds(plate, cell.height(), square, oddsOfSquare(m_odds, square));
   ui::addSprite(plate, kSeparator, {.at = plate.point(0.45, 0.5)});
   const auto showStake = [this, square, &stake = addAmount(plate, 0.055, 0.12),
                           &returns = addAmount(plate, 0.5, 0.57)](std::int64_t amount) {

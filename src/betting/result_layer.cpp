@@ -87,7 +87,7 @@ void ResultLayer::createMenuButtons() {
   ui::addCornerButton(
       *this, [this] { onHomeButtonClicked(); }, {}, betting::picture::kHomeButton);
 
-  Sprite& box = ui::addSprite(*this, ui::picture::kFooterPanel, {.at = ui::columnPoint(0.35, 0.05)});
+  Sprite& box = ui::addSprite(*this, ui::picture::kFooterPanel, {.at = point(0.35, 0.05)});
   const Label& caption =
       ui::addLabel(box, "REJOINING IN: ", {.size = 26}, {.at = {15, box.height() / 2}, .anchor = anchor::kLeft});
   m_countdown = ui::addLabel(box, "", {.size = 26, .font = "fonts/arial.ttf"},

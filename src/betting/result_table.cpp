@@ -21,6 +21,8 @@ constexpr const char* kRankBadge = "Results_Screen/VynLorba_result_rank.png";
 
 constexpr float kLineHeight = 200;
 constexpr float kDetailsHeight = 300;
+// An open line's plate, which holds its details.
+constexpr float kOpenPlateHeight = 412;
 // The picture stands this far below the top of its line, with the winner's ribbon above it.
 constexpr float kPortraitBelowTop = kLineHeight / 2;
 constexpr int kNameLength = 15;
@@ -30,13 +32,13 @@ NinePatch& addPlate(Node& cell, float extraHeight) {
   NinePatch& plate = cell.add(std::make_unique<NinePatch>(kLinePlate),
                               {.at = {cell.width() / 2, cell.height() - kPortraitBelowTop - extraHeight / 2}});
   plate.setCapInsets({{0, plate.height() / 2 - 1}, {plate.width(), 2}});
-  plate.setSize({plate.width(), plate.height() + extraHeight});
+  if (extraHeight > 0) plate.setSize({plate.width(), kOpenPlateHeight});
   return plate;
 }
 
 Sprite& addPortrait(Node& cell, const std::string& playerId, int rank, float y) {
   Sprite& holder = ui::addSprite(cell, ui::picture::kAvatarFrame);
-  holder.setPosition({ui::columnPoint(0, 0).x + 1.05 * holder.width(), y});
+  holder.setPosition({1.05 * holder.width(), y});
   Sprite& badge =
       ui::addSprite(holder, kRankBadge, {.at = {40, 0.45 * holder.height()}, .anchor = anchor::kRight, .z = -1});
   ui::addLabel(badge, std::to_string(rank), {.size = 28, .color = color::kBlack},

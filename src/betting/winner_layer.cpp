@@ -126,7 +126,7 @@ Vec2 WinnerLayer::getAxisForPlayerProfileHolders(int position) {
   constexpr std::array kFrameWidths{0.7, 1.7, 4.6, 5.6};
   const Size frame = pictureSize(lookOf(kYellow).profile);
   const double widths = kFrameWidths[std::min<std::size_t>(position, kFrameWidths.size()) - 1];
-  return ui::columnPoint(0, 0) + Vec2{widths * frame.width, frame.height / 2 + 15};
+  return {widths * frame.width, frame.height / 2 + 15};
 }
 
 void WinnerLayer::setPlayerProfile(int index, bool isLast) {

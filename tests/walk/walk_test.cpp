@@ -268,8 +268,10 @@ const Stop kOtherStops[] = {
        w.classicResult();
        w.player().wait(7s);
      },
-     // The shine turns over the winner's card.
-     {{.picture = "win_winshine"}}},
+     {// The shine turns over the winner's card.
+      {.picture = "win_winshine"},
+      // Each seat's money hangs from its card's lower-left corner, a little below the card.
+      {.picture = "VynLorba_ingame_profile_"}}},
     {"ClassicResult",
      [](Walk& w) {
        w.classicResult();
