@@ -154,8 +154,8 @@ void addResults(Catalogue& catalogue) {
       {round + "placeholder_black.png", 60, 60,
        [](Pen& pen) { pen.box(1, 8).fill(kNight.mixed(kIndigo, 0.45)).stroke(kGold.alpha(0.75), 2); }},
       // Narrow, so that a five-figure wallet and a two-figure net keep clear of their arrows.
-      {round + "increase_amount_arrow.png", 13, 16, triangle(kGreen.lighter(0.2), true, 2)},
-      {round + "decrease_amount_arrow.png", 13, 16, triangle(kRed, false, 2)},
+      {round + "increase_amount_arrow.png", 13, 18, triangle(kGreen.lighter(0.2), true, 2)},
+      {round + "decrease_amount_arrow.png", 13, 18, triangle(kRed, false, 2)},
       // Holds nine letters of a name.
       {round + "name_placeholder.png", 110, 28, well(kNight, 8)},
       {round + "betbuttonamount_placeholder.png", 230, 50, at(0.08, 0.14, 0.84, 0.86, well(kNight, 12))},

@@ -16,6 +16,8 @@ using SnakeLadder::picture::kStillDice;
 
 namespace {
 
+constexpr Vec2 kOwnDiceOffset{15, 10};
+
 ProgressTimer& addTurnBar(Node& holder, double start, double end) {
   Sprite& back =
       ui::addSprite(holder, SnakeLadder::picture::kTurnBarBack, {.at = holder.centre() - Vec2{0, 100}, .z = -1});
@@ -50,9 +52,11 @@ void PanelDice::showTurn(bool mine, double start, double end) {
   ProgressTimer& bar = addTurnBar(holder, start, end);
   const Weak<> hint = ui::addSprite(holder, mine ? SnakeLadder::picture::kTapText : SnakeLadder::picture::kWaitingText,
                                     {.at = holder.centre(), .z = 1});
+  // The player's own dice stands a little left of and below the holder's middle.
+  const Vec2 at = mine ? holder.centre() - kOwnDiceOffset : holder.centre();
   MenuItem& dice =
       ui::addButton(holder, kStillDice, "", [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
-                    {.at = holder.centre(), .scale = kDiceScale});
+                    {.at = at, .scale = kDiceScale});
   dice.setEnabled(mine);
   if (!mine) return;
   dice.run(ui::shake());

@@ -1,6 +1,7 @@
 #include "betting/betting_panel.h"
 
 #include "betting/infinite_number_bets.h"
+#include "engine/menu.h"
 #include "engine/progress_timer.h"
 #include "game/model/vyn_game.h"
 #include "tests/betting/table_fixture.h"
@@ -130,13 +131,23 @@ TEST_F(EndlessPanel, FollowsThePlayersAndTheirTurns) {
   panel->onAnyPlayerLeftTheGame();
   EXPECT_FALSE(shows(picture("redAvatar")));
 
+  // Another's dice stands in the middle of its holder, the player's own a little left of and below it.
+  const auto diceOffset = [&] {
+    const engine::Node& holder = *findNode<engine::Node>(
+        *panel, [](const engine::Node& node) { return base::contains(node.describe().picture, "dice_placeholder"); });
+    const engine::Node& dice =
+        *findNode<engine::MenuItem>(const_cast<engine::Node&>(holder), [](auto&) { return true; });
+    return dice.position() - holder.centre();
+  };
   panel->onPlayerTurnReceived(kRavi, false, now(), now());
+  EXPECT_EQ(diceOffset(), engine::Vec2());
   EXPECT_EQ(findNode<engine::ProgressTimer>(*panel)->percentage(), 0);
   EXPECT_TRUE(labelIn(*panel, "12")->parent()->parent()->hasActions());
   player().tap(picture("Dice_Rolling0_101"));
   EXPECT_THAT(sent("vyn:iq:senddiceroll"), IsEmpty());
 
   panel->onPlayerTurnReceived(me(), true, now() - 4, now() + 6);
+  EXPECT_EQ(diceOffset(), engine::Vec2(-15, -10));
   EXPECT_NEAR(findNode<engine::ProgressTimer>(*panel)->percentage(), 60, 0.1);
   EXPECT_FALSE(labelIn(*panel, "12")->parent()->parent()->hasActions());
   EXPECT_FALSE(shows(picture("waitingforopponent")));
