@@ -232,6 +232,8 @@ TEST_F(Endless, TheIntroductionShowsEachStepOnce) {
   open(bets() + el("tutorial", "true"));
   player().wait(5.5s);
   EXPECT_TRUE(shows("Welcome to Endless Mode"));
+  const engine::Label& rule = labelShowing(table(), "The Game ends when any of the player get Bitten by Snake");
+  EXPECT_EQ(rule.dimensions().width, rule.parent()->width() - 10);
   EXPECT_FALSE(shows(picture("ladderbets.png")));
   player().gone("Welcome to Endless Mode", 1s);
   player().wait(0.5s);
@@ -264,6 +266,8 @@ TEST_F(Endless, AnyBiteEndsTheRoundAfterThePayouts) {
   EXPECT_FALSE(shows("GAME OVER"));
   player().see("GAME OVER", 2s);
   EXPECT_TRUE(shows("Oops! The Snake Has Bitten") && shows(picture("snakebite_green")));
+  const engine::Node& dim = *labelShowing(table(), "GAME OVER").parent();
+  EXPECT_EQ(dim.position(), dim.parent()->size().centre());
 
   tap(Kind::Ladder);
   player().tap(picture("chat_button"));
