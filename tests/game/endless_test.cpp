@@ -102,6 +102,8 @@ TEST_F(Endless, TheTextsOnTheBoardKeepTheirSizesAndPlaces) {
   };
   for (const auto& [label, expected] : texts) EXPECT_EQ(placement(*label), expected) << label->describe().text;
   EXPECT_EQ(token(me()).getPlayerProfile().getMoneyLabel().text(), "12,345");
+  EXPECT_FLOAT_EQ(token(me()).getPlayerProfile().getMoneyLabel().globalZ(), -9.7f);
+  EXPECT_FLOAT_EQ(token(me()).getPlayerProfile().getMoneyUpDownLabel().globalZ(), -9.68f);
   EXPECT_EQ(labelShowing(onMarker, "91").color(), engine::Color(255, 255, 255));
 
   EXPECT_EQ(numbers->opacity(), 191);
