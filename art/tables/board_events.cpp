@@ -27,9 +27,10 @@ Painter boxingGlove() {
   };
 }
 
-// The sign's lights are placed 15 to the right and 10 up, which the bulb makes good.
+// The sign's lights are placed 15 to the right and 10 up, which the bulb makes good. Small, to leave the title between
+// the two rows on a sign low enough for the winners below it.
 Painter signBulb(bool lit) {
-  return [=](Pen& pen) { pen.in(0, 20, 32, 32, bulb(lit)); };
+  return [=](Pen& pen) { pen.in(7, 27, 18, 18, bulb(lit)); };
 }
 
 // The stake stands on the dark foot; the tab is open to the right, and narrow because it lies on the board.
@@ -72,10 +73,10 @@ void addJackpot(Catalogue& catalogue) {
        }},
       {jackpot + "shine1.png", 820, 820, rays(kYellow.alpha(0.6), 12)},
       {jackpot + "shine2.png", 700, 700, glow(kAmber.alpha(0.4)) + rays(kAmber.alpha(0.5), 18)},
-      {jackpot + "placeholder.png", 480, 132, button(kMaroon, 30)},
+      {jackpot + "placeholder.png", 480, 88, button(kMaroon, 30)},
       {jackpot + "light_on.png", 62, 52, signBulb(true)},
       {jackpot + "light_off.png", 62, 52, signBulb(false)},
-      {jackpot + "text.png", 410, 86, title("JACKPOT")},
+      {jackpot + "text.png", 380, 42, title("JACKPOT")},
       {jackpot + "star_large.png", 96, 96, at(0.06, 0.06, 0.88, 0.88, goldStar(), -15)},
       {jackpot + "star_small.png", 56, 56, at(0.06, 0.06, 0.88, 0.88, goldStar(), 12)},
       {jackpot + "amount_placeholder.png", 180, 64, at(0, 0, 1, 0.85, panel(kNight, 14))},
@@ -103,11 +104,11 @@ void addEndless(Catalogue& catalogue) {
       {"bettingPanel/finger_for_newbets.png", 84, 84, emoji("👉")},
       {"bettingPanel/finger_for_onboarding.png", 84, 84, emoji("👆")},
 
-      {kFolder + "VynLorba_newbettingboard_selection.png", 51, 47,
+      {kFolder + "VynLorba_newbettingboard_selection.png", kBoxSide, kBoxSide - 5,
        [](Pen& pen) {
          pen.box(1.5, 7).fillDown({kCream, kYellow, kGold}).stroke(kWhite, 2);
        }},
-      {kFolder + "VynLorba_ingame_bettingmarker.png", 36, 30,
+      {kFolder + "VynLorba_ingame_bettingmarker.png", 46, 30,
        [](Pen& pen) {
          pen.box(1.5, 8).fillDown({kBlue, kBlue.darker(0.5)}).strokeGold(2);
        }},
@@ -125,8 +126,8 @@ void addEndless(Catalogue& catalogue) {
 void addBoardEvents(Catalogue& catalogue) {
   catalogue.add({
       {kFolder + "coins.png", 48, 48, coin()},
-      {kFolder + "addMoneyBg.png", 108, 62, moneyPlate(kGreen.darker(0.15))},
-      {kFolder + "subtractMoneyBg.png", 108, 62, moneyPlate(kRed.darker(0.15))},
+      {kFolder + "addMoneyBg.png", 150, 62, moneyPlate(kGreen.darker(0.15))},
+      {kFolder + "subtractMoneyBg.png", 150, 62, moneyPlate(kRed.darker(0.15))},
       {kFolder + "boxingHand.png", 640, 800, boxingGlove()},
   });
   catalogue.addParticles({

@@ -7,9 +7,10 @@
 
 namespace art {
 
-// Narrow enough to leave the screen's edges to the bet buttons of the endless mode.
-inline constexpr int kBoardSide = 510;
-inline constexpr int kBoxSide = 51;
+// Squares of 60, which the pieces on them and the texts over them are drawn for; the endless bet tabs lie over the
+// board's edges.
+inline constexpr int kBoardSide = 600;
+inline constexpr int kBoxSide = 60;
 // The pieces on the grid were drawn for boxes of 60 pixels.
 inline constexpr double kBoxScale = kBoxSide / 60.0;
 

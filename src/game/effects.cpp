@@ -1,7 +1,5 @@
 #include "game/effects.h"
 
-#include <algorithm>
-
 #include "engine/actions.h"
 #include "game/table_access.h"
 #include "ui/motions.h"
@@ -73,24 +71,17 @@ void addBlinkingLights(Node& holder, const Lights& lights, std::span<const Vec2>
 }
 
 void floatUp(Node& layer, Node& badge, const Node& source) {
-  constexpr float kLastScale = 1.5f;
-  // Above its source, but never, even at its biggest, over a side of the screen: the seats at the ends are close to it.
-  const float halfWidth = std::min(badge.width() * kLastScale / 2, layer.width() / 2);
-  Vec2 start = layer.toLocal(source.worldPosition()) + Vec2{0, 30};
-  start.x = std::clamp(start.x, halfWidth, layer.width() - halfWidth);
-  badge.apply({.at = start, .scale = 0.5});
+  // Where the source stands on the screen: a profile's or the pot's own position is in its strip's coordinates.
+  badge.apply({.at = layer.toLocal(source.worldPosition()) + Vec2{0, 30}, .scale = 0.5});
   badge.run(sequence(spawn(moveBy(1s, {0, 200}), scaleTo(1s, 1)),
-                     spawn(fadeAllOut(0.33s), moveBy(0.33s, {0, 30}), scaleTo(0.33s, kLastScale)), removeSelf()));
+                     spawn(fadeAllOut(0.33s), moveBy(0.33s, {0, 30}), scaleTo(0.33s, 1.5)), removeSelf()));
 }
 
 void showMoneyUpdateLabelWithAnimation(Node& layer, const Node& source, std::int64_t amount) {
-  constexpr float kMargins = 26;
   const bool isGain = amount >= 0;
   Sprite& plate = ui::addSprite(layer, isGain ? "ingame_assests/addMoneyBg.png" : "ingame_assests/subtractMoneyBg.png",
                                 {.anchor = anchor::kTop});
-  Label& label =
-      ui::addLabel(plate, (isGain ? "+" : "") + shortChips(amount), {.size = 40}, {.at = plate.centre() - Vec2{5, 5}});
-  ui::shrinkToWidth(label, plate.width() - kMargins);
+  ui::addLabel(plate, (isGain ? "+" : "") + shortChips(amount), {.size = 40}, {.at = plate.centre() - Vec2{5, 5}});
   floatUp(layer, plate, source);
 }
 

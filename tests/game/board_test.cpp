@@ -1,10 +1,14 @@
 #include "tests/game/board_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <sstream>
 
 #include "base/numbers.h"
+#include "engine/label.h"
 #include "game/table_access.h"
+#include "host/driver.h"
 
 namespace board_test {
 namespace {
@@ -22,6 +26,34 @@ std::string line(const std::string& id, int square, const std::string& money) {
 }
 
 }  // namespace
+
+const engine::Label& labelShowing(const engine::Node& node, const std::string& text) {
+  for (const engine::Node* const child : node.children()) {
+    const auto* const label = dynamic_cast<const engine::Label*>(child);
+    if (label && label->text() == text) return *label;
+    try {
+      return labelShowing(*child, text);
+    } catch (const host::DriverFailure&) {
+    }
+  }
+  throw host::DriverFailure("no label shows " + text);
+}
+
+std::string placed(float points, engine::Vec2 at, engine::Vec2 anchor, float scale) {
+  const auto round = [](float value) {
+    std::ostringstream text;
+    text << std::round(value * 10) / 10;
+    return text.str();
+  };
+  const auto point = [&](engine::Vec2 p) { return "(" + round(p.x) + ", " + round(p.y) + ")"; };
+  return (points > 0 ? round(points) + " pt " : "") + "at " + point(at) + " from " + point(anchor) + " x" +
+         round(scale);
+}
+
+std::string placement(const engine::Node& node) {
+  const auto* const label = dynamic_cast<const engine::Label*>(&node);
+  return placed(label ? label->fontSize() : 0, node.position(), node.anchor(), node.scale());
+}
 
 std::string figuresOnBoard() {
   SnakeLadder::GameLayer& table = *GamePlay::getInstance().layer();

@@ -25,6 +25,21 @@ inline std::string el(const std::string& name, long long number) { return el(nam
 std::string figuresOnBoard();
 std::string figuresInModel();
 
+// The label below `node` that shows `text`; throws when there is none.
+const engine::Label& labelShowing(const engine::Node& node, const std::string& text);
+// Where a node stands in its parent, how it hangs there and how large it is, in one comparable line, with a label's
+// size in points first: "30 pt at (3, -6) from (0, 0) x1". `placed` writes the line that is expected.
+std::string placement(const engine::Node& node);
+std::string placed(float points, engine::Vec2 at, engine::Vec2 anchor, float scale = 1);
+
+template <class T>
+T* findBelow(const engine::Node& node) {
+  for (engine::Node* const child : node.children()) {
+    if (T* const found = dynamic_cast<T*>(child) ? static_cast<T*>(child) : findBelow<T>(*child)) return found;
+  }
+  return nullptr;
+}
+
 // A board on the scripted server. The local player is Asha; everyone starts with 5,000 and the pot with 2,000.
 class BoardTest : public support::ShellTest {
  protected:

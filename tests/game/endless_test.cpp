@@ -1,5 +1,7 @@
 // The endless mode's bets, its introduction and its end.
 
+#include "engine/menu.h"
+#include "game/endless/number_bet_layer.h"
 #include "tests/game/board_test.h"
 
 namespace board_test {
@@ -49,8 +51,8 @@ TEST_F(Endless, SquaresAreBetOnThroughTheNumberBoard) {
   EXPECT_EQ(sent(kBet, "type") + sent(kBet, "amount") + " on " + sent(kBet, "number"), "number100 on 100");
   player().tapAt(board.origin);
   EXPECT_EQ(sent(kBet, "number"), "1");
-  player().tapAt({board.right() - 25, board.top() - 20});
-  EXPECT_EQ(sent(kBet, "number"), "91") << "the close button is in the way";
+  player().tapAt({board.right() - 30, board.top() - 30});
+  EXPECT_EQ(sent(kBet, "number"), "91") << "the close button covers the middle of the corner's square";
 
   echo(kRavi, "number", 100, 50);
   EXPECT_EQ(countShown("selection") + countShown("bettingmarker"), 0);
@@ -70,6 +72,45 @@ TEST_F(Endless, SquaresAreBetOnThroughTheNumberBoard) {
   turn(me());
   EXPECT_FALSE(shows(picture("newbettingboard.png")));
   EXPECT_EQ(countShown("bettingmarker"), 1);
+}
+
+// The texts of the controls and of the wallet keep their sizes and places at five-digit amounts; only a number on the
+// board's squares has room on every one of them.
+TEST_F(Endless, TheTextsOnTheBoardKeepTheirSizesAndPlaces) {
+  open();
+  echo(me(), "number", 99999, 91);
+  fromTable("game:iq:broadcast:tablemoneyupdate", el("player", me()) + el("finalmoney", 12345));
+  tap(Kind::Number);
+  const auto* const numbers = table().stage().frame().child<SnakeLadder::NumberBetLayer>();
+  ASSERT_TRUE(numbers);
+  const engine::Size profile = engine::pictureSize("ingame_assests/VynLorba_ingame_profile_blue.png");
+  const engine::Size arrow = engine::pictureSize("ingame_assests/VynLorba_ingame_profilepic_increase_amount_arrow.png");
+  const engine::Size tab = buttons().button(Kind::Number).size();
+  const engine::Size mark = engine::pictureSize("ingame_assests/VynLorba_newbettingboard_selection.png");
+  const engine::Size marker = engine::pictureSize("ingame_assests/VynLorba_ingame_bettingmarker.png");
+  const engine::Node& onMarker = *table().stage().board().childByTag(291);
+  constexpr engine::Vec2 kCentre{0.5, 0.5};
+  const std::pair<const engine::Node*, std::string> texts[] = {
+      {&token(me()).getPlayerProfile().getMoneyLabel(), placed(30, {3, -6}, {0, 0})},
+      {&token(me()).getPlayerProfile().getMoneyUpDownLabel(),
+       placed(30, {arrow.width + 3, profile.height - 6 + 4}, {0, 1})},
+      {&labelShowing(buttons().button(Kind::Number), "99,999"),
+       placed(22, {tab.width * 0.65f, tab.height * 0.19f}, kCentre)},
+      {&labelShowing(onMarker, "91"), placed(25, marker.centre(), kCentre)},
+      {&labelShowing(*numbers, "91"), placed(30, {20, mark.height - 20}, kCentre)},
+      {&labelShowing(*numbers, "99,999"), placed(25, {mark.width / 2, 20}, kCentre)},
+  };
+  for (const auto& [label, expected] : texts) EXPECT_EQ(placement(*label), expected) << label->describe().text;
+  EXPECT_EQ(token(me()).getPlayerProfile().getMoneyLabel().text(), "12,345");
+  EXPECT_FLOAT_EQ(token(me()).getPlayerProfile().getMoneyLabel().globalZ(), -9.7f);
+  EXPECT_FLOAT_EQ(token(me()).getPlayerProfile().getMoneyUpDownLabel().globalZ(), -9.68f);
+  EXPECT_EQ(labelShowing(onMarker, "91").color(), engine::Color(255, 255, 255));
+
+  EXPECT_EQ(numbers->opacity(), 191);
+  const auto* const close = findBelow<engine::MenuItem>(*numbers);
+  ASSERT_TRUE(close);
+  EXPECT_EQ(numbers->toLocal(close->worldPosition()), engine::Vec2(numbers->width() - 15, numbers->height() + 10));
+  EXPECT_EQ(close->scale(), 1);
 }
 
 TEST_F(Endless, AStakeReadsOverATokenOnItsSquare) {
@@ -193,6 +234,8 @@ TEST_F(Endless, TheIntroductionShowsEachStepOnce) {
   open(bets() + el("tutorial", "true"));
   player().wait(5.5s);
   EXPECT_TRUE(shows("Welcome to Endless Mode"));
+  const engine::Label& rule = labelShowing(table(), "The Game ends when any of the player get Bitten by Snake");
+  EXPECT_EQ(rule.dimensions().width, rule.parent()->width() - 10);
   EXPECT_FALSE(shows(picture("ladderbets.png")));
   player().gone("Welcome to Endless Mode", 1s);
   player().wait(0.5s);
@@ -225,6 +268,8 @@ TEST_F(Endless, AnyBiteEndsTheRoundAfterThePayouts) {
   EXPECT_FALSE(shows("GAME OVER"));
   player().see("GAME OVER", 2s);
   EXPECT_TRUE(shows("Oops! The Snake Has Bitten") && shows(picture("snakebite_green")));
+  const engine::Node& dim = *labelShowing(table(), "GAME OVER").parent();
+  EXPECT_EQ(dim.position(), dim.parent()->size().centre());
 
   tap(Kind::Ladder);
   player().tap(picture("chat_button"));

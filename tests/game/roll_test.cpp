@@ -2,8 +2,10 @@
 
 #include "base/clock.h"
 #include "engine/audio.h"
+#include "engine/label.h"
 #include "screens/main_menu_scene.h"
 #include "tests/game/board_test.h"
+#include "ui/style.h"
 
 namespace board_test {
 namespace {
@@ -74,20 +76,75 @@ TEST_F(Roll, ALadderPaysFromThePotAndASnakeIntoIt) {
   EXPECT_EQ(shell().getMoney(), "5100");
 }
 
-// The outer seats are close to the sides, and what rises from them grows to one and a half times its size at the end.
-TEST_F(Roll, MoneyRisesWithinTheScreenOverTheOuterSeats) {
-  const auto staysOnScreen = [this](const std::string& sign) {
+// What rises from a seat rises straight above it, though the outer seats stand close to the sides of the screen, and
+// the money on its plate keeps its size.
+TEST_F(Roll, MoneyAndWinsRiseStraightAboveTheirSeat) {
+  const auto risesAbove = [this](const std::string& sign, const std::string& id) {
     const host::ShownNode badge = player().see(picture(sign));
-    const float lastHalfWidth = engine::pictureSize(badge.picture).width * 1.5f / 2;
-    EXPECT_GE(badge.bounds.centre().x - lastHalfWidth, 0) << sign;
-    EXPECT_LE(badge.bounds.centre().x + lastHalfWidth, table().width()) << sign;
+    EXPECT_NEAR(badge.bounds.centre().x, token(id).getPlayerProfile().worldPosition().x, 1) << sign;
+    return badge;
   };
   for (const std::string& mover : {me(), std::string(kKiran)}) {
     SCOPED_TRACE(mover);
     openEndless(fourSeats(3));
     outcome(mover, 4, 7, ladder(32) + endlessWins(mover));
-    staysOnScreen("addMoneyBg");
-    staysOnScreen("numberbets_bets_placed_amount");
+    const host::ShownNode plate = risesAbove("addMoneyBg", mover);
+    const host::ShownNode money = player().see("+100", 0s);
+    const float natural = engine::Label("+100", ui::font::kMain, 40).width();
+    EXPECT_NEAR(money.bounds.size.width / plate.bounds.size.width, natural / engine::pictureSize(plate.picture).width,
+                0.01);
+    risesAbove("numberbets_bets_placed_amount", mover);
+    finishRoll();
+  }
+}
+
+// The winning square is lit where the board's frame holds it, with its number at full size; the coins start there.
+TEST_F(Roll, ANumberWinShowsItsSquareWithItsNumber) {
+  openEndless(fourSeats(3));
+  outcome(me(), 4, 7, endlessWins(me()));
+  player().see(picture("newbettingboard_selection"));
+  const engine::Label& number = labelShowing(table(), "37");
+  const engine::Node& highlight = *number.parent();
+  EXPECT_EQ(placement(number), placed(50, highlight.size().centre(), {0.5, 0.5}));
+  EXPECT_EQ(number.color(), engine::Color(0, 0, 0));
+  const SnakeLadder::Stage& stage = table().stage();
+  const engine::Vec2 start = stage.frame().toWorld(stage.board().calculateAxis(37)) + engine::Vec2{15, 15};
+  const engine::Vec2 middle = table().toLocal(start) + engine::Vec2{0, 5} + highlight.size().centre();
+  EXPECT_EQ(highlight.position(), middle);
+}
+
+// The winners' frames stand side by side at half the screen's height and grow to twice their size; four of them grow
+// to one and a half times.
+TEST_F(Roll, JackpotWinnersStandAtHalfTheHeightAtTheirFullSize) {
+  openClassic(fourSeats(3));
+  const float frameHeight = engine::pictureSize("ingame_assests/VynLorba_ingame_profile_blue.png").height;
+  const std::pair<std::vector<std::string>, float> cases[] = {{{me(), kRavi}, 2.f},
+                                                              {{me(), kRavi, kMeena, kKiran}, 1.5f}};
+  for (const auto& [winners, scale] : cases) {
+    SCOPED_TRACE(winners.size());
+    const auto frames = [&] {
+      std::vector<engine::Rect> found;
+      for (const host::ShownNode& node : host::shownNodes()) {
+        if (node.picture.find("ingame_profile_") != std::string::npos && node.bounds.size.height > frameHeight * 1.2f) {
+          found.push_back(node.bounds);
+        }
+      }
+      std::ranges::sort(found, {}, [](const engine::Rect& frame) { return frame.left(); });
+      return found;
+    };
+    const auto grown = [&] {
+      const auto shown = frames();
+      return shown.size() == winners.size() && std::ranges::all_of(shown, [&](const engine::Rect& frame) {
+               return std::abs(frame.size.height - frameHeight * scale) < 0.5f;
+             });
+    };
+    outcome(me(), 4, 7, jackpot(winners, "444"));
+    player().until(grown, "the winners at their full size");
+    const auto shown = frames();
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+      EXPECT_NEAR(shown[index].centre().x, table().width() * (index + 1) / (winners.size() + 1), 1) << index;
+      EXPECT_NEAR(shown[index].centre().y, table().height() / 2, 1) << index;
+    }
     finishRoll();
   }
 }

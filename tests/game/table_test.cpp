@@ -1,6 +1,7 @@
 // The board between rolls: seats, turns, the dice bet, the panels and the ways out.
 
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "engine/progress_timer.h"
 #include "game/game_scene.h"
 #include "screens/main_menu_scene.h"
@@ -12,14 +13,6 @@ namespace {
 
 using testing::IsEmpty;
 using testing::SizeIs;
-
-template <class T>
-T* findBelow(const engine::Node& node) {
-  for (engine::Node* const child : node.children()) {
-    if (T* const found = dynamic_cast<T*>(child) ? static_cast<T*>(child) : findBelow<T>(*child)) return found;
-  }
-  return nullptr;
-}
 
 class Table : public BoardTest {
  protected:
@@ -43,6 +36,16 @@ class WideTable : public Table {
 TEST_F(WideTable, ATokenThatHasNotSetOutStaysOutOfSight) {
   openClassic(seatOn(me(), 1, 8) + seatOn(kRavi, 3, 0));
   EXPECT_EQ(countShown("_goti.png"), 1);
+}
+
+// Squares of 60, and the chat button near the top right corner of any screen, at its fractions of the screen's size.
+TEST_F(WideTable, TheBoardHasSquaresOf60AndTheChatButtonKeepsToItsCorner) {
+  openClassic(seatOn(me(), 1, 8) + seatOn(kRavi, 3, 0));
+  EXPECT_EQ(table().stage().board().getOneBoxSize(), engine::Size(60, 60));
+  const engine::Size screen = engine::visibleSize();
+  const engine::Vec2 button = player().see(picture("chat_button")).bounds.centre();
+  EXPECT_NEAR(button.x, screen.width * 0.935f, 0.5f);
+  EXPECT_NEAR(button.y, screen.height * 0.955f, 0.5f);
 }
 
 TEST_F(Table, ASnapshotBuildsTheBoard) {

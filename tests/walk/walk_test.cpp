@@ -154,6 +154,23 @@ void dialog(Walk& walk, POPUP_TYPE kind, Buttons buttons, const std::string& tex
 // The pot's amount hangs under it, and in the player's own turn the whole board is the dice.
 const std::vector<Allowance> kOnTheBoard = {{.picture = "ingame_lorba.png"}, {.picture = "Dice_Rolling"}};
 
+// Where the board's own layout puts one piece over another. The endless bet tabs stand at the screen's right edge,
+// over the board's last column; a betting window slides the board down until 250 points are free above it, and at
+// squares of 60 that takes it over the top of the profiles.
+const std::vector<Allowance> kBetTabs = {{.picture = "newbettingboard_numberbets"},
+                                         {.picture = "newbettingboard_ladderbets"},
+                                         {.picture = "newbettingboard_gotipitnabets"}};
+const std::vector<Allowance> kEndlessBoard = {{.picture = "ingame_lorba.png"},
+                                              {.picture = "Dice_Rolling"},
+                                              {.picture = "newbettingboard_numberbets"},
+                                              {.picture = "newbettingboard_ladderbets"},
+                                              {.picture = "newbettingboard_gotipitnabets"}};
+const std::vector<Allowance> kBoardOverTheProfiles = {{.picture = "ingame_lorba.png"},
+                                                      {.picture = "Dice_Rolling"},
+                                                      {.picture = "ingame_grid"},
+                                                      {.picture = "ingame_ladder_"},
+                                                      {.picture = "ingame_profile_"}};
+
 const Stop kOtherStops[] = {
     {"Login", [](Walk& w) { w.waitForLoginButtons(); }},
     {"Avatars",
@@ -246,7 +263,7 @@ const Stop kOtherStops[] = {
      [](Walk& w) { dialog(w, POPUP_RATE_US, Buttons::kTwo, "Enjoying Lorba? Rate us and tell your friends!"); }},
     {"AdminMessage",
      [](Walk& w) { dialog(w, POPUP_ADMIN_MESSAGE, Buttons::kTwo, "A new board opens tonight: come and play!"); }},
-    {"ClassicBetting", [](Walk& w) { w.board(GameMode::Classic); }, kOnTheBoard},
+    {"ClassicBetting", [](Walk& w) { w.board(GameMode::Classic); }, kBoardOverTheProfiles},
     {"ClassicTurn",
      [](Walk& w) {
        w.sitAtClassicTable();
@@ -255,7 +272,7 @@ const Stop kOtherStops[] = {
      },
      kOnTheBoard},
     {"EndlessWelcome", [](Walk& w) { w.board(GameMode::Infinite); }, kOnTheBoard},
-    {"EndlessBoard", [](Walk& w) { w.endlessBets(); }, kOnTheBoard},
+    {"EndlessBoard", [](Walk& w) { w.endlessBets(); }, kEndlessBoard},
     {"NumberBets",
      [](Walk& w) {
        w.endlessBets();
@@ -277,7 +294,7 @@ const Stop kOtherStops[] = {
        w.classicResult();
        w.player().wait(11s);
      }},
-    {"SnakeBite", [](Walk& w) { w.snakeBite(); }},
+    {"SnakeBite", [](Walk& w) { w.snakeBite(); }, kBetTabs},
     {"RoundResult", [](Walk& w) { w.roundResult(); }},
     {"RoundResultWithAToast",
      [](Walk& w) {

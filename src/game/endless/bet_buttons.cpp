@@ -22,11 +22,6 @@ constexpr int kPulse = 2;
 
 Label& addStakeLabel(Node& button) { return ui::addLabel(button, "", {.size = 22}, {.at = button.point(0.65, 0.19)}); }
 
-void showStake(Label& label, const std::string& text) {
-  label.setString(text);
-  ui::shrinkToWidth(label, label.parent()->width() * 0.62f);
-}
-
 }  // namespace
 
 void BetButtons::build(const std::map<Kind, MenuItem::Handler>& onTap) {
@@ -64,7 +59,7 @@ void BetButtons::hideSideMenuButtons() {
   }
 }
 
-void BetButtons::updateStake(Kind kind) { showStake(*m_buttons.at(kind).stake, shortChips(myStake(kind))); }
+void BetButtons::updateStake(Kind kind) { m_buttons.at(kind).stake->setString(shortChips(myStake(kind))); }
 
 void BetButtons::changeInfiniteBetButtonsState() {
   const VYN_Tasks::PlayerInfoStruct* const seat = mySeat();
@@ -94,7 +89,7 @@ void BetButtons::setStatusBettingPanelButton(bool enabled) {
 
 Node& BetButtons::addStandIn(Kind kind) {
   Sprite& copy = ui::addSprite(m_layer, lookOf(kind).button, {.at = homeOf(kind), .anchor = anchor::kRight});
-  showStake(addStakeLabel(copy), m_buttons.at(kind).stake->text());
+  addStakeLabel(copy).setString(m_buttons.at(kind).stake->text());
   return copy;
 }
 

@@ -161,8 +161,7 @@ void EndlessControls::createSpriteOnBoard_NumberBetPlaced(int square) {
                                   .anchor = anchor::kTopLeft,
                                   .z = -1,
                                   .tag = kFirstMarkerTag + square});
-  ui::shrinkToWidth(ui::addLabel(marker, std::to_string(square), {.size = 25}, {.at = marker.centre()}),
-                    marker.width() - 8);
+  ui::addLabel(marker, std::to_string(square), {.size = 25}, {.at = marker.centre()});
 }
 
 }  // namespace SnakeLadder

@@ -16,7 +16,7 @@ using namespace engine::actions;
 void showSnakeBiteLayer(Node& gameLayer, const Player* bitten) {
   Layer& layer = gameLayer.add(std::make_unique<Layer>(), {.z = order::kGameOver});
   layer.swallowTouches();
-  Sprite& dim = ui::addSprite(layer, picture::kOverlay, {.at = layer.centre() + Vec2{0, 15}});
+  Sprite& dim = ui::addSprite(layer, picture::kOverlay, {.at = layer.centre()});
 
   Sprite& snake = ui::addSprite(dim, "ingame_assests/SnakeBiteInfinite/VynLorba_gameover_snakebite_snake.png",
                                 {.at = dim.centre(), .scale = 0.1});

@@ -16,8 +16,7 @@ using namespace engine;
 
 namespace {
 
-// Any less, and the dice and the board's own numbers get mixed up with the squares.
-constexpr int kOpacity = 240;
+constexpr int kOpacity = 191;
 
 }  // namespace
 
@@ -30,9 +29,8 @@ NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, L
       m_markTexts(ui::addNode(*this)),
       m_banner(BetBanner::addTo(*this, std::make_unique<Label>("BET PLACED", ui::font::kMain, 45), {1.25, 1.25})) {
   setOpacity(kOpacity);
-  // Small and on the corner, to leave square 91 free for bets.
   MenuItem& close = ui::addButton(*this, ui::picture::kRoundCloseButton, std::move(listeners.onClose),
-                                  {.at = point(1, 1) + Vec2{-8, 11}, .scale = 0.7});
+                                  {.at = point(1, 1) + Vec2{-15, 10}});
   ui::addSprite(close, picture::kGlow, {.at = close.centre(), .z = -1});
 
   for (const auto& bet : myNumberBets()) createSpriteOnNumberBetLayer(bet.number, bet.amount);
@@ -53,12 +51,8 @@ void NumberBetLayer::createSpriteOnNumberBetLayer(int square, std::int64_t amoun
   const Sprite& mark =
       ui::addSprite(m_marks, picture::kSelection, {.at = corner, .anchor = anchor::kBottomLeft, .tag = square});
   Node& texts = ui::addNode(m_markTexts, {.at = corner, .tag = square});
-  ui::shrinkToWidth(ui::addLabel(texts, std::to_string(square), {.size = 30, .color = color::kBlack},
-                                 {.at = {20, mark.height() - 17}}),
-                    34);
-  ui::shrinkToWidth(
-      ui::addLabel(texts, shortChips(amount), {.size = 25, .color = color::kBlack}, {.at = {mark.width() / 2, 14}}),
-      mark.width() - 8);
+  ui::addLabel(texts, std::to_string(square), {.size = 30, .color = color::kBlack}, {.at = {20, mark.height() - 20}});
+  ui::addLabel(texts, shortChips(amount), {.size = 25, .color = color::kBlack}, {.at = {mark.width() / 2, 20}});
 }
 
 void NumberBetLayer::updateNumberBetLayerAmounts(int square, Done onConfirmed) {

@@ -1,5 +1,6 @@
 #include "game/panels/side_panels.h"
 
+#include "engine/director.h"
 #include "game/game_play.h"
 #include "game/look.h"
 #include "game/panels/chat_layer.h"
@@ -10,10 +11,8 @@
 namespace SnakeLadder {
 
 void SidePanels::setChatButton() {
-  // The same on any screen, or it would slip off its plate or down onto the strip's six.
-  constexpr float kFromTop = 43;
   ui::addButton(m_layer, picture::kChatButton, [this] { chatButtonPressed(); },
-                {.at = ui::columnPoint(0.935, 1) - engine::Vec2{0, kFromTop}, .z = order::kChatButton});
+                {.at = engine::visibleSize().point(0.935, 0.955), .z = order::kChatButton});
 }
 
 void SidePanels::setKeyBoardEventListener() {

@@ -20,11 +20,13 @@ namespace {
 constexpr const char* kArrowUp = "ingame_assests/VynLorba_ingame_profilepic_increase_amount_arrow.png";
 constexpr const char* kArrowDown = "ingame_assests/VynLorba_sessionstats_decrease_amount_arrow.png";
 constexpr Color kGainColor{48, 138, 1};
-constexpr float kLabelMargin = 6;
 constexpr int kTurnPulse = 70;
+constexpr float kMoneyDepth = -9.7f;
+constexpr float kArrowDepth = -9.69f;
+constexpr float kChangeDepth = -9.68f;
 
 Label& addMoneyLabel(Node& face, const std::string& text, const ui::TextStyle& style) {
-  return ui::addLabel(face, text, style, {.at = {6, -1}, .anchor = anchor::kBottomLeft});
+  return ui::addLabel(face, text, style, {.at = {3, -6}, .anchor = anchor::kBottomLeft});
 }
 
 Sprite& addArrow(Node& face, SpriteFrame picture) {
@@ -34,11 +36,8 @@ Sprite& addArrow(Node& face, SpriteFrame picture) {
 
 Label& addChangeLabel(Node& face, const Node& arrow, const std::string& text, Color color) {
   return ui::addLabel(face, text, {.size = 30, .color = color},
-                      {.at = {arrow.width() + 5, arrow.y() + 4}, .anchor = anchor::kTopLeft});
+                      {.at = {arrow.width() + 3, arrow.y() + 4}, .anchor = anchor::kTopLeft});
 }
-
-// A long amount shrinks to the profile's width.
-void fit(Label& label) { ui::shrinkToWidth(label, label.parent()->width() - label.x() - kLabelMargin); }
 
 void openCard(const std::string& playerId) {
   AppShell::getDelegate()->showInfoDialog("gameplay");
@@ -65,19 +64,19 @@ PlayerProfile::PlayerProfile(const std::string& playerId, playerColor color)
   m_arrow = &addArrow(*this, SpriteFrame::load(kArrowUp));
   m_change = &addChangeLabel(*this, *m_arrow, "", kGainColor);
   setGlobalZOrderRecursive(*this, depth::kBottomStrip);
+  // The texts and the arrow over the frame and the avatar.
+  m_money->setGlobalZ(kMoneyDepth);
+  m_arrow->setGlobalZ(kArrowDepth);
+  m_change->setGlobalZ(kChangeDepth);
 }
 
-void PlayerProfile::showMoney(std::int64_t money) {
-  m_money->setString(shortChips(money));
-  fit(*m_money);
-}
+void PlayerProfile::showMoney(std::int64_t money) { m_money->setString(shortChips(money)); }
 
 void PlayerProfile::updateMoneyUpDownLabelValue(std::int64_t money, std::int64_t startMoney) {
   const bool isUp = money >= startMoney;
   m_arrow->setFrame(SpriteFrame::load(isUp ? kArrowUp : kArrowDown));
   m_change->setColor(isUp ? kGainColor : color::kRed);
   m_change->setString(shortChips(base::saturatingSubtract(std::max(money, startMoney), std::min(money, startMoney))));
-  fit(*m_change);
 }
 
 void PlayerProfile::reloadAvatar() {
@@ -163,8 +162,8 @@ std::unique_ptr<Sprite> PlayerProfile::copyPlayerProfileForGotiPeetnaAnimation()
   auto copy = std::make_unique<Sprite>(m_look.profile);
   Sprite& holder = ui::addSprite(*copy, picture::kAvatarHolder, {.at = copy->centre()});
   holder.add(std::make_unique<Sprite>(m_avatar->texture()), {.at = holder.centre()}).stretchTo(holder.size());
-  fit(addMoneyLabel(*copy, m_money->text(), {.size = 27}));
-  fit(addChangeLabel(*copy, addArrow(*copy, m_arrow->frame()), m_change->text(), m_change->color()));
+  addMoneyLabel(*copy, m_money->text(), {.size = 27});
+  addChangeLabel(*copy, addArrow(*copy, m_arrow->frame()), m_change->text(), m_change->color());
   return copy;
 }
 

@@ -17,6 +17,10 @@ using namespace engine;
 using namespace std::chrono_literals;
 using Kind = InfinteModeBetType;
 
+namespace {
+constexpr Vec2 kFromFrameCorner{15, 15};
+}  // namespace
+
 void EndlessPayouts::pay(Kind kind, const VYN_Tasks::InfiniteMode_BetWinStruc& wins, const Done& done) {
   const std::vector<Win> payable = winsOf(kind, wins);
   if (payable.empty()) return done();
@@ -46,12 +50,13 @@ std::vector<EndlessPayouts::Win> EndlessPayouts::winsOf(Kind kind,
 
 void EndlessPayouts::animationFuncInfiniteNumberBetMoneyTransaction(const Win& win, const Done& done) {
   const GameBoard& board = m_stage.board();
-  const Vec2 corner = board.toWorld(board.calculateAxis(std::clamp(win.square, 1, kLastSquare)));
+  // The square's corner taken as a point of the board's frame and moved by (15, 15), which is where the frame holds
+  // the board, give or take its plank.
+  const Vec2 corner =
+      m_stage.frame().toWorld(board.calculateAxis(std::clamp(win.square, 1, kLastSquare))) + kFromFrameCorner;
   Sprite& highlight = ui::addSprite(m_stage.layer(), picture::kSelection);
   highlight.setPosition(m_stage.layer().toLocal(corner) + Vec2{0, board.getWoodenPlankHeight()} + highlight.centre());
-  ui::shrinkToWidth(ui::addLabel(highlight, std::to_string(win.square), {.size = 50, .color = color::kBlack},
-                                 {.at = highlight.centre()}),
-                    highlight.width() - 6);
+  ui::addLabel(highlight, std::to_string(win.square), {.size = 50, .color = color::kBlack}, {.at = highlight.centre()});
 
   sendCoins(win, corner, highlight, [&highlight, done](int coin) {
     if (coin != kLastCoin) return;

@@ -32,6 +32,9 @@ constexpr Lights kSignLights{.timer = "jackpotScheduler",
                              .period = 0.35s};
 
 constexpr float kSignHeight = 0.7f;  // As a fraction of the screen.
+// The winners grow to this; four side by side, a little less.
+constexpr float kWinnerScale = 2;
+constexpr float kFourWinnersScale = 1.5f;
 
 // Each stage of the opening takes this long.
 constexpr Seconds kBeat = 0.2s;
@@ -107,23 +110,20 @@ void JackpotScreen::showDiceRow() {
 
 void JackpotScreen::showWinners() {
   const std::size_t count = m_jackpot.winners.size();
-  const float apart = width() / (count + 1);
-  // No larger than lets the frames stand side by side.
-  const float scale = std::min(count == kPlayerColors.size() ? 1.5f : 2.f,
-                               apart / (pictureSize(lookOf(playerColor::Yellow).profile).width + 4));
+  const float apart = width() / static_cast<float>(count + 1);
+  const float scale = count == kPlayerColors.size() ? kFourWinnersScale : kWinnerScale;
   for (std::size_t index = 0; index < count; ++index) {
     Player* const winner = m_seats.find(m_jackpot.winners[index]);
-    if (winner) showWinner(*winner, apart * (index + 1), scale);
+    if (winner) showWinner(*winner, apart * static_cast<float>(index + 1), scale);
   }
 }
 
 void JackpotScreen::showWinner(Player& winner, float x, float scale) {
-  Sprite& frame = ui::addSprite(*this, lookOf(winner.getColor()).profile, {.scale = 0.2, .z = 5});
-  const float belowSign = height() * kSignHeight - (pictureSize(kSign).height + frame.height() * scale) / 2;
-  frame.setPosition({x, std::min(height() / 2, belowSign)});
+  Sprite& frame =
+      ui::addSprite(*this, lookOf(winner.getColor()).profile, {.at = {x, height() / 2}, .scale = 0.2, .z = 5});
   addAvatar(ui::addSprite(frame, picture::kAvatarHolder, {.at = frame.centre()}), winner.getPlayerInfo().id);
   Sprite& plate = ui::addSprite(frame, kMoneyPlate, {.at = {frame.width() / 2, 30}, .anchor = anchor::kTop});
-  ui::shrinkToWidth(plate, frame.width());
+  plate.setScale(frame.width() / plate.width());
   Label& money =
       ui::addLabel(plate, shortChips(winner.getPlayerInfo().money), {.size = 35}, {.at = plate.centre() + Vec2{0, 5}});
 
