@@ -34,14 +34,14 @@ class StreamReader {
  public:
   static constexpr std::size_t kMaxStanzaBytes = std::size_t{4} << 20;
   static constexpr std::size_t kMaxDepth = 64;
-  // A client reads one stream and takes whatever its server sends up to the stanza cap. The densest rows that it gets
-  // in bulk are those without any text, such as `<friend/>` or a leaderboard row of empty children, at about 18 bytes
-  // of tree for each byte; a stanza at the cap of those fits. The smallest elements, `<a/>`, would build 40 for each,
-  // and are cut off on the way.
+  // A client reads one stream, and should take whatever its server sends up to the stanza cap. The densest stanzas of
+  // ordinary use are long lists of rows without any text, each an element alone or with a few empty children, at about
+  // 18 bytes of tree for each byte; a stanza at the cap of those fits. The smallest elements, `<a/>`, would build 40
+  // for each, and are cut off on the way.
   static constexpr std::size_t kTreeBytesPerStanzaByte = 20;
   static constexpr TreeBound kWholeStanzaTree{.perByteRead = 0, .allowance = kTreeBytesPerStanzaByte * kMaxStanzaBytes};
-  // A server reads many streams at once, and lets each build no more tree than it has paid for in bytes. The game's
-  // densest stanza with texts, a contacts push of one-letter values, needs about 10 for each.
+  // A server reads many streams at once, and lets each build no more tree than it has paid for in bytes. A list of
+  // rows of one-letter texts needs about 10 for each.
   static constexpr TreeBound kTreeByBytesRead{.perByteRead = 16, .allowance = std::size_t{64} << 10};
 
   explicit StreamReader(std::size_t maxStanzaBytes = kMaxStanzaBytes, TreeBound tree = kWholeStanzaTree);
