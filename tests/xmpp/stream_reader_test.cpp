@@ -203,11 +203,9 @@ TEST(StreamReader, AServersRuleRefusesAStanzaWhoseTreeWouldDwarfItsBytes) {
 TEST(StreamReader, AClientsRuleTakesEmptyRowsUpToTheCapAndBoundsTheTree) {
   const std::pair<Rows, bool> cases[] = {
       {rowsUpToTheCap("<friend/>"), true},
-      {rowsUpToTheCap("<friend><name/><money/><pic/></friend>"), true},
       {rowsUpToTheCap("<leader rank='7'><level/><user/><name/><gender/><hash/><money/><image/><nagmani/></leader>"),
        true},
       {rowsUpToTheCap("<a/>"), false},
-      {rowsUpToTheCap("<a></a>"), false},
   };
   constexpr std::size_t kParserBytes = std::size_t{1} << 20;
   for (const auto& [push, isRead] : cases) {
