@@ -33,17 +33,6 @@ int main() {
   row("roll push, bytes to record", "3 x bare expat", format("%.1f us, %.2f x %.1f us", record, record / expat, expat),
       record <= 3 * expat);
 
-  const bench::ReaderBound bound = bench::measureReaderBound();
-  const double boundMegabytes = static_cast<double>(xmpp::StreamReader::kWholeStanzaTree.allowance) / (1 << 20);
-  const auto held = [](const bench::ReaderHold& hold) {
-    return format("%.1f MiB, %s at %.2f MiB", hold.megabytes, hold.taken ? "taken" : "refused",
-                  static_cast<double>(hold.readBytes) / (1 << 20));
-  };
-  row("client's reader under 4 MiB of <a/>; of <a></a>; of <friend/>",
-      format("its bound of %.0f MiB and the parser's; <friend/> taken", boundMegabytes).c_str(),
-      held(bound.emptyTag) + "; " + held(bound.tagPair) + "; " + held(bound.friendRow),
-      std::max(bound.emptyTag.megabytes, bound.tagPair.megabytes) <= boundMegabytes + 1 && bound.friendRow.taken);
-
   const bench::Wrapping wrap = bench::measureWrapping();
   const double unbroken = wrap.unbrokenSeconds / wrap.unbrokenOneLineSeconds;
   const double chat = wrap.chatSeconds / wrap.chatOneLineSeconds;
@@ -95,4 +84,15 @@ int main() {
     const double ratio = list.longSeconds / list.shortSeconds;
     row(what, "about 10 x", format("%.2f s, %.1f x %.2f s", list.longSeconds, ratio, list.shortSeconds), ratio <= 15);
   }
+
+  const bench::ReaderBound bound = bench::measureReaderBound();
+  const double boundMegabytes = static_cast<double>(xmpp::StreamReader::kWholeStanzaTree.allowance) / (1 << 20);
+  const auto held = [](const bench::ReaderHold& hold) {
+    return format("%.1f MiB, %s at %.2f MiB", hold.megabytes, hold.taken ? "taken" : "refused",
+                  static_cast<double>(hold.readBytes) / (1 << 20));
+  };
+  row("client's reader under 4 MiB of <a/>; of <a></a>; of <friend/>",
+      format("its bound of %.0f MiB and the parser's; <friend/> taken", boundMegabytes).c_str(),
+      held(bound.emptyTag) + "; " + held(bound.tagPair) + "; " + held(bound.friendRow),
+      std::max(bound.emptyTag.megabytes, bound.tagPair.megabytes) <= boundMegabytes + 1 && bound.friendRow.taken);
 }
