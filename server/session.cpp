@@ -30,7 +30,7 @@ Session::Session(Owner& owner, base::MessageLoop& loop, std::unique_ptr<xmpp::Co
       m_loop(loop),
       m_connection(std::move(connection)),
       m_address(m_connection->remoteAddress()),
-      m_reader(kMaxStanzaBytesBeforeLogin),
+      m_reader(kMaxStanzaBytesBeforeLogin, xmpp::StreamReader::kTreeByBytesRead),
       m_streamId(std::move(streamId)),
       m_openedAt(base::Clock::now()),
       m_lastActive(m_openedAt),

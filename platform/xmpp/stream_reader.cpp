@@ -15,11 +15,6 @@ namespace xmpp {
 namespace {
 
 constexpr std::size_t kSliceBytes = std::size_t{64} << 10;
-// An element costs far more than its shortest tag, so a stanza of many empty elements could make a tree many times its
-// size. The tree of a stanza may hold this many bytes for each byte of the stanza read so far, and the allowance more,
-// counted as the heap spends them. The game's densest stanza, a contacts push of one-letter values, needs about 10.
-constexpr std::size_t kTreeBytesPerByte = 16;
-constexpr std::size_t kTreeAllowance = std::size_t{64} << 10;
 // expat remembers every name that it has met; a fresh parser now and then keeps a long stream's memory bounded.
 constexpr std::size_t kRenewAfterBytes = std::size_t{1} << 20;
 
@@ -149,7 +144,7 @@ class NamespaceScopes {
 
 class StreamReader::Parser {
  public:
-  explicit Parser(std::size_t maxStanzaBytes) : m_maxStanzaBytes(maxStanzaBytes) { createExpat(); }
+  Parser(std::size_t maxStanzaBytes, TreeBound tree) : m_maxStanzaBytes(maxStanzaBytes), m_tree(tree) { createExpat(); }
 
   std::vector<StreamEvent> feed(std::string_view bytes) {
     while (!bytes.empty() && !m_ended) bytes.remove_prefix(parse(bytes.substr(0, kSliceBytes)));
@@ -162,7 +157,6 @@ class StreamReader::Parser {
     return m_treeBytes + m_expatBytes + (m_open.capacity() > 0 ? blockBytes(m_open.capacity() * sizeof(Element)) : 0);
   }
 
- private:
  private:
   // Returns how many of the bytes were used.
   std::size_t parse(std::string_view slice) {
@@ -254,7 +248,7 @@ class StreamReader::Parser {
 
   bool isTreeTooLarge() const {
     const std::size_t stanzaBytes = endOfEvent() - m_stanzaStart;
-    return m_treeBytes > kTreeBytesPerByte * stanzaBytes + kTreeAllowance;
+    return m_treeBytes > m_tree.perByteRead * stanzaBytes + m_tree.allowance;
   }
 
   std::optional<Element> readTag(std::string_view tag, const char** attributes, bool keepXmlns) {
@@ -324,6 +318,7 @@ class StreamReader::Parser {
   }
 
   std::size_t m_maxStanzaBytes;
+  TreeBound m_tree;
   std::size_t m_expatBytes = 0;  // Before the parser, which tells it of its blocks to the last.
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_expat{nullptr, &XML_ParserFree};
   NamespaceScopes m_namespaces;
@@ -338,12 +333,15 @@ class StreamReader::Parser {
   bool m_ended = false;
 };
 
-StreamReader::StreamReader(std::size_t maxStanzaBytes) : m_maxStanzaBytes(maxStanzaBytes) { reset(); }
+StreamReader::StreamReader(std::size_t maxStanzaBytes, TreeBound tree)
+    : m_maxStanzaBytes(maxStanzaBytes), m_tree(tree) {
+  reset();
+}
 StreamReader::~StreamReader() = default;
 
 std::vector<StreamEvent> StreamReader::feed(std::string_view bytes) { return m_parser->feed(bytes); }
 
-void StreamReader::reset() { m_parser = std::make_unique<Parser>(m_maxStanzaBytes); }
+void StreamReader::reset() { m_parser = std::make_unique<Parser>(m_maxStanzaBytes, m_tree); }
 
 void StreamReader::setMaxStanzaBytes(std::size_t bytes) {
   m_maxStanzaBytes = bytes;

@@ -1,6 +1,8 @@
 #include "session/xmpp_client.h"
 
+#include <new>
 #include <utility>
+#include <vector>
 
 #include "xmpp/namespaces.h"
 
@@ -64,7 +66,15 @@ void XmppClient::OnSocketRead() {
   for (std::string bytes; !(bytes = m_socket->Read(xmpp::Connection::kReadBytes)).empty();) {
     if (m_state == JabberState::Closed) continue;
     SignalLogInput.emit(bytes);
-    for (const xmpp::StreamEvent& event : m_reader.feed(bytes)) OnStreamEvent(event);
+    std::vector<xmpp::StreamEvent> events;
+    try {
+      events = m_reader.feed(bytes);
+    } catch (const std::bad_alloc&) {
+      // The reader has let the stanza go and reads no further: the stream cannot be followed.
+      Close(XmppError::Xml);
+      continue;
+    }
+    for (const xmpp::StreamEvent& event : events) OnStreamEvent(event);
   }
 }
 

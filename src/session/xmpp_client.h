@@ -8,6 +8,7 @@
 
 #include "session/xmpp_login_task.h"
 #include "session/xmpp_socket.h"
+#include "xmpp/stream_reader.h"
 #include "xmpp/task_runner.h"
 
 // One XMPP stream, from the connect through the login to its close. It offers incoming stanzas to the runner's tasks.
@@ -56,7 +57,7 @@ class XmppClient final : private XmppLoginTask::Transport {
   xmpp::TaskRunner& m_runner;
   XmppClientSettings m_settings;
   std::unique_ptr<XmppSocket> m_socket;
-  xmpp::StreamReader m_reader;
+  xmpp::StreamReader m_reader{xmpp::StreamReader::kMaxStanzaBytes, xmpp::StreamReader::kWholeStanzaTree};
   std::unique_ptr<XmppLoginTask> m_login;
 
   JabberState m_state = JabberState::None;

@@ -1,5 +1,6 @@
 // Prints speed and memory beside their goals. A missed goal is shown, and fails nothing.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -7,6 +8,7 @@
 #include "base/text.h"
 #include "host/allocator.h"
 #include "tests/bench/measurements.h"
+#include "xmpp/stream_reader.h"
 
 namespace {
 
@@ -82,4 +84,15 @@ int main() {
     const double ratio = list.longSeconds / list.shortSeconds;
     row(what, "about 10 x", format("%.2f s, %.1f x %.2f s", list.longSeconds, ratio, list.shortSeconds), ratio <= 15);
   }
+
+  const bench::ReaderBound bound = bench::measureReaderBound();
+  const double boundMegabytes = static_cast<double>(xmpp::StreamReader::kWholeStanzaTree.allowance) / (1 << 20);
+  const auto held = [](const bench::ReaderHold& hold) {
+    return format("%.1f MiB, %s at %.2f MiB", hold.megabytes, hold.taken ? "taken" : "refused",
+                  static_cast<double>(hold.readBytes) / (1 << 20));
+  };
+  row("client's reader under 4 MiB of <a/>; of <a></a>; of <friend/>",
+      format("its bound of %.0f MiB and the parser's; <friend/> taken", boundMegabytes).c_str(),
+      held(bound.emptyTag) + "; " + held(bound.tagPair) + "; " + held(bound.friendRow),
+      std::max(bound.emptyTag.megabytes, bound.tagPair.megabytes) <= boundMegabytes + 1 && bound.friendRow.taken);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace bench {
 
 struct Launch {
@@ -15,6 +17,17 @@ struct Parsing {
   double expatMicroseconds;
 };
 Parsing measureParsing();
+
+// What a client's reader holds at most for a stanza of the cap made of one element, in MiB as the heap spends them.
+struct ReaderHold {
+  double megabytes;
+  bool taken;
+  std::size_t readBytes;  // when it was taken or refused
+};
+struct ReaderBound {
+  ReaderHold emptyTag, tagPair, friendRow;  // `<a/>`, `<a></a>`, `<friend/>`
+};
+ReaderBound measureReaderBound();
 
 // CPU of all threads, in per cent of a core, over the same span of real time.
 struct ScreenCost {

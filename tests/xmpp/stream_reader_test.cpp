@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/heap.h"
 #include "xmpp/connection.h"
@@ -25,10 +28,19 @@ void* operator new(std::size_t bytes) {
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t bytes) { return operator new(bytes); }
-void operator delete(void* block) noexcept { std::free(block); }                 // NOLINT(cppcoreguidelines-no-malloc)
-void operator delete[](void* block) noexcept { std::free(block); }               // NOLINT(cppcoreguidelines-no-malloc)
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }    // NOLINT(cppcoreguidelines-no-malloc)
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }  // NOLINT(cppcoreguidelines-no-malloc)
+// Out of line: where one is inlined beside a `new`, the compiler takes the `free` for a mismatch.
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+  std::free(block);
+}  // NOLINT(cppcoreguidelines-no-malloc)
+[[gnu::noinline]] void operator delete[](void* block) noexcept {
+  std::free(block);
+}  // NOLINT(cppcoreguidelines-no-malloc)
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
+  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+}
+[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept {
+  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+}
 
 namespace xmpp {
 namespace {
@@ -42,8 +54,9 @@ std::string repeat(std::string_view text, std::size_t times) {
 }
 
 // The events in one line: "[" opened, a stanza's text, "]" closed, "!" error.
-std::string read(std::string_view stream, std::size_t pieceSize = 4096) {
-  StreamReader reader;
+std::string read(std::string_view stream, std::size_t pieceSize = 4096,
+                 TreeBound tree = StreamReader::kWholeStanzaTree) {
+  StreamReader reader(StreamReader::kMaxStanzaBytes, tree);
   std::string line;
   for (std::size_t at = 0; at < stream.size(); at += pieceSize) {
     for (const auto& [kind, element] : reader.feed(stream.substr(at, pieceSize))) {
@@ -116,6 +129,17 @@ TEST(StreamReader, LimitsTheSizeOfAStanzaEvenIfItNeverEnds) {
   EXPECT_EQ(read(kHeader + stanza(kLimit + 1)), "[!");
   EXPECT_EQ(read(kHeader + "<a v='" + std::string(kLimit, 'x'), kLimit), "[!");
   EXPECT_EQ(read(kHeader + std::string(kLimit + 1, ' ') + "<a/>"), "[<a/>");
+
+  // Counted from the stanza's first byte, whatever came before it: an unfinished stanza of the cap is still read.
+  constexpr std::size_t kSmallLimit = 1000;
+  for (const std::string& before : {std::string(), std::string("<b/> \n")}) {
+    StreamReader reader(kSmallLimit);
+    reader.feed(kHeader + before);
+    EXPECT_TRUE(reader.feed("<a>" + std::string(kSmallLimit - 3, 'x')).empty()) << before;
+    const std::vector<StreamEvent> events = reader.feed("x");
+    ASSERT_EQ(events.size(), 1u) << before;
+    EXPECT_EQ(events[0].kind, StreamEvent::Kind::Error) << before;
+  }
 }
 
 // What a tree holds: each element with its texts, and each namespace's text once, however many elements share it.
@@ -146,7 +170,19 @@ TEST(StreamReader, KeepsOneCopyOfANamespaceThatManyElementsInherit) {
   }
 }
 
-TEST(StreamReader, RefusesAStanzaWhoseTreeWouldDwarfItsBytes) {
+// A push that holds as many of the row as fit in a stanza of the cap.
+struct Rows {
+  std::string stanza;
+  std::size_t rows;
+};
+Rows rowsUpToTheCap(std::string_view row) {
+  const std::string head = "<iq type='set' id='push' from='game.lorba.test'><query xmlns='zelvo:game:contacts'>";
+  const std::string tail = "</query></iq>";
+  const std::size_t rows = (StreamReader::kMaxStanzaBytes - head.size() - tail.size()) / row.size();
+  return {head + repeat(row, rows) + tail, rows};
+}
+
+TEST(StreamReader, AServersRuleRefusesAStanzaWhoseTreeWouldDwarfItsBytes) {
   const std::string entry =
       "<friend><name>A</name><fb_id>1</fb_id><jabber_id>a@b</jabber_id><vcard/><status>x</status><money>0</money>"
       "</friend>";
@@ -157,7 +193,39 @@ TEST(StreamReader, RefusesAStanzaWhoseTreeWouldDwarfItsBytes) {
       {"<q xmlns=\"zelvo:game:contacts\">" + repeat(entry, 20'000) + "</q>", true},
   };
   for (const auto& [stanza, isRead] : cases) {
-    EXPECT_EQ(read(kHeader + stanza, 65536) == "[" + stanza, isRead) << stanza.substr(0, 40);
+    EXPECT_EQ(read(kHeader + stanza, 65536, StreamReader::kTreeByBytesRead) == "[" + stanza, isRead)
+        << stanza.substr(0, 40);
+  }
+}
+
+// A client takes rows without any text up to the stanza cap, but not the smallest elements, whose tree would be twice
+// as large; what it holds on the way stays within the bound.
+TEST(StreamReader, AClientsRuleTakesEmptyRowsUpToTheCapAndBoundsTheTree) {
+  const std::pair<Rows, bool> cases[] = {
+      {rowsUpToTheCap("<friend/>"), true},
+      {rowsUpToTheCap("<leader rank='7'><level/><user/><name/><gender/><hash/><money/><image/><nagmani/></leader>"),
+       true},
+      {rowsUpToTheCap("<a/>"), false},
+  };
+  constexpr std::size_t kParserBytes = std::size_t{1} << 20;
+  for (const auto& [push, isRead] : cases) {
+    const std::string& stanza = push.stanza;
+    SCOPED_TRACE(stanza.substr(stanza.find("<query"), 60));
+    ASSERT_LE(stanza.size(), StreamReader::kMaxStanzaBytes);
+    StreamReader reader;
+    reader.feed(kHeader);
+    std::size_t mostHeld = 0;
+    std::vector<StreamEvent> events;
+    for (std::size_t at = 0; at < stanza.size() && events.empty(); at += Connection::kReadBytes) {
+      events = reader.feed(std::string_view(stanza).substr(at, Connection::kReadBytes));
+      mostHeld = std::max(mostHeld, reader.heldBytes());
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, isRead ? StreamEvent::Kind::Stanza : StreamEvent::Kind::Error);
+    EXPECT_LE(mostHeld, StreamReader::kWholeStanzaTree.allowance + kParserBytes);
+    if (isRead) {
+      EXPECT_EQ(events[0].element.children().front().children().size(), push.rows);
+    }
   }
 }
 
@@ -177,6 +245,7 @@ TEST(StreamReader, CountsWhatAnUnfinishedStanzaHoldsAsTheHeapSpendsIt) {
       "<iq v='" + std::string(200'000, 'x'),
       "<q xmlns=\"zelvo:game:contacts\">" + repeat(entry, 2'000),
       "<iq>" + repeat("<b xmlns='" + std::string(40, 'n') + "'/>", 5'000),
+      "<iq>" + repeat("<b v='" + std::string(40, 'x') + "' w='" + std::string(40, 'x') + "'/>", 3'000),
   };
   for (const std::string& stanza : stanzas) {
     StreamReader reader;
@@ -217,6 +286,28 @@ TEST(StreamReader, LosesNothingOfALongStream) {
     const std::string stanzas = repeat(stanza, 5000);
     EXPECT_TRUE(read(kHeader + stanzas + "</stream:stream>") == "[" + stanzas + "]");
   }
+}
+
+// expat remembers every name that it meets, so that a long stream of ever new names would have it hold ever more.
+TEST(StreamReader, HoldsNoMoreForNamesLaterInALongStreamThanEarlier) {
+  constexpr int kStanzas = 600'000;
+  StreamReader reader;
+  reader.feed(kHeader);
+  std::size_t mostHeld[2] = {};
+  std::size_t stanzas = 0;
+  std::string piece;
+  for (int each = 0; each < kStanzas; ++each) {
+    piece += "<n" + std::to_string(each) + "/>";
+    if (piece.size() < Connection::kReadBytes && each + 1 < kStanzas) continue;
+    for (const StreamEvent& event : reader.feed(std::exchange(piece, {}))) {
+      ASSERT_EQ(event.kind, StreamEvent::Kind::Stanza);
+      ++stanzas;
+    }
+    std::size_t& most = mostHeld[each >= kStanzas / 2];
+    most = std::max(most, reader.heldBytes());
+  }
+  EXPECT_EQ(stanzas, static_cast<std::size_t>(kStanzas));
+  EXPECT_LT(mostHeld[1], mostHeld[0] + mostHeld[0] / 4);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "tests/session/failing_allocation.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<std::size_t> g_failingBlockBytes{0};
+
+}  // namespace
+
+void failAllocationsOf(std::size_t bytes) { g_failingBlockBytes.store(bytes, std::memory_order_relaxed); }
+
+void* operator new(std::size_t bytes) {
+  if (bytes == g_failingBlockBytes.load(std::memory_order_relaxed)) throw std::bad_alloc();
+  if (void* block = std::malloc(bytes ? bytes : 1)) return block;  // NOLINT(cppcoreguidelines-no-malloc)
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t bytes) { return operator new(bytes); }
+void operator delete(void* block) noexcept { std::free(block); }                 // NOLINT(cppcoreguidelines-no-malloc)
+void operator delete[](void* block) noexcept { std::free(block); }               // NOLINT(cppcoreguidelines-no-malloc)
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }    // NOLINT(cppcoreguidelines-no-malloc)
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }  // NOLINT(cppcoreguidelines-no-malloc)
