@@ -79,6 +79,23 @@ TEST_F(TallToasts, ClosingAGapPutsEachToastWhereItWouldHaveComeIn) {
   for (const auto& [text, y] : cameIn) EXPECT_NEAR(restacked.at(text), y, 0.01) << text;
 }
 
+TEST_F(TallToasts, WithdrawnInvitationsLeaveTheRestWhereTheyWouldHaveComeIn) {
+  const auto invite = [](const std::string& id) {
+    AppShell::showNotificationwithMessageFeedback(kRavi, "Join me at " + id, id, true, nullptr);
+  };
+  for (const char* id : {"a", "b", "c", "d", "e", "f"}) invite(id);
+  player().wait(0.4s);
+  for (const char* id : {"b", "d", "a"}) AppShell::removeChallengeNotificationwithMessage(id);
+  const auto restacked = places();
+  AppShell::removeAllNotifications();
+  player().wait(0.4s);
+  for (const char* id : {"c", "e", "f"}) invite(id);
+  const auto cameIn = places();
+  ASSERT_EQ(restacked.size(), 3u);
+  ASSERT_EQ(cameIn.size(), 3u);
+  for (const auto& [text, y] : cameIn) EXPECT_NEAR(restacked.at(text), y, 0.01) << text;
+}
+
 TEST_F(Toasts, EachKindStacksOnItsOwnFromTheTopEdge) {
   const auto topOf = [this](const std::string& text) {
     player().wait(0.4s);
