@@ -108,7 +108,7 @@ void addStoreAndSettings(Catalogue& catalogue) {
   catalogue.add({
       {"Shop_Screen/VynLorba_store_title.png", 420, 80, screenTitle("COIN STORE")},
       {"Shop_Screen/VynLorba_store_content_placeholder.png", 480, 120, panel(kIndigo.lighter(0.03))},
-      {"Shop_Screen/VynLorba_store_amount_srip.png", 200, 150, at(0.13, 0.22, 0.8, 0.54, panel(kMaroon, 12), -25)},
+      {"Shop_Screen/VynLorba_store_amount_srip.png", 200, 170, at(0.1, 0.24, 0.8, 0.62, panel(kMaroon, 12), -25)},
 
       {"settings_screen/VynLorba_settings_title.png", 420, 80, screenTitle("SETTINGS")},
       {"settings_screen/VynLorba_settings_fblogin_button.png", 110, 100, button(kSocial, 24), kWithPressed},
