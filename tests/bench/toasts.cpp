@@ -1,10 +1,9 @@
 #include <chrono>
-#include <stdexcept>
 #include <string>
 
 #include "app/toasts/notification_manager.h"
 #include "tests/bench/measurements.h"
-#include "tests/support/shell_test.h"
+#include "tests/bench/scripted_game.h"
 #include "tests/support/temporary_folder.h"
 
 namespace bench {
@@ -15,13 +14,9 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A guest in the main menu, sent more table invitations than anyone would be, which are then all withdrawn.
-class Storm : public support::ShellTest {
+class Storm : public ScriptedGame {
  public:
-  explicit Storm(const std::filesystem::path& data) {
-    engine::setLogSink([](auto, auto, auto) {});  // the captured log would grow
-    options.dataFolder = data;
-    options.display = host::Display::kOffscreen;
-  }
+  using ScriptedGame::ScriptedGame;
 
   InvitationStorm run(int invitations) {
     enterAsGuest();
@@ -49,13 +44,7 @@ class Storm : public support::ShellTest {
   }
 
  private:
-  void TestBody() override {}
-
   static std::string tableOf(int each) { return "private" + std::to_string(each) + "@game.lorba.test"; }
-
-  static void check(bool met, const char* what) {
-    if (!met) throw std::runtime_error(std::string("the bench missed ") + what);
-  }
 };
 
 }  // namespace
