@@ -94,6 +94,15 @@ TEST_F(Dialogs, AStandardPanelGrowsWithItsLineUnderAHeaderThatStaysWhileALargeOn
   }
 }
 
+// Laid out in a box of 0.8 by 0.5 of its panel, centred in it, the box low and a little left on the panel.
+TEST_F(Dialogs, TheNagmaniMessageStandsLowOnItsPanel) {
+  shell().showMessageDialog(POPUP_NAGMANI, "You found a Nagmani!");
+  const engine::Rect panel = host::findShown(picture("popup_9patch_placeholder")).value().bounds;
+  const engine::Rect text = host::findShown("You found a Nagmani!").value().bounds;
+  EXPECT_NEAR(text.centre().x, panel.left() + 0.45f * panel.size.width, 2);
+  EXPECT_NEAR(text.centre().y, panel.bottom() + 0.1f * panel.size.height, 2);
+}
+
 TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
   const struct {
     POPUP_TYPE kind;
