@@ -129,7 +129,8 @@ void addDailyBonus(Catalogue& catalogue) {
   catalogue.add({
       {folder + "placeholder.png", 480, 700, panel(kIndigo, 30)},
       {folder + "shine.png", 520, 520, rays(kGold.alpha(0.7))},
-      {folder + "title.png", 400, 62, screenTitle("DAILY BONUS")},
+      // The ribbon fills the lower part, below the pot that stands over the board's top edge.
+      {folder + "title.png", 400, 62, at(0, 0.38, 1, 0.62, screenTitle("DAILY BONUS"))},
       {folder + "content_placeholder.png", 380, 76, panel(kMaroon, 18) + dayPlate(well(kIndigo, 15))},
       {folder + "content_placeholder_inactive.png", 380, 76,
        well(kUnreached, 18) + dayPlate(faded(0.5, well(kUnreached, 15)))},

@@ -111,6 +111,9 @@ TEST_F(StoreTest, TheDailyBonusMarksItsDaysAndClosesOnATouchOutside) {
   EXPECT_EQ(placesOf("coin_inactive6").size(), 2u);
   EXPECT_NEAR(placesOf("tomorrow_label").at(0).y, player().see("104").bounds.centre().y, 10);
   EXPECT_FALSE(shows("FREE COINS"));
+  // The pot's stand hangs over the board's top edge by 0.35 of its height.
+  const engine::Rect stand = boundsOf("ingame_lorba_placeholder", true);
+  EXPECT_NEAR(stand.bottom() + 0.35f * stand.size.height, boundsOf("dailybonus_placeholder", true).top(), 0.5);
 
   player().tap("103");
   player().tap(picture("ingame_lorba.png"));
