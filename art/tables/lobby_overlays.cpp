@@ -108,7 +108,7 @@ void addStoreAndSettings(Catalogue& catalogue) {
   catalogue.add({
       {"Shop_Screen/VynLorba_store_title.png", 420, 80, screenTitle("COIN STORE")},
       {"Shop_Screen/VynLorba_store_content_placeholder.png", 480, 120, panel(kIndigo.lighter(0.03))},
-      {"Shop_Screen/VynLorba_store_amount_srip.png", 200, 150, at(0.13, 0.22, 0.8, 0.54, panel(kMaroon, 12), -25)},
+      {"Shop_Screen/VynLorba_store_amount_srip.png", 200, 170, at(0.1, 0.24, 0.8, 0.62, panel(kMaroon, 12), -25)},
 
       {"settings_screen/VynLorba_settings_title.png", 420, 80, screenTitle("SETTINGS")},
       {"settings_screen/VynLorba_settings_fblogin_button.png", 110, 100, button(kSocial, 24), kWithPressed},
@@ -129,7 +129,8 @@ void addDailyBonus(Catalogue& catalogue) {
   catalogue.add({
       {folder + "placeholder.png", 480, 700, panel(kIndigo, 30)},
       {folder + "shine.png", 520, 520, rays(kGold.alpha(0.7))},
-      {folder + "title.png", 400, 62, screenTitle("DAILY BONUS")},
+      // The ribbon fills the lower part, below the pot that stands over the board's top edge.
+      {folder + "title.png", 400, 62, at(0, 0.38, 1, 0.62, screenTitle("DAILY BONUS"))},
       {folder + "content_placeholder.png", 380, 76, panel(kMaroon, 18) + dayPlate(well(kIndigo, 15))},
       {folder + "content_placeholder_inactive.png", 380, 76,
        well(kUnreached, 18) + dayPlate(faded(0.5, well(kUnreached, 15)))},

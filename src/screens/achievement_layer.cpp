@@ -26,6 +26,8 @@ constexpr const char* kInProgress = "inprogress";
 constexpr const char* kUnlocked = "unlocked";
 constexpr const char* kClaimed = "claimed";
 constexpr const char* kShared = "shared";
+// Where the name and the description begin on a row.
+constexpr float kTextLeft = 85;
 
 std::string pictureNamed(const char* name) {
   return base::format("Achievement_Screen/VynLorba_achievement_%s.png", name);
@@ -40,22 +42,20 @@ struct RewardButton {
   const char* picture;
   const char* caption;
   Vec2 captionAt;
+  Vec2 amountAt;
   Vec2 coinAt;
   float coinScale;
 };
-constexpr RewardButton kClaimButton{"claimit_button", "CLAIM", {0, 14}, {-32, -16}, 0.5};
-constexpr RewardButton kShareButton{"fbshare_button", "SHARE", {16, 14}, {-16, -17}, 0.6};
+constexpr RewardButton kClaimButton{"claimit_button", "CLAIM", {0, 10}, {10, -12}, {-25, -10}, 0.5};
+constexpr RewardButton kShareButton{"fbshare_button", "SHARE", {20, 8}, {28, -15}, {0, -15}, 0.6};
 
+// A large reward runs over its coin: the places are the button's own.
 void addRewardButton(Node& row, const RewardButton& look, const std::string& reward, MenuItem::Handler handler) {
   MenuItem& button = ui::addButton(row, pictureNamed(look.picture), std::move(handler), {.at = row.point(1, 0.5)});
   ui::addZelvoLabel(button, look.caption, {.size = 20}, {.at = button.centre() + look.captionAt});
-  Node& coin =
-      ui::addSprite(button, ui::picture::kCoin, {.at = button.centre() + look.coinAt, .scale = look.coinScale});
-  // The amount runs on from the coin, so that a long one cannot cover it.
-  const float left = coin.boundingBox().right() + 2;
-  Label& amount = ui::addLabel(button, shortChips(reward), {.size = 25, .color = color::kYellow},
-                               {.at = {left, button.height() / 2 - 12}, .anchor = anchor::kLeft});
-  ui::shrinkToWidth(amount, button.width() - left - 10);
+  ui::addSprite(button, ui::picture::kCoin, {.at = button.centre() + look.coinAt, .scale = look.coinScale});
+  ui::addLabel(button, shortChips(reward), {.size = 25, .color = color::kYellow},
+               {.at = button.centre() + look.amountAt});
 }
 
 void addProgressBar(Node& row, const Achievement& achievement) {
@@ -67,9 +67,8 @@ void addProgressBar(Node& row, const Achievement& achievement) {
            {.at = frame.centre()})
       .setPercentage(*percentage);
   Node& glass = ui::addSprite(frame, pictureNamed("progressbar_glass"), {.at = frame.centre()});
-  Label& figures = ui::addLabel(glass, achievement.progress_numerator + "/" + achievement.progress_denominator,
-                                {.size = 25}, {.at = {glass.width() - 10, -18}, .anchor = anchor::kRight});
-  ui::shrinkToWidth(figures, glass.width() - 20);
+  ui::addLabel(glass, achievement.progress_numerator + "/" + achievement.progress_denominator, {.size = 25},
+               {.at = {glass.width() - 10, -18}, .anchor = anchor::kRight});
 }
 
 void addCompletedMark(Node& row) {
@@ -116,9 +115,9 @@ void AchievementLayer::fillCell(Node& cell, int index) {
   m_pictures.load(achievement.url, icon.picture());
 
   ui::addZelvoLabel(row, shownName(achievement), {.size = 20},
-                    {.at = {95, 0.6 * row.height()}, .anchor = anchor::kLeft});
+                    {.at = {kTextLeft, 0.6 * row.height()}, .anchor = anchor::kLeft});
   ui::addZelvoLabel(row, base::toLower(GameHelper::getTrimmedStringWithRange(achievement.description, 25)),
-                    {.size = 20}, {.at = {95, 0.32 * row.height()}, .anchor = anchor::kLeft});
+                    {.size = 20}, {.at = {kTextLeft, 0.32 * row.height()}, .anchor = anchor::kLeft});
 
   if (achievement.status == kLocked) {
     graySprite(&row);

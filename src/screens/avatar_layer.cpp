@@ -1,6 +1,6 @@
 #include "screens/avatar_layer.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "app/settings_keys.h"
 #include "base/text.h"
@@ -56,8 +56,8 @@ void AvatarLayer::createPlayerImageIcon() {
 }
 
 void AvatarLayer::showAvatarImages() {
-  // On a wide screen the circle stays between the header and the name panel.
-  const float radius = std::min((width() - pictureSize(ui::picture::kAvatarFrame).width) / 2 - 10, 0.3f * height());
+  // The circle reaches across the screen, less half an avatar and a margin.
+  const float radius = (width() - pictureSize(ui::picture::kAvatarFrame).width) / 2 - 10;
   for (int index = 0; index < guest::kAvatarCount; ++index) {
     const double angle = radians(360.0 * index / guest::kAvatarCount);
     MenuItem& item = ui::addButton(*this, ui::picture::kAvatarFrame, "", [this, index] { guestAvatarPressed(index); },

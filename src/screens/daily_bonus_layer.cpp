@@ -46,7 +46,7 @@ void DailyBonusLayer::onEnter() {
 
 void DailyBonusLayer::createHeaderLorba() {
   const Vec2 top = m_board->point(0.5, 1);
-  m_potHolder = &ui::addSprite(*m_board, ui::picture::kPotStand, {.at = top, .anchor = {0.5, 0.14}, .z = 2});
+  m_potHolder = &ui::addSprite(*m_board, ui::picture::kPotStand, {.at = top, .anchor = {0.5, 0.35}, .z = 2});
   ui::addSprite(*m_potHolder, ui::picture::kPot, {.at = m_potHolder->centre() - Vec2{0, 10}});
   ui::addSprite(*m_board, pictureNamed("shine"), {.at = top, .z = -2});
   Node& title = ui::addSprite(*m_board, pictureNamed("title"), {.z = 1});

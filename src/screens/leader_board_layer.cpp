@@ -76,13 +76,13 @@ void LeaderBoardLayer::createHeader() {
   m_tabs = &add(std::make_unique<TabBar>(TabBar::Tab{"FRIENDS", [this] { friendsLeaderBoardSelector(); }},
                                          TabBar::Tab{"GLOBAL", [this] { globalLeaderBoardSelector(); }, color::kWhite},
                                          0.65));
-  m_ownRank = add(std::make_unique<RankRow>(true),
+  m_ownRank = add(std::make_unique<RankRow>(RankRow::Kind::MineAboveList),
                   {.at = {width() / 2 + 35, height() - (m_tabs->height() + header.height()) / 2}, .z = 1});
 }
 
 // The money is the wallet's, which is newer than the row's.
 void LeaderBoardLayer::updateMyInformation(const LeaderInfoStruct& row) {
-  RankRow& fresh = add(std::make_unique<RankRow>(true), {.at = m_ownRank->position(), .z = 1});
+  RankRow& fresh = add(std::make_unique<RankRow>(RankRow::Kind::MineAboveList), {.at = m_ownRank->position(), .z = 1});
   fresh.show(row, 20, Trim(fullChips(shell().getMoney())), m_pictures);
   m_ownRank.remove();
   m_ownRank = fresh;
@@ -101,7 +101,8 @@ void LeaderBoardLayer::fillCell(Node& cell, int index) {
   const LeaderInfoStruct& player = m_rows[index];
   const bool friends = m_board == Board::Friends;
   const bool own = shell().isMyBareJid(player.user);
-  RankRow& row = cell.add(std::make_unique<RankRow>(own), {.at = cell.centre() + Vec2{50, 0}});
+  RankRow& row = cell.add(std::make_unique<RankRow>(own ? RankRow::Kind::Mine : RankRow::Kind::Player),
+                          {.at = cell.centre() + Vec2{50, 0}});
   row.show(player, friends ? 15 : 19, fullChips(player.money), m_pictures);
   addOnlineBadge(row.pictureFrame(), player.user);
   if (!friends || own) return;

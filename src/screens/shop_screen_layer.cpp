@@ -16,32 +16,32 @@ using namespace screens;
 namespace {
 
 constexpr ui::TextStyle kRowText{.size = 30, .color = color::kYellow};
-// How much of the amount strip's width its tilted band leaves for text.
-constexpr float kStripTextShare = 0.7f;
+constexpr float kAmountX = 80;
+constexpr float kUnitBelowAmount = 20;
+constexpr float kPriceRightOfMiddle = 100;
+constexpr float kCaptionBelowMiddle = 5;
 
-// The plain button, so many times as wide as its picture and so much lower.
+// The plain button, so many times as wide as its picture and so much lower; its caption a little below its middle.
 ui::CaptionedButton storeButton(const char* caption, float widths, float lower, float textSize = 23) {
   const Size plain = pictureSize(ui::picture::kPlainButton);
+  const Size size{widths * plain.width, plain.height - lower};
   return {.caption = caption,
-          .size = {widths * plain.width, plain.height - lower},
+          .size = size,
           .style = {.size = textSize},
-          .pressedOpacity = 200};
+          .pressedOpacity = 200,
+          .captionAt = {0.5, 0.5 - kCaptionBelowMiddle / size.height}};
 }
 
-// A product's name is an amount, a blank and a unit; one without a blank fills both labels. The names come from the
-// server, so a long one is made smaller to stay on its strip.
-Sprite& addAmount(Node& row, const std::string& name) {
+// A product's name is an amount, a blank and a unit; one without a blank fills both labels. The unit hangs under the
+// amount and turns with it. A long name runs over the strip at its full size.
+void addAmount(Node& row, const std::string& name) {
   const std::size_t blank = name.find(' ');
-  Sprite& strip = ui::addSprite(row, "Shop_Screen/VynLorba_store_amount_srip.png", {.at = {80, 0.4 * row.height()}});
-  const float room = kStripTextShare * strip.width();
+  ui::addSprite(row, "Shop_Screen/VynLorba_store_amount_srip.png", {.at = {kAmountX, 0.4 * row.height()}});
   Label& amount =
       ui::addZelvoLabel(row, name.substr(0, blank), {.size = 30, .color = color::kYellow, .font = ui::font::kHeavy},
-                        {.at = {80, row.height() / 2}, .rotation = -25});
-  ui::shrinkToWidth(amount, room);
-  Label& unit = ui::addZelvoLabel(amount, blank == name.npos ? name : name.substr(blank + 1), kRowText,
-                                  {.at = {amount.width() / 2, -12}});
-  ui::shrinkToWidth(unit, room / amount.scale());
-  return strip;
+                        {.at = {kAmountX, row.height() / 2}, .rotation = -25});
+  ui::addZelvoLabel(amount, blank == name.npos ? name : name.substr(blank + 1), kRowText,
+                    {.at = {amount.width() / 2, -kUnitBelowAmount}});
 }
 
 void reopen(const std::string& source) {
@@ -98,19 +98,14 @@ void ShopScreenLayer::fillCell(Node& cell, int index) {
   const ProductInfoStruct& product = m_products[index];
   Sprite& row = ui::addSprite(cell, picture::kStoreRow);
   row.setPosition({cell.width() / 2, row.height()});
-  MenuItem& buy = ui::addButton(row, storeButton("BUY", 1.3, 35), [this, index] { buyButtonSelector(index); },
-                                {.at = row.point(1, 0.5), .z = 1});
+  ui::addButton(row, storeButton("BUY", 1.3, 35), [this, index] { buyButtonSelector(index); },
+                {.at = row.point(1, 0.5), .z = 1});
 
   auto& coins = row.add(std::make_unique<ui::RoundAvatar>(90, 180), {.at = {15, row.height() / 2}});
   coins.show(getCoinsImage(0));
   m_pictures.load(product.url, coins.picture());
-  const Sprite& strip = addAmount(row, product.name);
-
-  // The price stays between the strip and the button.
-  const Vec2 at = row.centre() + Vec2{100, 0};
-  Label& price = ui::addZelvoLabel(row, product.price, kRowText, {.at = at});
-  const float room = std::min(at.x - strip.boundingBox().right(), buy.boundingBox().left() - at.x);
-  ui::shrinkToWidth(price, 2 * room - 10);
+  addAmount(row, product.name);
+  ui::addZelvoLabel(row, product.price, kRowText, {.at = row.centre() + Vec2{kPriceRightOfMiddle, 0}});
 }
 
 std::string ShopScreenLayer::getCoinsImage(std::int64_t amount) {

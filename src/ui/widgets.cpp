@@ -1,7 +1,5 @@
 #include "ui/widgets.h"
 
-#include <algorithm>
-
 #include "engine/director.h"
 
 namespace ui {
@@ -10,11 +8,7 @@ using namespace engine;
 
 std::string pressedTwin(const std::string& file) { return file.substr(0, file.rfind('.')) + "_presseffect.png"; }
 
-Vec2 columnPoint(double x, double y) {
-  constexpr float kWidestColumn = 640;
-  const Size screen = visibleSize();
-  return screen.point(0.5, y) + Vec2{(x - 0.5) * std::min(screen.width, kWidestColumn), 0};
-}
+Vec2 columnPoint(double x, double y) { return visibleSize().point(x, y); }
 
 Node& addNode(Node& parent, const Placement& placement) { return parent.add(std::make_unique<Node>(), placement); }
 

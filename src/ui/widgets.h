@@ -26,8 +26,7 @@ struct TextStyle {
 // The picture that a button shows while it is held: "a.png" has "a_presseffect.png".
 std::string pressedTwin(const std::string& file);
 
-// A point in fractions of the upright column in the middle of the screen. On a phone that is the whole screen; on a
-// wider one it keeps together what is not centred.
+// A point in fractions of the visible screen.
 engine::Vec2 columnPoint(double x, double y);
 
 engine::Node& addNode(engine::Node& parent, const engine::Placement& placement = {});

@@ -45,17 +45,22 @@ TEST_F(Dialogs, EveryKindOpensAndKeepsAllItsTextOnTheScreen) {
   }
 }
 
-TEST_F(Dialogs, AStandardPanelGrowsWithItsLineAndShrinksToTheScreenWhileALargeOneWraps) {
+TEST_F(Dialogs, AStandardPanelGrowsWithItsLineUnderAHeaderThatStaysWhileALargeOneKeepsItsSize) {
   engine::director().replaceScene(engine::Scene::with(std::make_unique<engine::Layer>()));
   settle();
   const engine::Size screen = engine::visibleSize();
   const auto boundsOf = [](const host::Target& target) { return host::findShown(target).value().bounds; };
   const host::Target standard = picture("popup_9patch_placeholder");
   const host::Target large = picture("rateus_ratenow_placeholder");
+  const host::Target header = picture("popup_alert_icon");
+  // Above the middle of the panel as it first is, by 0.6 of its first height.
+  const engine::Vec2 headerAt = screen.centre() + engine::Vec2{0, 0.6f * 0.27f * screen.height};
 
   shell().showMessageDialog(POPUP_ERROR, "Short");
   EXPECT_NEAR(boundsOf(standard).size.width, 0.47 * screen.width, 0.5);
   EXPECT_NEAR(boundsOf(standard).size.height, 0.27 * screen.height, 0.5);
+  EXPECT_NEAR(boundsOf(header).centre().x, headerAt.x, 0.5);
+  EXPECT_NEAR(boundsOf(header).centre().y, headerAt.y, 0.5);
   const float line = boundsOf("Short").size.height;
   shell().removeMessageDialog();
 
@@ -65,18 +70,37 @@ TEST_F(Dialogs, AStandardPanelGrowsWithItsLineAndShrinksToTheScreenWhileALargeOn
   EXPECT_NEAR(boundsOf(standard).size.width, 0.95 * screen.width, 0.5);
   EXPECT_NEAR(text.size.width * 1.1f, boundsOf(standard).size.width, 0.5);
   EXPECT_LT(text.size.height, line);
+  EXPECT_NEAR(boundsOf(header).centre().y, headerAt.y, 0.5) << "the header does not follow the grown panel";
   shell().removeMessageDialog();
 
-  for (const POPUP_TYPE kind : {POPUP_RATE_US, POPUP_FRIEND_CODE, POPUP_REWARD, POPUP_ADMIN_MESSAGE}) {
+  // Only the text's own line breaks wrap it; the middle of its first line stands at a share of the panel's height.
+  const struct {
+    POPUP_TYPE kind;
+    float textAt;
+  } kLarge[] = {{POPUP_RATE_US, 0.6f}, {POPUP_FRIEND_CODE, 0.25f}, {POPUP_REWARD, 0.75f}, {POPUP_ADMIN_MESSAGE, 0.7f}};
+  for (const auto& [kind, textAt] : kLarge) {
     SCOPED_TRACE(testing::Message() << "kind " << kind);
     shell().showMessageDialog(kind, "Short");
     const engine::Rect panel = boundsOf(large);
+    EXPECT_NEAR(boundsOf("Short").centre().y, panel.bottom() + textAt * panel.size.height, 0.5);
     shell().removeMessageDialog();
     shell().showMessageDialog(kind, kLongText);
     EXPECT_EQ(boundsOf(large), panel);
-    EXPECT_GE(boundsOf(kLongText.substr(0, 40)).size.height, 2 * line);
+    EXPECT_NEAR(boundsOf(kLongText.substr(0, 40)).size.height, line, 0.5);
+    shell().removeMessageDialog();
+    shell().showMessageDialog(kind, "Two\nlines");
+    EXPECT_NEAR(boundsOf("Two\nlines").size.height, 2 * line, 0.5 * line);
     shell().removeMessageDialog();
   }
+}
+
+// Laid out in a box of 0.8 by 0.5 of its panel, centred in it, the box low and a little left on the panel.
+TEST_F(Dialogs, TheNagmaniMessageStandsLowOnItsPanel) {
+  shell().showMessageDialog(POPUP_NAGMANI, "You found a Nagmani!");
+  const engine::Rect panel = host::findShown(picture("popup_9patch_placeholder")).value().bounds;
+  const engine::Rect text = host::findShown("You found a Nagmani!").value().bounds;
+  EXPECT_NEAR(text.centre().x, panel.left() + 0.45f * panel.size.width, 2);
+  EXPECT_NEAR(text.centre().y, panel.bottom() + 0.1f * panel.size.height, 2);
 }
 
 TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
@@ -227,6 +251,51 @@ TEST_F(Dialogs, TheProfileCardTakesRepliesOnlyAboutTheLocalPlayerOrFromTheTable)
   for (const char* text : {"ASHA OF THE VERY..", "TOTAL CHIPS", "12,34,567", "41"}) EXPECT_TRUE(shows(text)) << text;
   player().tapAt(kBesideThePanel);
   EXPECT_EQ(dialog(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dialogs, TheProfileCardPlacesItsNameAndFiguresAtTheCardsOwnShares) {
+  shell().showInfoDialog("home");
+  shell().OnGetPlayerInfoSuccess({.player = shell().getMyBareJid(),
+                                  .name = "Devendranath Rao",
+                                  .money = "987654321",
+                                  .gamewonpercentage = "7",
+                                  .betwonpercentage = "100"});
+  const engine::Rect card = host::findShown(picture("profile_placeholder.png")).value().bounds;
+  const float step = card.size.height / 12;
+  const auto row = [&](int k) { return card.bottom() + card.size.height / 2 - k * step; };
+  enum class Side { Left, Middle, Right };
+  const struct {
+    const char* text;
+    Side anchor;
+    engine::Vec2 at;
+  } kLabels[] = {
+      {"DEVENDRANATH RAO", Side::Middle, {card.left() + card.size.width / 2, card.bottom() + 0.7f * card.size.height}},
+      {"level ", Side::Right, {card.left() + card.size.width / 2 + 20, card.bottom() + 0.625f * card.size.height}},
+      {"TOTAL CHIPS", Side::Left, {card.left() + 60, row(1)}},
+      {"98,76,54,321", Side::Right, {card.right() - 70, row(1)}},
+      {"100", Side::Right, {card.right() - 70, row(3)}},
+      {"7", Side::Right, {card.right() - 70, row(4)}},
+  };
+  for (const auto& [text, anchor, at] : kLabels) {
+    const engine::Rect label = host::findShown(text).value().bounds;
+    const float x = anchor == Side::Left ? label.left() : anchor == Side::Right ? label.right() : label.centre().x;
+    EXPECT_NEAR(x, at.x, 0.5) << text;
+    EXPECT_NEAR(label.centre().y, at.y, 0.5) << text;
+  }
+  // The name is drawn at its size, however long: as high as the other label of its size.
+  EXPECT_NEAR(host::findShown("DEVENDRANATH RAO").value().bounds.size.height,
+              host::findShown("level ").value().bounds.size.height, 0.5);
+
+  // The percent signs end 45 short of the card's right edge.
+  std::vector<float> signs;
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (node.text == "%") signs.push_back(card.right() - node.bounds.right());
+  }
+  EXPECT_THAT(signs, ElementsAre(testing::FloatNear(45, 0.5), testing::FloatNear(45, 0.5)));
 }
 
 }  // namespace

@@ -79,6 +79,70 @@ TEST_F(TallToasts, ClosingAGapPutsEachToastWhereItWouldHaveComeIn) {
   for (const auto& [text, y] : cameIn) EXPECT_NEAR(restacked.at(text), y, 0.01) << text;
 }
 
+TEST_F(TallToasts, WithdrawnInvitationsLeaveTheRestWhereTheyWouldHaveComeIn) {
+  const auto invite = [](const std::string& id) {
+    AppShell::showNotificationwithMessageFeedback(kRavi, "Join me at " + id, id, true, nullptr);
+  };
+  for (const char* id : {"a", "b", "c", "d", "e", "f"}) invite(id);
+  player().wait(0.4s);
+  for (const char* id : {"b", "d", "a"}) AppShell::removeChallengeNotificationwithMessage(id);
+  const auto restacked = places();
+  AppShell::removeAllNotifications();
+  player().wait(0.4s);
+  for (const char* id : {"c", "e", "f"}) invite(id);
+  const auto cameIn = places();
+  ASSERT_EQ(restacked.size(), 3u);
+  ASSERT_EQ(cameIn.size(), 3u);
+  for (const auto& [text, y] : cameIn) EXPECT_NEAR(restacked.at(text), y, 0.01) << text;
+}
+
+// Each kind gives its text a share of the screen's width at a share of its panel, on a panel 6 narrower than the screen
+// and at least a tenth of its height.
+TEST_F(Toasts, EachKindPlacesItsTextAtItsShareOfThePanel) {
+  const engine::Size screen = engine::visibleSize();
+  const struct {
+    const char* text;
+    std::function<void()> show;
+    float width, middle;
+  } kKinds[] = {
+      {"Mira is online", [] { AppShell::showNotificationwithMessage("Mira is online", 0, false); }, 0.9f, 0.5f},
+      {"Join me\nBoot Value : 500",
+       [] { AppShell::showNotificationwithMessageFeedback(kRavi, "Join me\nBoot Value : 500", "a", true, nullptr); },
+       0.58f, 0.45f},
+      {"Ravi is here",
+       [] {
+         AppShell::showNotificationwithMessageWithInviteCall(
+             "Ravi is here", 0, false, "", [](bool) {}, "");
+       },
+       0.6f, 0.35f},
+  };
+  for (const auto& [text, show, width, middle] : kKinds) {
+    SCOPED_TRACE(text);
+    show();
+    player().wait(0.4s);
+    const engine::Rect label = host::findShown(text).value().bounds;
+    engine::Rect panel;
+    for (const host::ShownNode& node : host::shownNodes()) {
+      if (node.picture.find("9patch_notification") != std::string::npos && node.bounds.contains(label.centre())) {
+        panel = node.bounds;
+      }
+    }
+    EXPECT_NEAR(panel.size.width, screen.width - 6, 0.5);
+    EXPECT_NEAR(panel.size.height, std::max(0.1f * screen.height, label.size.height), 0.5);
+    EXPECT_LE(label.size.width, width * screen.width);
+    EXPECT_NEAR(label.centre().x, panel.left() + middle * panel.size.width, 0.5);
+    EXPECT_NEAR(label.centre().y, panel.centre().y, 0.5);
+    AppShell::removeAllNotifications();
+    player().wait(0.4s);
+  }
+  AppShell::showNotificationwithMessageWithInviteCall(
+      "Ravi is here", 0, false, "", [](bool) {}, "");
+  player().wait(0.4s);
+  const engine::Rect invite = host::findShown("INVITE").value().bounds;
+  const float panelLeft = (screen.width - (screen.width - 6)) / 2;
+  EXPECT_NEAR(invite.centre().x, panelLeft + 0.75f * (screen.width - 6), 0.5);
+}
+
 TEST_F(Toasts, EachKindStacksOnItsOwnFromTheTopEdge) {
   const auto topOf = [this](const std::string& text) {
     player().wait(0.4s);

@@ -1,13 +1,12 @@
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "protocol/table/tasks_manager.h"
 #include "session/friend_store.h"
 #include "tests/bench/measurements.h"
-#include "tests/support/shell_test.h"
+#include "tests/bench/scripted_game.h"
 #include "tests/support/temporary_folder.h"
 
 namespace bench {
@@ -16,13 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A social player's game on a scripted server, which sends lists as long as it is told.
-class Lists : public support::ShellTest {
+class Lists : public ScriptedGame {
  public:
-  explicit Lists(const std::filesystem::path& data) {
-    engine::setLogSink([](auto, auto, auto) {});  // the captured log would grow
-    options.dataFolder = data;
-    options.display = host::Display::kOffscreen;
-  }
+  using ScriptedGame::ScriptedGame;
 
   // Real seconds from the contacts push to the game second after it.
   double contactsPush(int friends) {
@@ -64,14 +59,8 @@ class Lists : public support::ShellTest {
   }
 
  private:
-  void TestBody() override {}
-
   static int friendsKnown() {
     return static_cast<int>(VYN_Tasks::TasksManager::getInstance().GetFriendStore().GetFriendList().size());
-  }
-
-  static void check(bool met, const char* what) {
-    if (!met) throw std::runtime_error(std::string("the bench missed ") + what);
   }
 };
 

@@ -17,13 +17,25 @@ void row(const char* what, const char* goal, const std::string& measured, bool m
   std::fflush(stdout);
 }
 
+// The client under an invitation storm: shown, then all withdrawn.
+void invitationStorm() {
+  constexpr int kInvitations = 2500;
+  const bench::InvitationStorm storm = bench::measureInvitationStorm(kInvitations);
+  row("2,500 invitations shown, a game second, all withdrawn, a game second", "1 s each",
+      base::format("%.2f s, %.2f s, %.2f s, %.2f s", storm.shownSeconds, storm.upSeconds, storm.withdrawnSeconds,
+                   storm.outSeconds),
+      std::max({storm.shownSeconds, storm.upSeconds, storm.withdrawnSeconds, storm.outSeconds}) <= 1);
+}
+
 }  // namespace
 
-int main() {
+// With the name of one measurement, only that one.
+int main(int argc, char** argv) {
   // The memory that it measures is the host program's, which tunes its allocator as it starts.
   host::tuneAllocator();
   using base::format;
   std::puts("| what | goal | measured | met |\n|---|---|---|---|");
+  if (argc > 1 && std::string(argv[1]) == "invitations") return invitationStorm(), 0;
 
   const auto [game, bare, bareMegabytes] = bench::measureLaunch();
   row("launch to first frame", "2 x a bare window", format("%.3f s, %.2f x %.3f s", game, game / bare, bare),
@@ -95,4 +107,6 @@ int main() {
       format("its bound of %.0f MiB and the parser's; <friend/> taken", boundMegabytes).c_str(),
       held(bound.emptyTag) + "; " + held(bound.tagPair) + "; " + held(bound.friendRow),
       std::max(bound.emptyTag.megabytes, bound.tagPair.megabytes) <= boundMegabytes + 1 && bound.friendRow.taken);
+
+  invitationStorm();
 }

@@ -74,6 +74,16 @@ struct LongLists {
 };
 LongLists measureLongLists();
 
+// Real seconds for the invitations to be shown, for the game second in which they come in, for all of them to be
+// withdrawn, and for the game second in which they leave.
+struct InvitationStorm {
+  double shownSeconds = 0;
+  double upSeconds = 0;
+  double withdrawnSeconds = 0;
+  double outSeconds = 0;
+};
+InvitationStorm measureInvitationStorm(int invitations);
+
 // The same fixed task once a frame, in real time, sized to last about this long.
 Tail measureFixedTask(double medianMilliseconds);
 

@@ -1,4 +1,5 @@
 #include "screens/main_menu_scene.h"
+#include "services/game_helper.h"
 #include "tests/screens/screen_test.h"
 
 namespace screens_test {
@@ -53,22 +54,38 @@ TEST_F(AchievementsTest, AClaimShowsAtOnceAndARefusalTakesItBack) {
   EXPECT_FALSE(shows(picture("alert_badge")));
 }
 
-TEST_F(AchievementsTest, LargeFiguresStayInsideTheirBar) {
+// Large figures and rewards run over their bar and their coin at their full size.
+TEST_F(AchievementsTest, FiguresRewardsAndNamesStandAtTheirPlacesAtTheirSize) {
   reachMenuAsGuest();
   shell().OnGetAchievementListSuccess({{{.id = "1",
                                          .name = "Climber",
                                          .status = "inprogress",
                                          .progress_numerator = "123456",
-                                         .progress_denominator = "1000000"}}});
+                                         .progress_denominator = "1000000"},
+                                        {.id = "2", .name = "Welcome", .reward = "12345", .status = "unlocked"}}});
   player().tap(picture("achievement_button"));
-  engine::Rect glass, figures;
-  for (const host::ShownNode& node : host::shownNodes()) {
-    if (node.picture.find("progressbar_glass") != std::string::npos) glass = node.bounds;
-    if (node.text == "123456/1000000") figures = node.bounds;
+  const engine::Rect glass = boundsOf("progressbar_glass", true);
+  const engine::Rect figures = boundsOf("123456/1000000");
+  EXPECT_NEAR(figures.right(), glass.right() - 10, 0.5);
+  EXPECT_NEAR(figures.centre().y, glass.bottom() - 18, 0.5);
+  EXPECT_NEAR(figures.size.width, naturalSize("123456/1000000", 25).width, 0.5);
+
+  const std::string reward = GameHelper::getChipsInShortFormat(12345);
+  const engine::Rect claim = boundsOf("claimit_button", true);
+  const struct {
+    std::string target;
+    bool isPicture;
+    engine::Vec2 fromMiddle;
+  } kOnClaim[] = {{"CLAIM", false, {0, 10}}, {reward, false, {10, -12}}, {"leaderboard_coin", true, {-25, -10}}};
+  for (const auto& [target, isPicture, fromMiddle] : kOnClaim) {
+    const engine::Vec2 at = boundsOf(target, isPicture).centre() - claim.centre();
+    EXPECT_NEAR(at.x, fromMiddle.x, 0.5) << target;
+    EXPECT_NEAR(at.y, fromMiddle.y, 0.5) << target;
   }
-  ASSERT_GT(figures.size.width, 0);
-  EXPECT_GE(figures.left(), glass.left());
-  EXPECT_LE(figures.right(), glass.right());
+  EXPECT_NEAR(boundsOf(reward).size.width, naturalSize(reward, 25).width, 0.5);
+
+  const engine::Rect row = boundsOf("store_content_placeholder", true);
+  for (const char* text : {"CLIMBER", "WELCOME"}) EXPECT_NEAR(boundsOf(text).left(), row.left() + 85, 0.5) << text;
 }
 
 TEST_F(AchievementsTest, OnlyAShareThatSucceedsIsReported) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/files.h"
 #include "tests/screens/screen_test.h"
 
@@ -46,6 +48,36 @@ TEST_F(LeaderboardTest, PickedFriendsAreChallengedAfterTheTutorial) {
   player().tap("RAVI", 1s);
   player().tap("CHALLENGE");
   EXPECT_TRUE(shows("BOOT AMOUNT:"));
+}
+
+// A rank stands at a share of its badge, at its size however long; on the local player's row above the list a little
+// further right than on the rows of the list.
+TEST_F(LeaderboardTest, EachRankStandsAtItsShareOfItsBadge) {
+  LeaderInfoStruct ravi = row("ravi");
+  ravi.rank = "123456";
+  open({ravi, {.rank = "7", .user = shell().getMyBareJid(), .name = "Myself", .money = "77"}});
+  // From the top of the screen down.
+  const auto sharesOf = [](const std::string& rank, const std::string& badge) {
+    std::map<float, engine::Vec2, std::greater<>> shares;
+    for (const host::ShownNode& label : host::shownNodes()) {
+      if (label.text != rank) continue;
+      EXPECT_NEAR(label.bounds.size.width, naturalSize(rank, 32).width, 0.5) << rank;
+      for (const host::ShownNode& node : host::shownNodes()) {
+        if (node.picture.find(badge) == std::string::npos || !node.bounds.contains(label.bounds.centre())) continue;
+        shares[label.bounds.centre().y] = {(label.bounds.centre().x - node.bounds.left()) / node.bounds.size.width,
+                                           (label.bounds.centre().y - node.bounds.bottom()) / node.bounds.size.height};
+      }
+    }
+    std::vector<engine::Vec2> result;
+    for (const auto& [y, share] : shares) result.push_back(share);
+    return result;
+  };
+  const auto near = [](double x, double y) {
+    return testing::AllOf(testing::Field(&engine::Vec2::x, testing::FloatNear(x, 0.01)),
+                          testing::Field(&engine::Vec2::y, testing::FloatNear(y, 0.01)));
+  };
+  EXPECT_THAT(sharesOf("123456", "leaderboard_rank.png"), testing::ElementsAre(near(0.375, 0.61)));
+  EXPECT_THAT(sharesOf("7", "leaderboard_ownrank.png"), testing::ElementsAre(near(0.41, 0.61)));
 }
 
 TEST_F(LeaderboardTest, ASwitchDropsThePicksAndTheNewRowsGetTheirPictures) {

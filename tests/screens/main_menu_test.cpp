@@ -1,6 +1,9 @@
+#include "base/numbers.h"
+#include "engine/texture.h"
 #include "protocol/table/settings_keys.h"
 #include "screens/main_menu_scene.h"
 #include "screens/slider_page_view.h"
+#include "services/game_helper.h"
 #include "session/jabber.h"
 #include "tests/screens/screen_test.h"
 
@@ -41,26 +44,23 @@ TEST_F(MainMenuTest, TheServerNamesAndHidesThePlayButtons) {
   EXPECT_TRUE(shows("BOOT AMOUNT:"));
 }
 
-TEST_F(MainMenuTest, AnyAmountStaysBetweenTheCoinAndThePlus) {
+// A large amount runs over the coin and the plus at its full size.
+TEST_F(MainMenuTest, TheCoinsStandAtTheirPlaceOnTheStoreButtonAtTheirSize) {
   reachMenuAsGuest();
   for (const char* money : {"5000", "123456789012"}) {
+    const std::string shown = GameHelper::getChipsInShortFormat(base::toInt64(money));
     VynPlayerUpdateMoneyStruct push = wallet();
     push.money = money;
     shell().OnPlayerUpdateMoneyReceived(push);
     player().wait(1s);
-    const std::vector<host::ShownNode> shown = host::shownNodes();
-    const auto button = std::ranges::find_if(
-        shown, [](const host::ShownNode& node) { return node.picture.find("store_button") != std::string::npos; });
-    ASSERT_NE(button, shown.end());
-    const engine::Rect bar = button->bounds;
-    int texts = 0;
-    for (const host::ShownNode& node : shown) {
-      if (node.text.empty() || !bar.contains(node.bounds.centre())) continue;
-      ++texts;
-      EXPECT_GE(node.bounds.left(), bar.left() + 0.2f * bar.size.width) << node.text;
-      EXPECT_LE(node.bounds.right(), bar.right() - 0.2f * bar.size.width) << node.text;
-    }
-    EXPECT_EQ(texts, 1) << money;
+    const engine::Rect button = boundsOf("store_button", true);
+    const engine::Rect coins = boundsOf(shown);
+    EXPECT_NEAR(coins.centre().x, button.left() + 0.515f * button.size.width, 0.5) << money;
+    EXPECT_NEAR(coins.centre().y, button.bottom() + 0.4f * button.size.height, 0.5) << money;
+    // Drawn at its size, on a button that pulses.
+    const float pulse =
+        button.size.width / engine::pictureSize("main_menu/VynLorba_newmainmenu_store_button.png").width;
+    EXPECT_NEAR(coins.size.width, pulse * naturalSize(shown, 25).width, 0.5) << money;
   }
 }
 

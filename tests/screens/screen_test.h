@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/label.h"
 #include "engine/settings.h"
 #include "records/shop_records.h"
 #include "tests/support/shell_test.h"
+#include "ui/style.h"
 
 namespace screens_test {
 
@@ -25,6 +27,22 @@ inline std::vector<engine::Vec2> placesOf(const std::string& pictureName) {
 }
 
 inline long countOf(const std::string& text) { return std::ranges::count(host::shownTexts(), text); }
+
+// The bounds of the first shown label with that text, or of the first picture whose name contains it.
+inline engine::Rect boundsOf(const std::string& target, bool isPicture = false) {
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (isPicture ? node.picture.find(target) != std::string::npos : node.text == target) return node.bounds;
+  }
+  ADD_FAILURE() << "nothing shows " << target;
+  return {};
+}
+
+// How large a text is at that size, drawn unscaled.
+inline engine::Size naturalSize(const std::string& text, float size, const char* font = ui::font::kMain) {
+  engine::Label label("", font, size);
+  label.setString(text);
+  return label.size();
+}
 
 // The lobby on a scripted server.
 class ScreenTest : public support::ShellTest {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/clock.h"
 #include "game/game_scene.h"
 #include "tests/screens/screen_test.h"
@@ -38,26 +40,34 @@ TEST_F(StoreTest, EachRowBuysItsProductEvenAfterANewCatalogue) {
   EXPECT_TRUE(shows("GET FREE COINS"));
 }
 
-TEST_F(StoreTest, ALongNameAndPriceStayOnTheirRow) {
+// A long name and price run over the strip and the button at their full size.
+TEST_F(StoreTest, ARowsTextsStandAtTheirPlacesAtTheirSizeHoweverLong) {
   offerProducts({{.productId = "big", .name = "1234567890 Coins Mega Bundle Extra", .price = "Rs. 99,999.00"}});
   shell().showShopScreen();
-  const auto boundsOf = [this](const std::string& target, bool isPicture) {
-    for (const host::ShownNode& node : host::shownNodes()) {
-      if (isPicture ? node.picture.find(target) != std::string::npos : node.text == target) return node.bounds;
-    }
-    ADD_FAILURE() << target;
-    return engine::Rect{};
-  };
-  const engine::Rect strip = boundsOf("amount_srip", true);
+  const engine::Rect row = boundsOf("store_content_placeholder", true);
+  const engine::Rect price = boundsOf("Rs. 99,999.00");
+  EXPECT_NEAR(price.centre().x, row.centre().x + 100, 0.5);
+  EXPECT_NEAR(price.centre().y, row.centre().y, 0.5);
+  EXPECT_NEAR(price.size.width, naturalSize("Rs. 99,999.00", 30).width, 0.5);
+
+  // The amount turns by 25 degrees against the clock about its middle, and the unit hangs 20 under it and turns with
+  // it.
+  const engine::Rect amount = boundsOf("1234567890");
+  EXPECT_NEAR(amount.centre().x, row.left() + 80, 0.5);
+  EXPECT_NEAR(amount.centre().y, row.centre().y, 0.5);
+  const double turned = engine::radians(25.0);
+  const engine::Size unit = naturalSize("Coins Mega Bundle Extra", 30);
+  EXPECT_NEAR(boundsOf("Coins Mega Bundle Extra").size.width,
+              unit.width * std::cos(turned) + unit.height * std::sin(turned), 1);
+  const double below = 20 + naturalSize("1234567890", 30, ui::font::kHeavy).height / 2;
+  const engine::Vec2 apart = boundsOf("Coins Mega Bundle Extra").centre() - amount.centre();
+  EXPECT_NEAR(apart.x, below * std::sin(turned), 1);
+  EXPECT_NEAR(apart.y, -below * std::cos(turned), 1);
+
+  // Each caption a little below the middle of its button.
   const engine::Rect buy = boundsOf("9patch_button", true);
-  for (const char* text : {"1234567890", "Coins Mega Bundle Extra"}) {
-    const engine::Rect label = boundsOf(text, false);
-    EXPECT_GE(label.left(), strip.left()) << text;
-    EXPECT_LE(label.right(), strip.right()) << text;
-  }
-  const engine::Rect price = boundsOf("Rs. 99,999.00", false);
-  EXPECT_GE(price.left(), strip.right());
-  EXPECT_LE(price.right(), buy.left());
+  EXPECT_NEAR(boundsOf("BUY").centre().x, buy.centre().x, 0.5);
+  EXPECT_NEAR(boundsOf("BUY").centre().y, buy.centre().y - 5, 0.5);
 }
 
 TEST_F(StoreTest, BackReturnsToWhereTheStoreWasOpened) {
@@ -101,6 +111,9 @@ TEST_F(StoreTest, TheDailyBonusMarksItsDaysAndClosesOnATouchOutside) {
   EXPECT_EQ(placesOf("coin_inactive6").size(), 2u);
   EXPECT_NEAR(placesOf("tomorrow_label").at(0).y, player().see("104").bounds.centre().y, 10);
   EXPECT_FALSE(shows("FREE COINS"));
+  // The pot's stand hangs over the board's top edge by 0.35 of its height.
+  const engine::Rect stand = boundsOf("ingame_lorba_placeholder", true);
+  EXPECT_NEAR(stand.bottom() + 0.35f * stand.size.height, boundsOf("dailybonus_placeholder", true).top(), 0.5);
 
   player().tap("103");
   player().tap(picture("ingame_lorba.png"));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -323,6 +324,34 @@ const MenuScreen kMenuScreens[] = {
     {"ProfileCard", "profile_placeholder_bg"},
 };
 
+// Where a screen's own sizes and places put a text beyond its panel, or over a neighbour, at the game's values: the
+// walk expects it there. A stop of the menu's screens is named without "Social", and stands for both. Each screen's
+// owner keeps a block of their own.
+struct Expected {
+  const char* stop;
+  Allowance allowance;
+  const char* reason;
+};
+
+const Expected kPlacedBeyond[] = {
+    // The dialogs and the lobby.
+    {"About", {.text = "Zelvo Games"}, "the logo hangs down from the box's top edge over the company's name"},
+    {"RateUs",
+     {.text = "Enjoying Lorba? Rate us and tell your friends!"},
+     "a large panel keeps its picture's size and wraps only at the text's own line breaks"},
+    {"AdminMessage",
+     {.text = "A new board opens tonight: come and play!"},
+     "a large panel keeps its picture's size and wraps only at the text's own line breaks"},
+};
+
+std::vector<Allowance> expectedAt(const std::string& stop) {
+  std::vector<Allowance> allowed;
+  for (const Expected& expected : kPlacedBeyond) {
+    if (stop == expected.stop || stop == "Social" + std::string(expected.stop)) allowed.push_back(expected.allowance);
+  }
+  return allowed;
+}
+
 std::vector<Stop> allStops() {
   std::vector<Stop> stops(std::begin(kOtherStops), std::end(kOtherStops));
   for (const MenuScreen& screen : kMenuScreens) {
@@ -333,6 +362,7 @@ std::vector<Stop> allStops() {
            .allowed = screen.allowed});
     }
   }
+  for (Stop& stop : stops) std::ranges::copy(expectedAt(stop.name), std::back_inserter(stop.allowed));
   return stops;
 }
 

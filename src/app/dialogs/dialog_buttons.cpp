@@ -12,6 +12,9 @@ constexpr char kDecline[] = "PopUps/VynLorba_popup_decline_button.png";
 constexpr char kSocialLogin[] = "main_menu/VynLorba_mainmenu_facebook_button.png";
 constexpr Size kLargeSize{250, 80};
 constexpr Size kBuySize{200, 70};
+// The BUY caption is laid out in a box wider than its button.
+constexpr float kBuyCaptionWidth = 350;
+constexpr float kBuyLineSpacing = 2;
 
 ui::CaptionedButton largeButton(std::string caption) {
   return {.caption = std::move(caption),
@@ -24,7 +27,7 @@ ui::CaptionedButton largeButton(std::string caption) {
 ui::CaptionedButton buyButton() {
   ui::CaptionedButton look = largeButton("BUY");
   look.size = kBuySize;
-  look.style.size = 30;
+  look.style = {.size = 30, .align = HAlign::kCentre, .width = kBuyCaptionWidth, .lineSpacing = kBuyLineSpacing};
   look.pressedStyle.reset();
   look.captionAt = {0.5, 0.45};
   return look;

@@ -50,14 +50,18 @@ void addRewardPictures(Node& panel) {
                 {.at = {panel.width() / 2, -10}, .anchor = anchor::kBottom});
 }
 
-void addLogo(Node& panel) { ui::addSprite(panel, ui::picture::kTitle1, {.at = panel.point(0.5, 1), .scale = 0.8}); }
+// As high above the panel's foot as the picture itself is high.
+void addLogo(Node& panel) {
+  Sprite& logo = ui::addSprite(panel, ui::picture::kTitle1, {.scale = 0.8});
+  logo.setPosition({panel.width() / 2, logo.height()});
+}
 
 void addAboutBox(Node& panel) {
   Sprite& emblem = ui::addSprite(panel, kRateUsHeader, {.z = 2});
   panel.setSize({0.85 * visibleSize().width, 0.95 * emblem.height()});
   emblem.setPosition({0.35 * emblem.width(), 0.475 * panel.height()});
   Sprite& logo = ui::addSprite(panel, ui::picture::kTitle1, {.scale = 0.565, .z = 2});
-  logo.setPosition(panel.point(0.64, 1) + logo.point(0, 0.1));
+  logo.setPosition(panel.point(0.64, 1) - logo.point(0, 0.1));
 
   ui::addZelvoLabel(panel, "by", {.size = 25, .color = ui::kGold, .font = ui::font::kPlain},
                     {.at = panel.point(0.64, 0.73), .z = 2});

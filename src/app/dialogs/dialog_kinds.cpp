@@ -20,7 +20,7 @@ constexpr std::pair<POPUP_TYPE, DialogKind> kKinds[] = {
     {POPUP_RATE_US, {Reset, Reset, Decor::RateUs, Buttons::RateOrLater, Panel::Large, 0.6}},
     {POPUP_FRIEND_CODE, {Reset, Reset, Decor::CodeEntry, Buttons::Continue, Panel::Large, 0.25}},
     {POPUP_REWARD, {Reset, Reset, Decor::Reward, Buttons::Continue, Panel::Large, 0.75}},
-    {POPUP_ADMIN_MESSAGE, {Reset, Reset, Decor::Logo, Buttons::AcceptDecline, Panel::Large, 0.45}},
+    {POPUP_ADMIN_MESSAGE, {Reset, Reset, Decor::Logo, Buttons::AcceptDecline, Panel::Large, 0.7}},
     {POPUP_ABOUT, {Reset, Reset, Decor::About}},
     {POPUP_TIMED_SUCCESS, {CloseTimed, Nothing}},
     {POPUP_TABLE_KILLED, {EndKilledTable, EndKilledTable, Decor::Alert}},

@@ -25,7 +25,10 @@ constexpr char kNagmaniHeader[] = "PopUps/dazizozo_header.png";
 constexpr int kDimming = 200;
 constexpr int kHeaderZ = 5;
 constexpr int kButtonsZ = 100;
-constexpr int kMessageZ = 101;
+// Above anything that a dialog's kind adds to its panel.
+constexpr int kMessageZ = 1'000'000'000;
+// Of the message that a caller gives a font.
+constexpr int kStyledMessageZ = 100;
 constexpr int kMessageLength = 100;
 constexpr float kMessageFontSize = 33;
 
@@ -34,9 +37,14 @@ constexpr Vec2 kSmallestPanel{0.47, 0.27};
 constexpr float kWidestPanel = 0.95f;
 // A standard panel grows to this much more than its text.
 constexpr float kPanelAroundText = 1.1f;
-// A large panel keeps its picture's size, so its text wraps within this share of the panel's width: a server's text
-// on one line would run off the screen.
-constexpr float kTextWithinLargePanel = 0.86f;
+// The header stands above the panel's middle by this share of the panel's first height.
+constexpr float kHeaderAbove = 0.6f;
+// A message in a caller's font wraps within this share of the screen's width, and is laid out in a box of these shares
+// of the panel.
+constexpr float kStyledMessageWidth = 0.7f;
+constexpr Vec2 kStyledMessageBox{0.8, 0.5};
+// The nagmani message stands low on its panel, a little left of the middle.
+constexpr Vec2 kNagmaniMessageAt{0.45, 0.1};
 
 }  // namespace
 
@@ -45,6 +53,8 @@ PopUpDialog::PopUpDialog(POPUP_TYPE kind) : ColorLayer(color::kBlack, kDimming),
   const DialogKind look = traitsOf(kind);
   addPanel(look.panel);
   addDecor(look.decor);
+  // From the panel's first size: a text that grows the panel later leaves the header where it is.
+  if (m_header && m_panel) m_header->setPosition(m_panel->position() + Vec2{0, kHeaderAbove * m_panel->height()});
   fitToScreen();
 
   setKeyListener([this](KeyEvent& event) {
@@ -118,9 +128,9 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text) {
 
   const DialogKind look = traitsOf(kind);
   const bool grows = look.panel != Panel::Large;
-  Label& label = messageLabel();
-  // Only its own line breaks wrap the text of a panel that grows.
-  label.setMaxLineWidth(grows ? 0 : kTextWithinLargePanel * m_panel->width());
+  Label& label = messageLabel(kMessageZ, HAlign::kLeft);
+  // Only its own line breaks wrap the text, on a large panel too, which keeps its picture's size.
+  label.setMaxLineWidth(0);
   label.setString(base::shorten(text, kMessageLength));
   if (grows) growAround(label);
   label.setPosition(m_panel->point(0.5, look.messageHeight));
@@ -141,19 +151,23 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text, const cha
   m_text = text;
 
   const bool isNagmani = kind == POPUP_NAGMANI;
-  Label& label = messageLabel();
+  Label& label = messageLabel(kStyledMessageZ, HAlign::kCentre);
   label.setFont(font, fontSize);
-  label.setMaxLineWidth(0.7f * width());
+  label.setMaxLineWidth(kStyledMessageWidth * width());
   label.setString(isNagmani ? text : base::shorten(text, kMessageLength));
   if (isNagmani) label.setColor(color::kWhite);
   growAround(label);
-  label.setPosition(m_panel->centre());
+  label.setDimensions(kStyledMessageBox.x * m_panel->width(), kStyledMessageBox.y * m_panel->height());
+  label.setPosition(isNagmani ? m_panel->point(kNagmaniMessageAt.x, kNagmaniMessageAt.y) : m_panel->centre());
   fitToScreen();
 }
 
-Label& PopUpDialog::messageLabel() {
-  const ui::TextStyle style{.size = kMessageFontSize, .color = ui::kGold, .align = HAlign::kCentre};
-  if (!m_message) m_message = &ui::addLabel(*m_panel, "", style, {.z = kMessageZ});
+// Made by whichever form of message comes first, with its order and alignment.
+Label& PopUpDialog::messageLabel(int z, HAlign align) {
+  if (!m_message) {
+    m_message = &ui::addLabel(*m_panel, "", {.size = kMessageFontSize, .color = ui::kGold}, {.z = z});
+    m_message->setAlignment(align, align == HAlign::kCentre ? VAlign::kCentre : VAlign::kTop);
+  }
   return *m_message;
 }
 
@@ -164,12 +178,11 @@ void PopUpDialog::growAround(const Label& label) {
                     std::max(m_panel->height(), kPanelAroundText * label.height())});
 }
 
-// Also moves what hangs on the panel's edges.
+// Also keeps the buttons on the middle of the panel's lower edge.
 void PopUpDialog::fitToScreen() {
   if (!m_panel) return;
   ui::shrinkToWidth(*m_panel, kWidestPanel * width());
   if (Node* row = m_panel->childByTag(kButtonsTag)) row->setX(m_panel->width() / 2);
-  if (m_header) m_header->setPosition({m_panel->x(), m_panel->boundingBox().top() + 0.1 * kSmallestPanel.y * height()});
 }
 
 // --- Buttons

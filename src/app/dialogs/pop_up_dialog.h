@@ -55,7 +55,7 @@ class PopUpDialog : public engine::ColorLayer {
   void addDecor(app::dialogs::Decor decor);
   engine::Node* addButtonRow();
   void resetData() { m_callback = nullptr; }
-  engine::Label& messageLabel();
+  engine::Label& messageLabel(int z, engine::HAlign align);
   // Until the panel is a tenth larger than the text each way.
   void growAround(const engine::Label& label);
   void fitToScreen();

@@ -43,7 +43,7 @@ ProfileCard::ProfileCard(bool isLocalPlayer) : Sprite(std::string("PopUps/VynLor
 // The rows share the lower half of the card, counted from its middle.
 ProfileCard::Row ProfileCard::addRow(int line, const char* title, bool isPercentage) {
   const float y = height() * (6 - line) / 12;
-  if (isPercentage) ui::addLabel(*this, "%", kValue, {.at = {width() - 68, y}, .anchor = anchor::kLeft});
+  if (isPercentage) ui::addLabel(*this, "%", kValue, {.at = {width() - 45, y}, .anchor = anchor::kRight});
   return {.title = &ui::addLabel(*this, title, {.size = 24}, {.at = {60, y}, .anchor = anchor::kLeft}),
           .value = &ui::addLabel(*this, "0", kValue, {.at = {width() - 70, y}, .anchor = anchor::kRight})};
 }
@@ -56,7 +56,6 @@ void ProfileCard::showChips(bool visible) {
 void ProfileCard::show(const VynPlayerStruct& player) {
   m_avatar->show(AppShell::getDelegate()->getSpriteForId(player.player));
   m_name->setString(GameHelper::getTrimmedStringWithRange(base::toUpper(player.name), kNameLength));
-  ui::shrinkToWidth(*m_name, 0.9f * width());
   m_level->setString(player.level);
   m_wins.value->setString(player.wins);
   m_betWins.value->setString(player.betwonpercentage);

@@ -26,14 +26,23 @@ constexpr int kUnlimitedExtraSeconds = 1000;
 constexpr float kFontSize = 35;
 constexpr float kSideMargins = 6;
 constexpr float kLeastHeight = 0.1f;  // Of the screen's.
-constexpr float kTextPadding = 20;
+
+// The text's width, as a share of the screen's, and its middle, as a share of the panel's width, by kind.
+using TextColumn = IncomingNotificationView::TextColumn;
+constexpr TextColumn kPlainText{0.9, 0.5};
+constexpr TextColumn kTextBesidePicture{0.9, 0.65};
+constexpr TextColumn kTextBesidePictureAndButton{0.35, 0.6};
+constexpr TextColumn kTextBesideButton{0.6, 0.35};
+constexpr TextColumn kChallengeText{0.58, 0.45};
+// The INVITE button's width and middle, both as shares of the panel's width.
+constexpr TextColumn kInviteButton{0.3, 0.75};
 
 }  // namespace
 
 // --- The three kinds
 
 void IncomingNotificationView::showIncomingNotification(const std::string& text, int timeToLive, float offset) {
-  createAndShowPopUp(text, {0.9, 0.5}, timeToLive, offset);
+  createAndShowPopUp(text, kPlainText, timeToLive, offset);
 }
 
 void IncomingNotificationView::showIncomingNotificationWithCallBack(const std::string& text, int timeToLive,
@@ -41,10 +50,10 @@ void IncomingNotificationView::showIncomingNotificationWithCallBack(const std::s
                                                                     app::AnswerCallback onInvite) {
   const bool hasPicture = !pictureUrl.empty();
   if (onInvite) {
-    createAndShowPopUp(text, hasPicture ? TextColumn{0.35, 0.6} : TextColumn{0.6, 0.35}, timeToLive, offset);
-    addInviteButton(hasPicture ? TextColumn{0.19, 0.885} : TextColumn{0.3, 0.82}, std::move(onInvite));
+    createAndShowPopUp(text, hasPicture ? kTextBesidePictureAndButton : kTextBesideButton, timeToLive, offset);
+    addInviteButton(kInviteButton, std::move(onInvite));
   } else {
-    createAndShowPopUp(text, hasPicture ? TextColumn{0.5, 0.68} : TextColumn{0.9, 0.5}, timeToLive, offset);
+    createAndShowPopUp(text, hasPicture ? kTextBesidePicture : kPlainText, timeToLive, offset);
   }
   if (!hasPicture) return;
 
@@ -61,7 +70,7 @@ void IncomingNotificationView::showChallengeNotification(const std::string& play
   m_playerId = playerJid;
   m_challengeId = challengeId;
   m_onAnswer = std::move(onAnswer);
-  createAndShowPopUp(message, {0.58, 0.45}, kNoTimeLimit, offset);
+  createAndShowPopUp(message, kChallengeText, kNoTimeLimit, offset);
 
   Sprite& frame = ui::addSprite(*m_panel, ui::picture::kAvatarFrame, {.scale = 0.8});
   frame.setPosition({frame.width() / 2, m_panel->height() / 2});
@@ -87,7 +96,7 @@ void IncomingNotificationView::createAndShowPopUp(const std::string& text, TextC
 }
 
 void IncomingNotificationView::fitPanel(float panelWidth, double textMiddle) {
-  m_panel->setSize({panelWidth, std::max(kLeastHeight * height(), m_label->height() + kTextPadding)});
+  m_panel->setSize({panelWidth, std::max(kLeastHeight * height(), m_label->height())});
   m_label->setPosition(m_panel->point(textMiddle, 0.5));
 }
 

@@ -54,16 +54,16 @@ class IncomingNotificationView : public engine::Layer {
   std::int64_t getRemainingTime() const;
   std::int64_t getPriority() const;
 
- protected:
-  void onExit() override;
-
- private:
-  // The text's width and its middle, as shares of the toast's width.
+  // A share of the screen's width, and the middle as a share of the panel's.
   struct TextColumn {
     double width;
     double middle;
   };
 
+ protected:
+  void onExit() override;
+
+ private:
   void createAndShowPopUp(const std::string& text, TextColumn column, int timeToLive, float offset);
   void fitPanel(float panelWidth, double textMiddle);
   engine::Vec2 panelPosition(float offset) const;

@@ -1,17 +1,23 @@
 #include "app/toasts/toast_stack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/director.h"
 
 namespace app {
+namespace {
+
+bool isAlive(const engine::Weak<IncomingNotificationView>& toast) { return static_cast<bool>(toast); }
+
+}  // namespace
 
 void ToastStack::push(const std::function<void(Toast&, float)>& show) {
   engine::Node* content = engine::director().content();
   if (!content) return;
 
   // A new toast slides out from behind the older ones.
-  const int z = INCOMING_NOTIFICATION_DEFAULT - static_cast<int>(toasts().size());
+  const int z = INCOMING_NOTIFICATION_DEFAULT - static_cast<int>(std::ranges::count_if(m_toasts, isAlive));
   Toast& toast = content->add(std::make_unique<Toast>(INCOMING_NOTIFICATION_DEFAULT), {.z = z});
   show(toast, std::trunc(heightAbove()));
   toast.setRemoveCallback([this](const Toast& removed, bool keep) { onRemoved(removed, keep); });
@@ -36,8 +42,14 @@ void ToastStack::removeAll() {
   for (Toast* toast : toasts()) toast->removeDialog();
 }
 
+// One walk with a running sum: each toast goes to the sum of the heights ahead of it.
 void ToastStack::restack() const {
-  for (Toast* toast : toasts()) toast->adjustPosition(std::trunc(heightAbove(toast)));
+  float height = 0;
+  for (const engine::Weak<Toast>& toast : m_toasts) {
+    if (!toast) continue;
+    toast->adjustPosition(std::trunc(height));
+    height += toast->getNotificationHeight();
+  }
 }
 
 std::vector<ToastStack::Toast*> ToastStack::toasts() const {
@@ -57,8 +69,9 @@ ToastStack::Toast* ToastStack::find(const std::string& key) const {
 
 float ToastStack::heightAbove(const Toast* limit) const {
   float height = 0;
-  for (const Toast* toast : toasts()) {
-    if (toast == limit) break;
+  for (const engine::Weak<Toast>& toast : m_toasts) {
+    if (!toast) continue;
+    if (toast.get() == limit) break;
     height += toast->getNotificationHeight();
   }
   return height;

@@ -15,8 +15,6 @@ using namespace engine::actions;
 namespace {
 
 constexpr float kWaitingY = -400;
-// Of the store button, what lies between its coin and its plus.
-constexpr float kCoinsShare = 0.5f;
 constexpr ui::TextStyle kLevelStyle{.size = 24, .color = color::kYellow};
 
 Action riseTo(Vec2 place) {
@@ -55,7 +53,6 @@ void PlayerHeader::showNameAndPicture() {
 
 void PlayerHeader::showCoinsAndLevel() {
   m_coins.setString(shortChips(shell().getMoney()));
-  ui::shrinkToWidth(m_coins, kCoinsShare * m_store.width());
   m_level.setString(shell().getMyLevel());
 }
 

@@ -12,8 +12,9 @@ namespace screens {
 // One player on a leaderboard: rank, picture, name and money. It starts empty.
 class RankRow : public engine::Sprite {
  public:
-  // The local player's row has a badge of its own.
-  explicit RankRow(bool isOwn);
+  // The local player's rows have a badge of their own; the one above the list sets its rank a little further right.
+  enum class Kind { Player, Mine, MineAboveList };
+  explicit RankRow(Kind kind);
 
   // Once for each row.
   void show(const LeaderInfoStruct& player, int longestName, const std::string& money, PictureRequests& pictures);
@@ -23,6 +24,7 @@ class RankRow : public engine::Sprite {
   engine::Sprite& m_frame;
   engine::Sprite& m_badge;
   engine::Sprite& m_coin;
+  float m_rankX;  // a share of the badge's width
 };
 
 }  // namespace screens
