@@ -155,23 +155,6 @@ void dialog(Walk& walk, POPUP_TYPE kind, Buttons buttons, const std::string& tex
 // The pot's amount hangs under it, and in the player's own turn the whole board is the dice.
 const std::vector<Allowance> kOnTheBoard = {{.picture = "ingame_lorba.png"}, {.picture = "Dice_Rolling"}};
 
-// Where the board's own layout puts one piece over another. The endless bet tabs stand at the screen's right edge,
-// over the board's last column; a betting window slides the board down until 250 points are free above it, and at
-// squares of 60 that takes it over the top of the profiles.
-const std::vector<Allowance> kBetTabs = {{.picture = "newbettingboard_numberbets"},
-                                         {.picture = "newbettingboard_ladderbets"},
-                                         {.picture = "newbettingboard_gotipitnabets"}};
-const std::vector<Allowance> kEndlessBoard = {{.picture = "ingame_lorba.png"},
-                                              {.picture = "Dice_Rolling"},
-                                              {.picture = "newbettingboard_numberbets"},
-                                              {.picture = "newbettingboard_ladderbets"},
-                                              {.picture = "newbettingboard_gotipitnabets"}};
-const std::vector<Allowance> kBoardOverTheProfiles = {{.picture = "ingame_lorba.png"},
-                                                      {.picture = "Dice_Rolling"},
-                                                      {.picture = "ingame_grid"},
-                                                      {.picture = "ingame_ladder_"},
-                                                      {.picture = "ingame_profile_"}};
-
 const Stop kOtherStops[] = {
     {"Login", [](Walk& w) { w.waitForLoginButtons(); }},
     {"Avatars",
@@ -264,7 +247,7 @@ const Stop kOtherStops[] = {
      [](Walk& w) { dialog(w, POPUP_RATE_US, Buttons::kTwo, "Enjoying Lorba? Rate us and tell your friends!"); }},
     {"AdminMessage",
      [](Walk& w) { dialog(w, POPUP_ADMIN_MESSAGE, Buttons::kTwo, "A new board opens tonight: come and play!"); }},
-    {"ClassicBetting", [](Walk& w) { w.board(GameMode::Classic); }, kBoardOverTheProfiles},
+    {"ClassicBetting", [](Walk& w) { w.board(GameMode::Classic); }, kOnTheBoard},
     {"ClassicTurn",
      [](Walk& w) {
        w.sitAtClassicTable();
@@ -273,7 +256,7 @@ const Stop kOtherStops[] = {
      },
      kOnTheBoard},
     {"EndlessWelcome", [](Walk& w) { w.board(GameMode::Infinite); }, kOnTheBoard},
-    {"EndlessBoard", [](Walk& w) { w.endlessBets(); }, kEndlessBoard},
+    {"EndlessBoard", [](Walk& w) { w.endlessBets(); }, kOnTheBoard},
     {"NumberBets",
      [](Walk& w) {
        w.endlessBets();
@@ -286,16 +269,14 @@ const Stop kOtherStops[] = {
        w.classicResult();
        w.player().wait(7s);
      },
-     {// The shine turns over the winner's card.
-      {.picture = "win_winshine"},
-      // Each seat's money hangs from its card's lower-left corner, a little below the card.
-      {.picture = "VynLorba_ingame_profile_"}}},
+     // The shine turns over the winner's card.
+     {{.picture = "win_winshine"}}},
     {"ClassicResult",
      [](Walk& w) {
        w.classicResult();
        w.player().wait(11s);
      }},
-    {"SnakeBite", [](Walk& w) { w.snakeBite(); }, kBetTabs},
+    {"SnakeBite", [](Walk& w) { w.snakeBite(); }},
     {"RoundResult", [](Walk& w) { w.roundResult(); }},
     {"RoundResultWithAToast",
      [](Walk& w) {
@@ -325,8 +306,7 @@ const MenuScreen kMenuScreens[] = {
 };
 
 // Where a screen's own sizes and places put a text beyond its panel, or over a neighbour, at the game's values: the
-// walk expects it there. A stop of the menu's screens is named without "Social", and stands for both. Each screen's
-// owner keeps a block of their own.
+// walk expects it there. A stop of the menu's screens is named without "Social", and stands for both.
 struct Expected {
   const char* stop;
   Allowance allowance;
@@ -342,6 +322,30 @@ const Expected kPlacedBeyond[] = {
     {"AdminMessage",
      {.text = "A new board opens tonight: come and play!"},
      "a large panel keeps its picture's size and wraps only at the text's own line breaks"},
+    // The board.
+    {"EndlessBoard",
+     {.picture = "newbettingboard_numberbets"},
+     "the bet tabs stand at the screen's edge, over the board"},
+    {"EndlessBoard",
+     {.picture = "newbettingboard_ladderbets"},
+     "the bet tabs stand at the screen's edge, over the board"},
+    {"EndlessBoard",
+     {.picture = "newbettingboard_gotipitnabets"},
+     "the bet tabs stand at the screen's edge, over the board"},
+    {"SnakeBite", {.picture = "newbettingboard_numberbets"}, "the bet tabs stand at the screen's edge, over the board"},
+    {"SnakeBite", {.picture = "newbettingboard_ladderbets"}, "the bet tabs stand at the screen's edge, over the board"},
+    {"SnakeBite",
+     {.picture = "newbettingboard_gotipitnabets"},
+     "the bet tabs stand at the screen's edge, over the board"},
+    {"ClassicBetting", {.picture = "ingame_grid"}, "a betting window slides the board down over the profiles' tops"},
+    {"ClassicBetting", {.picture = "ingame_ladder_"}, "a betting window slides the board down over the profiles' tops"},
+    {"ClassicBetting",
+     {.picture = "ingame_profile_"},
+     "a betting window slides the board down over the profiles' tops"},
+    // The results.
+    {"Celebration",
+     {.picture = "VynLorba_ingame_profile_"},
+     "each seat's money hangs from its card's lower-left corner, a little below the card"},
 };
 
 std::vector<Allowance> expectedAt(const std::string& stop) {
