@@ -225,6 +225,12 @@ void makeOwnerOnly(const fs::path& file) {
   close(made);
 }
 
+void syncFile(const fs::path& file) {
+  const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (opened < 0 || fsync(opened) != 0) throw std::runtime_error("cannot write " + file.string());
+  close(opened);
+}
+
 void syncFolder(const fs::path& folder) {
   const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (opened < 0) return;
@@ -255,7 +261,9 @@ class OldFiles {
     makeOwnerOnly(m_draft);
     {
       sqlite::Database draft(m_draft);
-      keepDurably(draft, m_draft);
+      // A draft that a crash cuts short is made again, so it needs no log; it is synced once, when it is whole.
+      draft.execute("PRAGMA journal_mode = OFF");
+      draft.execute("PRAGMA synchronous = OFF");
       makeTables(draft);
       m_savePicture.emplace(draft.prepare(kSavePictureSql));
       m_forgetPicture.emplace(draft.prepare(kForgetPictureSql));
@@ -272,8 +280,8 @@ class OldFiles {
       check(draft);
       m_savePicture.reset();
       m_forgetPicture.reset();
-      draft.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     }
+    syncFile(m_draft);
     fs::rename(m_draft, database);
     syncFolder(folder);
   }
@@ -310,9 +318,11 @@ class OldFiles {
     takePicture(entry, jid, file);
   }
 
+  // The texts stay in the file's bytes, which are read in place, so that a large file is not held twice.
   void readFile() {
+    std::string text = base::readFile(m_file).value_or("");
     json::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(base::readFile(m_file).value_or("").c_str());
+    document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data());
     if (document.HasParseError() || !document.IsArray()) damaged(m_file);
     for (const json::Value& entry : document.GetArray()) take(entry, m_file);
   }
