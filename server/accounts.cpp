@@ -144,12 +144,31 @@ std::size_t fingerprint(const std::set<std::string>& texts) {
   return digest;
 }
 
-// Of every stored field, so that a save can pass over an account that did not change.
-std::size_t fingerprint(const Account& account) {
-  constexpr std::size_t kMix = 0xff51afd7ed558ccd;
-  std::size_t digest = 0;
-  forEachField(account, [&](const char*, const auto& field) { digest = (digest ^ fingerprint(field)) * kMix; });
-  return digest;
+// Of each stored field, so that a save writes only the fields that changed.
+Accounts::Written fingerprints(const Account& account) {
+  Accounts::Written digests{};
+  forEachField(account, [&, index = std::size_t{0}](const char*, const auto& field) mutable {
+    digests.at(index++) = fingerprint(field);
+  });
+  return digests;
+}
+
+std::size_t storedFields() {
+  std::size_t count = 0;
+  forEachField(kNoAccount, [&](const char*, const auto&) { ++count; });
+  return count;
+}
+
+// Sets the fields of the mask's bits, the JID being the first parameter.
+std::string updateAccountSql(std::uint32_t fields) {
+  std::string sql = "UPDATE accounts SET ";
+  int parameter = 1;
+  forEachField(kNoAccount, [&, index = 0](const char* key, const auto&) mutable {
+    if ((fields >> index++ & 1U) == 0) return;
+    sql += (parameter == 1 ? "" : ", ") + std::string(key) + " = ?";
+    sql += std::to_string(++parameter);
+  });
+  return sql + " WHERE jid = ?1";
 }
 
 bool read(const json::Value& value, std::int64_t& number) {
@@ -349,7 +368,7 @@ class OldFiles {
       Account account;
       if (!readAccount(rows, account)) unlike();
       const auto read = m_accounts.find(account.jid);
-      if (read == m_accounts.end() || fingerprint(read->second) != fingerprint(account)) unlike();
+      if (read == m_accounts.end() || fingerprints(read->second) != fingerprints(account)) unlike();
     }
     if (count != m_accounts.size()) unlike();
     sqlite::Statement picture = draft.prepare(kReadPictureSql);
@@ -373,6 +392,7 @@ class OldFiles {
 }  // namespace
 
 Accounts::Accounts(const fs::path& folder) {
+  if (storedFields() != kStoredFields) throw std::logic_error("the accounts store another number of fields");
   open(folder);
   load();
   for (Account* account : m_added) {
@@ -419,7 +439,7 @@ void Accounts::load() {
       const auto [entry, isNew] = m_accounts.try_emplace(account.jid, std::move(account));
       if (!isNew) throw std::runtime_error("the accounts in " + m_file.string() + " name one twice");
       m_added.push_back(&entry->second);
-      m_written.emplace(&entry->second, fingerprint(entry->second));
+      m_written.emplace(&entry->second, fingerprints(entry->second));
     }
   } catch (const sqlite::Error& error) {
     throw std::runtime_error("cannot read the accounts in " + m_file.string() + ": " + error.what());
@@ -527,23 +547,31 @@ void Accounts::saveAll() {
 std::string Accounts::setting(std::string_view pragma) { return m_database->pragma(pragma); }
 
 // Everything is in one transaction, so a failure, for want of memory or of room on the disk, leaves the database as
-// it was; the accounts that it missed are written by their next save.
+// it was; what it missed is written by the account's next save.
 void Accounts::write(std::span<const Account* const> accounts, const std::string_view* picture) {
   const auto started = SteadyClock::now();
-  std::vector<std::pair<const Account*, std::size_t>> changed;
+  struct Change {
+    const Account* account;
+    Written now;
+    std::uint32_t fields;  // A bit for each field, in the order of the list; all for an account new to the database.
+  };
+  constexpr std::uint32_t kAllFields = (std::uint32_t{1} << kStoredFields) - 1;
+  std::vector<Change> changes;
   for (const Account* account : accounts) {
-    const std::size_t digest = fingerprint(*account);
-    const auto written = m_written.find(account);
-    if (written == m_written.end() || written->second != digest) changed.emplace_back(account, digest);
+    Change change{.account = account, .now = fingerprints(*account), .fields = kAllFields};
+    if (const auto written = m_written.find(account); written != m_written.end()) {
+      change.fields = 0;
+      for (std::size_t field = 1; field < kStoredFields; ++field) {
+        if (change.now[field] != written->second[field]) change.fields |= std::uint32_t{1} << field;
+      }
+    }
+    if (change.fields != 0) changes.push_back(change);
   }
-  if (changed.empty() && picture == nullptr) return;
+  if (changes.empty() && picture == nullptr) return;
   std::size_t bytes = 0;
   try {
     sqlite::Transaction transaction(*m_database);
-    for (const auto& [account, digest] : changed) {
-      bytes += bindAccount(*m_saveAccount, *account);
-      m_saveAccount->execute();
-    }
+    for (const Change& change : changes) bytes += writeFields(*change.account, change.fields);
     if (picture != nullptr) {
       m_savePicture->bind(1, accounts.front()->jid).bindBlob(2, *picture).execute();
       bytes += picture->size();
@@ -553,12 +581,33 @@ void Accounts::write(std::span<const Account* const> accounts, const std::string
     std::cerr << "practice server: cannot write " << m_file << ": " << error.what() << '\n';
     return;
   }
-  for (const auto& [account, digest] : changed) m_written.insert_or_assign(account, digest);
+  for (const Change& change : changes) m_written.insert_or_assign(change.account, change.now);
   if (m_file.empty()) return;
   ++m_flushes;
   m_savedBytes += bytes;
   m_longestSave =
       std::max(m_longestSave, std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - started));
+}
+
+std::size_t Accounts::writeFields(const Account& account, std::uint32_t fields) {
+  constexpr std::uint32_t kAllFields = (std::uint32_t{1} << kStoredFields) - 1;
+  if (fields == kAllFields) {
+    const std::size_t bytes = bindAccount(*m_saveAccount, account);
+    m_saveAccount->execute();
+    return bytes;
+  }
+  auto update = m_updates.find(fields);
+  if (update == m_updates.end())
+    update = m_updates.emplace(fields, m_database->prepare(updateAccountSql(fields))).first;
+  sqlite::Statement& statement = update->second;
+  std::size_t bytes = 0;
+  int parameter = 1;
+  forEachField(account, [&, index = 0](const char*, const auto& field) mutable {
+    if (index == 0) statement.bind(1, account.jid);
+    if ((fields >> index++ & 1U) != 0) bytes += bindField(statement, ++parameter, field);
+  });
+  statement.execute();
+  return bytes;
 }
 
 }  // namespace server

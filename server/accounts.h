@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -84,12 +85,18 @@ class Accounts {
   // How the database is kept, as its connection reports it: "synchronous" and "journal_mode", for instance.
   std::string setting(std::string_view pragma);
 
+  static constexpr std::size_t kStoredFields = 24;
+  // What each stored field of an account held when it was last written: the number, or a digest of the text.
+  using Written = std::array<std::size_t, kStoredFields>;
+
  private:
   void open(const std::filesystem::path& folder);
   void load();
   void joinCircle(Account& account);
   // Writes the accounts that changed, and the picture if there is one, in one transaction.
   void write(std::span<const Account* const> accounts, const std::string_view* picture = nullptr);
+  // Writes the fields of the mask's bits, all of them as a new row; returns the bytes that it wrote.
+  std::size_t writeFields(const Account& account, std::uint32_t fields);
 
   std::filesystem::path m_file;
   std::unique_ptr<sqlite::Database> m_database;
@@ -100,8 +107,10 @@ class Accounts {
   std::vector<Account*> m_added;
   Ranking m_everyone;
   Ranking m_social;
-  // A digest of each account as it was last written.
-  std::unordered_map<const Account*, std::size_t> m_written;
+  // Of each account in the database, as it was last written.
+  std::unordered_map<const Account*, Written> m_written;
+  // The updates of the sets of fields that saves have changed so far.
+  std::unordered_map<std::uint32_t, sqlite::Statement> m_updates;
   std::map<std::int64_t, std::vector<const Account*>> m_circles;
   std::map<std::string, Account*, std::less<>> m_bots;
   std::uint64_t m_flushes = 0;

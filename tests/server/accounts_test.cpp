@@ -146,8 +146,9 @@ TEST_F(AccountsFiles, EverySaveThatChangesSomethingIsSyncedToTheDisk) {
   EXPECT_EQ(accounts.flushes(), flushes + 1);
 }
 
-// A picture is written when it is set, not with every later change of its account: a login writes little.
-TEST_F(AccountsFiles, APictureIsWrittenOnceAndReadWhenAsked) {
+// A save writes what changed since the account was last written: a picture when it is set, a long history of
+// receipts when it grows, and a login little else than its count.
+TEST_F(AccountsFiles, ASaveWritesWhatChangedAndAPictureIsReadWhenAsked) {
   const std::string picture(32 << 10, 'p');
   Accounts accounts(data);
   Account& asha = *accounts.logIn(ashaJid, "secret");
@@ -157,11 +158,16 @@ TEST_F(AccountsFiles, APictureIsWrittenOnceAndReadWhenAsked) {
     return accounts.savedBytes() - before;
   };
   EXPECT_GE(written([&] { accounts.save(asha, picture); }), picture.size());
-  EXPECT_LT(written([&] { accounts.logIn(ashaJid, "secret"); }), 1000u);
+  for (int i = 0; i < 2000; ++i) asha.receipts.insert(digestOf(std::to_string(i)));
+  EXPECT_GT(written([&] { accounts.save(asha); }), 2000u * 64);
+  EXPECT_LT(written([&] { accounts.logIn(ashaJid, "secret"); }), 100u);
   EXPECT_EQ(accounts.pictureOf(asha), picture);
+
   Accounts restarted(leftBehind());
-  EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), picture);
-  EXPECT_EQ(restarted.find(ashaJid)->career.logins, 2);
+  const Account& again = *restarted.find(ashaJid);
+  EXPECT_EQ(restarted.pictureOf(again), picture);
+  EXPECT_EQ(again.career.logins, 2);
+  EXPECT_EQ(again.receipts, asha.receipts);
 }
 
 // Without a folder the accounts last as long as the server, pictures included.
