@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "base/base64.h"
 #include "base/files.h"
 #include "server/json.h"
+#include "server/sqlite.h"
 
 namespace server {
 namespace {
@@ -274,44 +276,45 @@ void makeTables(sqlite::Database& database) {
 // begins again.
 class OldFiles {
  public:
-  OldFiles(const fs::path& folder, const fs::path& database)
-      : m_file(folder / kOldFileName), m_journal(folder / kOldJournalName), m_draft(folder / kDraftName) {
-    removeDraft();
-    makeOwnerOnly(m_draft);
-    {
-      sqlite::Database draft(m_draft);
-      // A draft that a crash cuts short is made again, so it needs no log; it is synced once, when it is whole.
-      draft.execute("PRAGMA journal_mode = OFF");
-      draft.execute("PRAGMA synchronous = OFF");
-      makeTables(draft);
-      m_savePicture.emplace(draft.prepare(kSavePictureSql));
-      m_forgetPicture.emplace(draft.prepare(kForgetPictureSql));
-      sqlite::Transaction transaction(draft);
-      if (fs::exists(m_file)) readFile();
-      if (fs::exists(m_journal)) replayJournal();
-      // In the order of their JIDs, as the older server gave them their places.
-      sqlite::Statement saveAccount = draft.prepare(saveAccountSql());
-      for (const auto& [jid, account] : m_accounts) {
-        bindAccount(saveAccount, account);
-        saveAccount.execute();
-      }
-      transaction.commit();
-      check(draft);
-      m_savePicture.reset();
-      m_forgetPicture.reset();
+  explicit OldFiles(const fs::path& folder)
+      : m_file(folder / kOldFileName),
+        m_journal(folder / kOldJournalName),
+        m_draft(draftIn(folder)),
+        m_savePicture(m_draft.prepare(kSavePictureSql)),
+        m_forgetPicture(m_draft.prepare(kForgetPictureSql)) {}
+
+  // Fills the draft and checks it.
+  void takeIn() {
+    sqlite::Transaction transaction(m_draft);
+    if (fs::exists(m_file)) readFile();
+    if (fs::exists(m_journal)) replayJournal();
+    // In the order of their JIDs, as the older server gave them their places.
+    sqlite::Statement saveAccount = m_draft.prepare(saveAccountSql());
+    for (const auto& [jid, account] : m_accounts) {
+      bindAccount(saveAccount, account);
+      saveAccount.execute();
     }
-    syncFile(m_draft);
-    fs::rename(m_draft, database);
-    syncFolder(folder);
+    transaction.commit();
+    check();
   }
+
+  static fs::path draftOf(const fs::path& folder) { return folder / kDraftName; }
 
  private:
   [[noreturn]] static void damaged(const fs::path& file) {
     throw std::runtime_error("cannot read the accounts in " + file.string());
   }
 
-  void removeDraft() {
-    for (const char* ending : {"", "-wal", "-shm", "-journal"}) fs::remove(m_draft.string() + ending);
+  // A draft that a crash cuts short is made again, so it needs no log; it is synced once, when it is whole.
+  static sqlite::Database draftIn(const fs::path& folder) {
+    const fs::path draft = draftOf(folder);
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) fs::remove(draft.string() + ending);
+    makeOwnerOnly(draft);
+    sqlite::Database database(draft);
+    database.execute("PRAGMA journal_mode = OFF");
+    database.execute("PRAGMA synchronous = OFF");
+    makeTables(database);
+    return database;
   }
 
   // What an entry says of the account's picture, if it says anything: Base64, and empty for none.
@@ -322,9 +325,9 @@ class OldFiles {
     const std::optional<std::string> picture = base::decodeBase64(text);
     if (!picture) damaged(file);
     if (picture->empty()) {
-      m_forgetPicture->bind(1, jid).execute();
+      m_forgetPicture.bind(1, jid).execute();
     } else {
-      m_savePicture->bind(1, jid).bindBlob(2, *picture).execute();
+      m_savePicture.bind(1, jid).bindBlob(2, *picture).execute();
     }
     m_pictures[jid] = fingerprint(*picture);
   }
@@ -360,9 +363,9 @@ class OldFiles {
   }
 
   // The draft must hold what was read, every account and every picture.
-  void check(sqlite::Database& draft) const {
+  void check() {
     const auto unlike = [&] { throw std::runtime_error("the accounts taken from " + m_file.string() + " differ"); };
-    sqlite::Statement rows = draft.prepare(loadAccountsSql());
+    sqlite::Statement rows = m_draft.prepare(loadAccountsSql());
     std::size_t count = 0;
     for (; rows.step(); ++count) {
       Account account;
@@ -371,7 +374,7 @@ class OldFiles {
       if (read == m_accounts.end() || fingerprints(read->second) != fingerprints(account)) unlike();
     }
     if (count != m_accounts.size()) unlike();
-    sqlite::Statement picture = draft.prepare(kReadPictureSql);
+    sqlite::Statement picture = m_draft.prepare(kReadPictureSql);
     for (const auto& [jid, digest] : m_pictures) {
       picture.bind(1, jid);
       const std::string bytes = picture.step() ? picture.blob(0) : std::string();
@@ -382,14 +385,47 @@ class OldFiles {
 
   fs::path m_file;
   fs::path m_journal;
-  fs::path m_draft;
-  std::optional<sqlite::Statement> m_savePicture;
-  std::optional<sqlite::Statement> m_forgetPicture;
+  sqlite::Database m_draft;
+  sqlite::Statement m_savePicture;
+  sqlite::Statement m_forgetPicture;
   std::map<std::string, Account, std::less<>> m_accounts;
   std::map<std::string, std::size_t> m_pictures;  // A digest of each, empty for none.
 };
 
+// The draft takes the database's name once it is whole and checked, so that a start cut short leaves none.
+void takeInOldFiles(const fs::path& folder, const fs::path& database) {
+  OldFiles(folder).takeIn();
+  const fs::path draft = OldFiles::draftOf(folder);
+  syncFile(draft);
+  fs::rename(draft, database);
+  syncFolder(folder);
+}
+
+// Every commit is synced, and the tables are there.
+sqlite::Database opened(const fs::path& file) {
+  sqlite::Database database(file);
+  if (!file.empty()) keepDurably(database, file);
+  makeTables(database);
+  return database;
+}
+
 }  // namespace
+
+// The connection and the statements that saves use over and over.
+struct Accounts::Store {
+  explicit Store(const fs::path& file)
+      : database(opened(file)),
+        saveAccount(database.prepare(saveAccountSql())),
+        savePicture(database.prepare(kSavePictureSql)),
+        readPicture(database.prepare(kReadPictureSql)) {}
+
+  sqlite::Database database;
+  sqlite::Statement saveAccount;
+  sqlite::Statement savePicture;
+  sqlite::Statement readPicture;
+  // The updates of the sets of fields that saves have changed so far.
+  std::unordered_map<std::uint32_t, sqlite::Statement> updates;
+};
 
 Accounts::Accounts(const fs::path& folder) {
   if (storedFields() != kStoredFields) throw std::logic_error("the accounts store another number of fields");
@@ -415,16 +451,11 @@ void Accounts::open(const fs::path& folder) {
     fs::create_directories(folder);
     m_file = folder / kDatabaseName;
     const bool older = fs::exists(folder / kOldFileName) || fs::exists(folder / kOldJournalName);
-    if (!fs::exists(m_file) && older) OldFiles(folder, m_file);
+    if (!fs::exists(m_file) && older) takeInOldFiles(folder, m_file);
     if (!fs::exists(m_file)) makeOwnerOnly(m_file);
   }
   try {
-    m_database = std::make_unique<sqlite::Database>(m_file);
-    if (!m_file.empty()) keepDurably(*m_database, m_file);
-    makeTables(*m_database);
-    m_saveAccount.emplace(m_database->prepare(saveAccountSql()));
-    m_savePicture.emplace(m_database->prepare(kSavePictureSql));
-    m_readPicture.emplace(m_database->prepare(kReadPictureSql));
+    m_store = std::make_unique<Store>(m_file);
   } catch (const sqlite::Error& error) {
     throw std::runtime_error("cannot open the accounts in " + m_file.string() + ": " + error.what());
   }
@@ -432,7 +463,7 @@ void Accounts::open(const fs::path& folder) {
 
 void Accounts::load() {
   try {
-    sqlite::Statement rows = m_database->prepare(loadAccountsSql());
+    sqlite::Statement rows = m_store->database.prepare(loadAccountsSql());
     while (rows.step()) {
       Account account;
       if (!readAccount(rows, account)) throw std::runtime_error("cannot read the accounts in " + m_file.string());
@@ -524,12 +555,12 @@ void Accounts::save(const Account& account, std::string_view picture) {
 
 std::string Accounts::pictureOf(const Account& account) {
   try {
-    m_readPicture->bind(1, account.jid);
-    std::string picture = m_readPicture->step() ? m_readPicture->blob(0) : std::string();
-    m_readPicture->reset();
+    m_store->readPicture.bind(1, account.jid);
+    std::string picture = m_store->readPicture.step() ? m_store->readPicture.blob(0) : std::string();
+    m_store->readPicture.reset();
     return picture;
   } catch (const sqlite::Error& error) {
-    m_readPicture->reset();
+    m_store->readPicture.reset();
     std::cerr << "practice server: cannot read a picture in " << m_file << ": " << error.what() << '\n';
     return {};
   }
@@ -538,13 +569,13 @@ std::string Accounts::pictureOf(const Account& account) {
 void Accounts::saveAll() {
   write(std::vector<const Account*>(m_added.begin(), m_added.end()));
   try {
-    if (!m_file.empty()) m_database->execute("PRAGMA wal_checkpoint(PASSIVE)");
+    if (!m_file.empty()) m_store->database.execute("PRAGMA wal_checkpoint(PASSIVE)");
   } catch (const sqlite::Error& error) {
     std::cerr << "practice server: cannot write " << m_file << ": " << error.what() << '\n';
   }
 }
 
-std::string Accounts::setting(std::string_view pragma) { return m_database->pragma(pragma); }
+std::string Accounts::setting(std::string_view pragma) { return m_store->database.pragma(pragma); }
 
 // Everything is in one transaction, so a failure, for want of memory or of room on the disk, leaves the database as
 // it was; what it missed is written by the account's next save.
@@ -570,10 +601,10 @@ void Accounts::write(std::span<const Account* const> accounts, const std::string
   if (changes.empty() && picture == nullptr) return;
   std::size_t bytes = 0;
   try {
-    sqlite::Transaction transaction(*m_database);
+    sqlite::Transaction transaction(m_store->database);
     for (const Change& change : changes) bytes += writeFields(*change.account, change.fields);
     if (picture != nullptr) {
-      m_savePicture->bind(1, accounts.front()->jid).bindBlob(2, *picture).execute();
+      m_store->savePicture.bind(1, accounts.front()->jid).bindBlob(2, *picture).execute();
       bytes += picture->size();
     }
     transaction.commit();
@@ -592,13 +623,13 @@ void Accounts::write(std::span<const Account* const> accounts, const std::string
 std::size_t Accounts::writeFields(const Account& account, std::uint32_t fields) {
   constexpr std::uint32_t kAllFields = (std::uint32_t{1} << kStoredFields) - 1;
   if (fields == kAllFields) {
-    const std::size_t bytes = bindAccount(*m_saveAccount, account);
-    m_saveAccount->execute();
+    const std::size_t bytes = bindAccount(m_store->saveAccount, account);
+    m_store->saveAccount.execute();
     return bytes;
   }
-  auto update = m_updates.find(fields);
-  if (update == m_updates.end())
-    update = m_updates.emplace(fields, m_database->prepare(updateAccountSql(fields))).first;
+  auto update = m_store->updates.find(fields);
+  if (update == m_store->updates.end())
+    update = m_store->updates.emplace(fields, m_store->database.prepare(updateAccountSql(fields))).first;
   sqlite::Statement& statement = update->second;
   std::size_t bytes = 0;
   int parameter = 1;

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +16,6 @@
 
 #include "server/account.h"
 #include "server/ranking.h"
-#include "server/sqlite.h"
 
 namespace server {
 
@@ -99,18 +97,14 @@ class Accounts {
   std::size_t writeFields(const Account& account, std::uint32_t fields);
 
   std::filesystem::path m_file;
-  std::unique_ptr<sqlite::Database> m_database;
-  std::optional<sqlite::Statement> m_saveAccount;
-  std::optional<sqlite::Statement> m_savePicture;
-  std::optional<sqlite::Statement> m_readPicture;
+  struct Store;
+  std::unique_ptr<Store> m_store;
   std::map<std::string, Account, std::less<>> m_accounts;
   std::vector<Account*> m_added;
   Ranking m_everyone;
   Ranking m_social;
   // Of each account in the database, as it was last written.
   std::unordered_map<const Account*, Written> m_written;
-  // The updates of the sets of fields that saves have changed so far.
-  std::unordered_map<std::uint32_t, sqlite::Statement> m_updates;
   std::map<std::int64_t, std::vector<const Account*>> m_circles;
   std::map<std::string, Account*, std::less<>> m_bots;
   std::uint64_t m_flushes = 0;

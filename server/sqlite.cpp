@@ -1,5 +1,6 @@
 #include "server/sqlite.h"
 
+#include <limits>
 #include <new>
 
 namespace server::sqlite {

@@ -239,6 +239,13 @@ TEST_F(AccountsFiles, ADamagedOlderFolderStopsTheStartAndIsKept) {
   }
 }
 
+TEST_F(AccountsFiles, ADamagedDatabaseStopsTheStartAndIsKept) {
+  fs::create_directories(data);
+  ASSERT_TRUE(base::writeFileAtomically(data / Accounts::kDatabaseName, std::string(8192, 'x')));
+  EXPECT_THROW(Accounts{data}, std::runtime_error);
+  EXPECT_EQ(base::readFile(data / Accounts::kDatabaseName), std::string(8192, 'x'));
+}
+
 // A start killed while it took in the older files left a draft, which the next start makes again.
 TEST_F(AccountsFiles, ADraftLeftByAnEarlierStartIsMadeAgain) {
   writeOldFolder(kOldFile, kOldJournal);
