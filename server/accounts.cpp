@@ -394,8 +394,14 @@ class OldFiles {
 
 // The draft takes the database's name once it is whole and checked, so that a start cut short leaves none.
 void takeInOldFiles(const fs::path& folder, const fs::path& database) {
-  OldFiles(folder).takeIn();
   const fs::path draft = OldFiles::draftOf(folder);
+  try {
+    OldFiles(folder).takeIn();
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw;
+  }
   syncFile(draft);
   fs::rename(draft, database);
   syncFolder(folder);

@@ -236,6 +236,7 @@ TEST_F(AccountsFiles, ADamagedOlderFolderStopsTheStartAndIsKept) {
     EXPECT_EQ(base::readFile(oldFile()), damaged.file);
     EXPECT_EQ(base::readFile(oldJournal()), damaged.journal);
     EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
+    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
   }
 }
 

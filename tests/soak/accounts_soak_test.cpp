@@ -63,7 +63,7 @@ struct Acknowledgement {
   }
 }
 
-TEST(AccountsKilled, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) {
+TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) {
   const support::TemporaryFolder folder;
   const std::filesystem::path data = folder.path() / "data";
   std::mt19937 random(7);
@@ -165,7 +165,7 @@ std::chrono::nanoseconds longestAnswerDuringWrites(std::uint16_t port, std::chro
   return longest;
 }
 
-TEST(AccountsAtScale, ManyAccountsWithPicturesStartFastHoldLittleAndStallNoSession) {
+TEST(ServerAccounts, ManyAccountsWithPicturesStartFastHoldLittleAndStallNoSession) {
   constexpr std::size_t kMany = 24'000 / kSanitizerSlowdown;
   const support::TemporaryFolder folder;
   const std::filesystem::path data = folder.path() / "data";
