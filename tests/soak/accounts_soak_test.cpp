@@ -169,7 +169,10 @@ TEST(ServerAccounts, ManyAccountsWithPicturesStartFastHoldLittleAndStallNoSessio
   constexpr std::size_t kMany = 24'000 / kSanitizerSlowdown;
   const support::TemporaryFolder folder;
   const std::filesystem::path data = folder.path() / "data";
-  {
+  // In a child, so that what this process holds afterwards is not inherited by the server's process.
+  const pid_t maker = fork();
+  ASSERT_GE(maker, 0);
+  if (maker == 0) {
     server::Accounts accounts(data);
     const auto start = SteadyClock::now();
     for (std::size_t i = 0; i < kMany; ++i) {
@@ -179,8 +182,11 @@ TEST(ServerAccounts, ManyAccountsWithPicturesStartFastHoldLittleAndStallNoSessio
     std::cout << kMany << " accounts with pictures of " << kPictureBytes << " bytes made in "
               << secondsOf(SteadyClock::now() - start) << " s; the longest save took "
               << secondsOf(accounts.longestSave()) * 1000 << " ms" << std::endl;
-    EXPECT_LT(accounts.longestSave(), 1s);
+    std::_Exit(accounts.longestSave() < 1s ? 0 : 1);
   }
+  int status = 0;
+  ASSERT_EQ(waitpid(maker, &status, 0), maker);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save took a second or more";
 
   const auto start = SteadyClock::now();
   const ServerProcess practice(data);
@@ -190,7 +196,9 @@ TEST(ServerAccounts, ManyAccountsWithPicturesStartFastHoldLittleAndStallNoSessio
   std::cout << "the server starts in " << secondsOf(started) << " s and holds " << resident / (1 << 20) << " MB idle"
             << std::endl;
   EXPECT_LT(started, 2s);
+#ifndef __SANITIZE_ADDRESS__  // whose own shadow and quarantine are most of what the server holds there
   EXPECT_LT(resident, 256L << 20);
+#endif
 
   const std::chrono::nanoseconds longest = longestAnswerDuringWrites(practice.port, 20s);
   std::cout << "the longest answer to a session while pictures were written: " << secondsOf(longest) * 1000 << " ms"
