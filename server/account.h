@@ -30,7 +30,6 @@ struct Account {
   std::string name;
   std::string salt;
   std::string passwordHash;
-  std::string photo;  // Base64; empty until the player sets a vCard.
   Coins coins = 0;
   Career career;
   std::int64_t lastBonusDay = 0;  // In days since 1970, by the local calendar.

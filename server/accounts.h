@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,22 +21,23 @@ namespace server {
 
 // Every account, the bots' included. None is ever removed, so references to them stay valid.
 //
-// They are kept in a file of all of them and a journal of later changes. A save appends what changed of the accounts
-// since they were last written to the journal and flushes it to the disk, so that its cost does not grow with the
-// number of accounts nor with what stayed the same, and a change outlives a crash once save() has returned. Now and
-// then the journal is folded into the file. A save that fails for want of memory throws std::bad_alloc and writes
-// nothing.
+// They are kept in an SQLite database in the folder, one row an account, its picture apart and read only when asked,
+// so that neither memory nor a start grows with the pictures. A start reads the other fields of every account, as the
+// rankings, the circles and the invite codes need each of them. A save writes the accounts that changed in one
+// transaction, synced to the disk before it returns, so that a change outlives a crash, a kill or a power cut once
+// save() has returned. A save that fails for want of memory throws std::bad_alloc and writes nothing.
+//
+// A folder that holds the files of an older server, a file of all accounts and a journal of later changes, is taken
+// in at the first start and those files are kept as they were.
 class Accounts {
  public:
   static constexpr Coins kStartingCoins = 10'000;
   // Social players are friends in circles of this many, the first to come in the first circle, and so on.
   static constexpr std::size_t kCircleSize = 20;
-  // The journal is folded into the file once it holds this many entries, or as many as there are accounts if that is
-  // more, so that folding costs a save no more than a few entries' worth, however many accounts there are.
-  static constexpr std::size_t kJournalEntriesBeforeFolding = 1024;
+  static constexpr const char* kDatabaseName = "accounts.db";
 
-  // Reads the folder's accounts file and journal, if there are any; throws std::runtime_error rather than replace
-  // what it cannot read. With an empty folder name nothing is kept.
+  // Opens the folder's database, or makes it from the older files if there are any; throws std::runtime_error rather
+  // than replace what it cannot read. With an empty folder name nothing is kept.
   explicit Accounts(const std::filesystem::path& folder = {});
   ~Accounts();
   Accounts(const Accounts&) = delete;
@@ -45,7 +48,7 @@ class Accounts {
   Account& add(const std::string& jid, std::string name);
   // In the order of their JIDs.
   std::vector<Account*> all();
-  // In the order in which they were added, those in the files first.
+  // In the order in which they were added, those in the database first.
   std::span<Account* const> inOrderOfAdding() const { return m_added; }
   std::size_t size() const { return m_accounts.size(); }
   // The bots alone, in the order of their JIDs.
@@ -65,40 +68,48 @@ class Accounts {
 
   void save(const Account& account);
   void save(std::span<Account* const> accounts);
-  // Writes every account into the file and starts the journal afresh.
-  void fold();
-  // How many times a save has gone to the disk, each with a flush, and how many bytes the saves have written in all.
+  // Saves the account with a new picture, in its bytes.
+  void save(const Account& account, std::string_view picture);
+  // The account's picture, in its bytes; empty if it has none.
+  std::string pictureOf(const Account& account);
+  // Saves every account that changed since it was last written, and moves the database's log into its file.
+  void saveAll();
+
+  // How many times a save has gone to the disk, each with a sync, and how many bytes the saves have written in all.
   std::uint64_t flushes() const { return m_flushes; }
   std::uint64_t savedBytes() const { return m_savedBytes; }
+  // The longest time that one save has taken.
+  std::chrono::nanoseconds longestSave() const { return m_longestSave; }
+  // How the database is kept, as its connection reports it: "synchronous" and "journal_mode", for instance.
+  std::string setting(std::string_view pragma);
 
- private:
-  static constexpr std::size_t kStoredFields = 25;
+  static constexpr std::size_t kStoredFields = 24;
   // What each stored field of an account held when it was last written: the number, or a digest of the text.
   using Written = std::array<std::size_t, kStoredFields>;
 
+ private:
+  void open(const std::filesystem::path& folder);
   void load();
-  void replay();
   void joinCircle(Account& account);
-  // The account's entry in the journal: its JID and what changed since it was last written. Empty if nothing did.
-  std::string entryOf(const Account& account, Written& now) const;
-  // Appends the entries of the accounts that changed, and then remembers what they hold.
-  void writeEntries(std::span<const Account* const> accounts);
-  bool appendToJournal(std::string_view entries);
-  void foldIfDue();
+  // Writes the accounts that changed, and the picture if there is one, in one transaction.
+  void write(std::span<const Account* const> accounts, const std::string_view* picture = nullptr);
+  // Writes the fields of the mask's bits, all of them as a new row; returns the bytes that it wrote.
+  std::size_t writeFields(const Account& account, std::uint32_t fields);
 
   std::filesystem::path m_file;
-  std::filesystem::path m_journal;
-  int m_journalFile = -1;
-  std::size_t m_journalEntries = 0;
+  struct Store;
+  std::unique_ptr<Store> m_store;
   std::map<std::string, Account, std::less<>> m_accounts;
   std::vector<Account*> m_added;
   Ranking m_everyone;
   Ranking m_social;
+  // Of each account in the database, as it was last written.
   std::unordered_map<const Account*, Written> m_written;
   std::map<std::int64_t, std::vector<const Account*>> m_circles;
   std::map<std::string, Account*, std::less<>> m_bots;
   std::uint64_t m_flushes = 0;
   std::uint64_t m_savedBytes = 0;
+  std::chrono::nanoseconds m_longestSave{0};
 };
 
 }  // namespace server

@@ -46,7 +46,7 @@ struct Service {
     enrolBots(accounts);
     world.dice.queue(options.firstDice);
   }
-  ~Service() { accounts.fold(); }
+  ~Service() { accounts.saveAll(); }
 
   Accounts accounts;
   Gateway gateway;

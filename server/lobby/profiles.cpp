@@ -86,9 +86,9 @@ void Profiles::getVCard(const Request& request) {
   require(found != nullptr, "There is no such player.");
 
   const Account& owner = *found;
-  const std::string photo = !owner.photo.empty()
-                                ? owner.photo
-                                : base::encodeBase64(base::readFile(m_assets / faceOf(owner.node())).value_or(""));
+  const std::string picture = m_world.accounts.pictureOf(owner);
+  const std::string photo =
+      base::encodeBase64(!picture.empty() ? picture : base::readFile(m_assets / faceOf(owner.node())).value_or(""));
   request.reply({{"NICKNAME", owner.name}, {"vcard", photo}});
 }
 
@@ -103,12 +103,15 @@ void Profiles::setVCard(const Request& request) {
   require(picture->size() <= kLargestPicture, "The picture is too large.");
 
   Account& player = request.sender();
-  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require() throws without it
-  if (!picture->empty()) player.photo = base::encodeBase64(*picture);
   if (const auto name = base::trim(vcard->childText("NICKNAME")); !name.empty()) {
     player.name = base::shorten(name, kLongestName);
   }
-  m_world.accounts.save(player);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require() throws without it
+  if (picture->empty()) {
+    m_world.accounts.save(player);
+  } else {
+    m_world.accounts.save(player, *picture);  // NOLINT(bugprone-unchecked-optional-access): as above
+  }
   request.reply(request.query());
 }
 

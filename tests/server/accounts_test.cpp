@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 
 #include "base/files.h"
@@ -19,10 +18,81 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
+// The folder of an older server, as it wrote it: two accounts in its file, and then in its journal a change of coins
+// for one and a picture and a name for the other. The passwords are "secret" and "token".
+constexpr const char* kOldFile = R"([
+    {
+        "jid": "asha@guest.lorba.test",
+        "name": "Guest f4ba",
+        "salt": "e8b02207893681cd21aa6014f3fa0654",
+        "password_hash": "741ffcfbd2e87784fe2cf42e89333f13214c26cc785918a2001f20ec8e85cdd3",
+        "photo": "YXNoYSdzIHBpY3R1cmU=",
+        "coins": 15000,
+        "xp": 0,
+        "classic_games": 0,
+        "endless_rounds": 0,
+        "wins": 0,
+        "pots_won": 0,
+        "bets": 0,
+        "bets_won": 0,
+        "jackpots": 0,
+        "ladders": 0,
+        "goti_peetnas": 0,
+        "logins": 1,
+        "last_bonus_day": 0,
+        "bonus_streak": 0,
+        "announced": [],
+        "claimed": [],
+        "shared": [],
+        "coupons": [
+            "welcome"
+        ],
+        "receipts": [],
+        "circle": 0
+    },
+    {
+        "jid": "fb_ravi@live.lorba.test",
+        "name": "Player 8935",
+        "salt": "9d58bcc826b01cdc4640ed0237156b4c",
+        "password_hash": "bbfd8b4c0c9d8d85cfd092d89f2de6b62640dc3fa2839145c834224c50b41b1a",
+        "photo": "",
+        "coins": 10000,
+        "xp": 250,
+        "classic_games": 0,
+        "endless_rounds": 0,
+        "wins": 0,
+        "pots_won": 0,
+        "bets": 0,
+        "bets_won": 0,
+        "jackpots": 0,
+        "ladders": 0,
+        "goti_peetnas": 0,
+        "logins": 1,
+        "last_bonus_day": 0,
+        "bonus_streak": 0,
+        "announced": [],
+        "claimed": [],
+        "shared": [],
+        "coupons": [],
+        "receipts": [],
+        "circle": 1
+    }
+])";
+constexpr const char* kOldJournal = R"({"jid":"asha@guest.lorba.test","coins":17000}
+{"jid":"fb_ravi@live.lorba.test","name":"Ravi","photo":"AAECIHJhdmk="}
+)";
+const std::string kRaviPicture("\0\1\2 ravi", 8);
+
 class AccountsFiles : public testing::Test {
  protected:
-  fs::path file() const { return data / "accounts.json"; }
-  fs::path journal() const { return data / "accounts.journal"; }
+  fs::path oldFile() const { return data / "accounts.json"; }
+  fs::path oldJournal() const { return data / "accounts.journal"; }
+
+  void writeOldFolder(const std::string& file, const std::string& journal) {
+    fs::create_directories(data);
+    ASSERT_TRUE(base::writeFileAtomically(oldFile(), file));
+    ASSERT_TRUE(base::writeFileAtomically(oldJournal(), journal));
+  }
 
   // What a process killed at this moment leaves behind: the files as they are, without anything that closing adds.
   fs::path leftBehind() {
@@ -34,202 +104,228 @@ class AccountsFiles : public testing::Test {
   support::TemporaryFolder folder;
   const fs::path data = folder.path() / "data";
   const std::string ashaJid = "asha@guest.lorba.test";
+  const std::string raviJid = "fb_ravi@live.lorba.test";
 
  private:
   int m_copies = 0;
 };
 
-TEST_F(AccountsFiles, ASaveIsOnTheDiskWhenItReturnsAndACutLastEntryIsPassedOver) {
+TEST_F(AccountsFiles, ASaveIsOnTheDiskWhenItReturns) {
   Accounts accounts(data);
-  Account& asha = *accounts.logIn("asha@guest.lorba.test", "secret");
+  Account& asha = *accounts.logIn(ashaJid, "secret");
   asha.coins = 123;
+  asha.coupons = {"welcome", "line\nbreak"};
   accounts.save(asha);
-  Account& ravi = *accounts.logIn("ravi@guest.lorba.test", "secret");
+  Account& ravi = *accounts.logIn(raviJid, "token");
   ravi.coins = 456;
-  ravi.photo = "line\nbreak";
-  std::vector<Account*> both = {&asha, &ravi};
-  accounts.save(both);
+  accounts.save(ravi, kRaviPicture);
 
-  const fs::path crashed = leftBehind();
-  ASSERT_TRUE(base::appendToFile(crashed / "accounts.journal", R"({"jid":"meera@guest.lorba.test","coi)"));
-  Accounts restarted(crashed);
-  EXPECT_EQ(restarted.find("asha@guest.lorba.test")->coins, 123);
-  EXPECT_EQ(restarted.find("ravi@guest.lorba.test")->coins, 456);
-  EXPECT_EQ(restarted.find("ravi@guest.lorba.test")->photo, "line\nbreak");
-  EXPECT_NE(restarted.logIn("ravi@guest.lorba.test", "secret"), nullptr);
-  EXPECT_EQ(restarted.logIn("ravi@guest.lorba.test", "a guess"), nullptr);
-  EXPECT_EQ(restarted.find("meera@guest.lorba.test"), nullptr);
+  Accounts restarted(leftBehind());
+  EXPECT_EQ(restarted.find(ashaJid)->coins, 123);
+  EXPECT_EQ(restarted.find(ashaJid)->coupons, (std::set<std::string>{"welcome", "line\nbreak"}));
+  EXPECT_EQ(restarted.find(raviJid)->coins, 456);
+  EXPECT_EQ(restarted.pictureOf(*restarted.find(raviJid)), kRaviPicture);
+  EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
+  EXPECT_NE(restarted.logIn(raviJid, "token"), nullptr);
+  EXPECT_EQ(restarted.logIn(raviJid, "a guess"), nullptr);
+  EXPECT_EQ(restarted.inOrderOfAdding().front()->jid, ashaJid);
 }
 
-TEST_F(AccountsFiles, TheJournalIsFoldedIntoTheFileNowAndThen) {
+// A write-ahead log synced at every commit, so that a save that has returned outlives a power cut too: without the
+// sync it would outlive a killed process alone.
+TEST_F(AccountsFiles, EverySaveThatChangesSomethingIsSyncedToTheDisk) {
   Accounts accounts(data);
-  Account& asha = *accounts.logIn("asha@guest.lorba.test", "secret");
-  const auto journalEntries = [&] {
-    const std::string text = base::readFile(journal()).value_or("");
-    return std::ranges::count(text, '\n');
-  };
-  while (journalEntries() + 1 < std::ptrdiff_t{Accounts::kJournalEntriesBeforeFolding}) {
-    ++asha.coins;
-    accounts.save(asha);
-  }
-  const Coins before = asha.coins;
+  EXPECT_EQ(accounts.setting("journal_mode"), "wal");
+  EXPECT_EQ(accounts.setting("synchronous"), "2");  // FULL
+  Account& asha = *accounts.logIn(ashaJid, "secret");
+  const std::uint64_t flushes = accounts.flushes();
+  accounts.save(asha);
+  EXPECT_EQ(accounts.flushes(), flushes);
   ++asha.coins;
   accounts.save(asha);
-  EXPECT_EQ(journalEntries(), 0);
-  ++asha.coins;
-  accounts.save(asha);
-  EXPECT_EQ(journalEntries(), 1);
-
-  const fs::path fileAlone = leftBehind();
-  fs::remove(fileAlone / "accounts.journal");
-  Accounts folded(fileAlone);
-  EXPECT_EQ(folded.find("asha@guest.lorba.test")->coins, before + 1);
-  EXPECT_EQ(Accounts(leftBehind()).find("asha@guest.lorba.test")->coins, before + 2);
+  EXPECT_EQ(accounts.flushes(), flushes + 1);
 }
 
-// As the server wrote it before there was a journal.
-TEST_F(AccountsFiles, AFileOfAllAccountsAloneStillLoads) {
-  fs::create_directories(data);
-  ASSERT_TRUE(base::writeFileAtomically(file(), R"([
-    {
-        "jid": "asha@guest.lorba.test",
-        "name": "Asha",
-        "salt": "00",
-        "password_hash": "00",
-        "photo": "",
-        "coins": 15000,
-        "xp": 120,
-        "logins": 3,
-        "coupons": [
-            "welcome"
-        ]
-    }
-])"));
+// A save writes what changed since the account was last written: a picture when it is set, a long history of
+// receipts when it grows, and a login little else than its count.
+TEST_F(AccountsFiles, ASaveWritesWhatChangedAndAPictureIsReadWhenAsked) {
+  const std::string picture(32 << 10, 'p');
   Accounts accounts(data);
-  const Account& asha = *accounts.find("asha@guest.lorba.test");
-  EXPECT_EQ(asha.name, "Asha");
-  EXPECT_EQ(asha.coins, 15000);
-  EXPECT_EQ(asha.level(), 2);
-  EXPECT_EQ(asha.coupons, std::set<std::string>{"welcome"});
-  EXPECT_EQ(Accounts(leftBehind()).find("asha@guest.lorba.test")->coins, 15000);
-}
-
-TEST_F(AccountsFiles, ADamagedEntryBeforeTheLastStopsTheStartAndIsKept) {
-  {
-    Accounts accounts(data);
-    accounts.logIn("asha@guest.lorba.test", "secret");
-  }
-  const std::string damaged = "{\"jid\": \"ravi@guest.lorba.test\", \"coins\": \"many\"}\n";
-  ASSERT_TRUE(base::appendToFile(journal(), damaged + base::readFile(journal()).value_or("")));
-  const std::string kept = *base::readFile(journal());
-  EXPECT_THROW(Accounts{data}, std::runtime_error);
-  EXPECT_EQ(base::readFile(journal()), kept);
-}
-
-// A picture is written when it changes, not with every later change of its account: a login writes little.
-TEST_F(AccountsFiles, ASaveWritesWhatChangedSinceTheAccountWasLastWritten) {
-  const std::string picture(30'000, 'p');
-  const auto journalGrowth = [&](const std::function<void()>& change) {
-    const auto before = fs::file_size(journal());
+  Account& asha = *accounts.logIn(ashaJid, "secret");
+  const auto written = [&](const std::function<void()>& change) {
+    const std::uint64_t before = accounts.savedBytes();
     change();
-    return fs::file_size(journal()) - before;
+    return accounts.savedBytes() - before;
   };
+  EXPECT_GE(written([&] { accounts.save(asha, picture); }), picture.size());
+  for (int i = 0; i < 2000; ++i) asha.receipts.insert(digestOf(std::to_string(i)));
+  EXPECT_GT(written([&] { accounts.save(asha); }), 2000u * 64);
+  EXPECT_LT(written([&] { accounts.logIn(ashaJid, "secret"); }), 100u);
+  EXPECT_EQ(accounts.pictureOf(asha), picture);
+
+  Accounts restarted(leftBehind());
+  const Account& again = *restarted.find(ashaJid);
+  EXPECT_EQ(restarted.pictureOf(again), picture);
+  EXPECT_EQ(again.career.logins, 2);
+  EXPECT_EQ(again.receipts, asha.receipts);
+}
+
+// Without a folder the accounts last as long as the server, pictures included.
+TEST_F(AccountsFiles, WithoutAFolderPicturesLastAsLongAsTheServer) {
+  Accounts accounts;
+  Account& asha = *accounts.logIn(ashaJid, "secret");
+  accounts.save(asha, kRaviPicture);
+  EXPECT_EQ(accounts.pictureOf(asha), kRaviPicture);
+  EXPECT_EQ(accounts.flushes(), 0u);
+}
+
+TEST_F(AccountsFiles, AnOlderServersFolderIsTakenInOnceAndKeptAsItWas) {
+  // A crash in the middle of the older server's write left a last line cut short, which is passed over.
+  writeOldFolder(kOldFile, kOldJournal + R"({"jid":"meera@guest.lorba.test","coi)"s);
+  const std::string file = *base::readFile(oldFile());
+  const std::string journal = *base::readFile(oldJournal());
   {
     Accounts accounts(data);
-    Account& account = *accounts.logIn(ashaJid, "secret");
-    account.photo = picture;
-    EXPECT_GT(journalGrowth([&] { accounts.save(account); }), picture.size());
-    EXPECT_LT(journalGrowth([&] { accounts.logIn(ashaJid, "secret"); }), 100u);
-    EXPECT_EQ(journalGrowth([&] { accounts.save(account); }), 0u);
+    ASSERT_EQ(accounts.size(), 2u);
+    const Account& asha = *accounts.find(ashaJid);
+    EXPECT_EQ(asha.coins, 17000);
+    EXPECT_EQ(asha.coupons, std::set<std::string>{"welcome"});
+    EXPECT_EQ(accounts.pictureOf(asha), "asha's picture");
+    const Account& ravi = *accounts.find(raviJid);
+    EXPECT_EQ(ravi.name, "Ravi");
+    EXPECT_EQ(ravi.level(), 3);
+    EXPECT_EQ(ravi.circle, 1);
+    EXPECT_EQ(accounts.circleOf(ravi).size(), 1u);
+    EXPECT_EQ(accounts.pictureOf(ravi), kRaviPicture);
+    EXPECT_NE(accounts.logIn(ashaJid, "secret"), nullptr);
+    EXPECT_NE(accounts.logIn(raviJid, "token"), nullptr);
+    EXPECT_EQ(accounts.logIn(raviJid, "secret"), nullptr);
+    EXPECT_EQ(accounts.find("meera@guest.lorba.test"), nullptr);
   }
-  // Once the journal is folded into the file as well.
+  EXPECT_EQ(base::readFile(oldFile()), file);
+  EXPECT_EQ(base::readFile(oldJournal()), journal);
+  EXPECT_TRUE(fs::exists(data / Accounts::kDatabaseName));
+  EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+
+  // Later starts read the database alone.
+  ASSERT_TRUE(base::writeFileAtomically(oldJournal(), "not an account\n"));
   Accounts restarted(data);
-  EXPECT_EQ(restarted.find(ashaJid)->photo, picture);
-  EXPECT_LT(journalGrowth([&] { EXPECT_NE(restarted.logIn(ashaJid, "secret"), nullptr); }), 100u);
-  EXPECT_EQ(restarted.find(ashaJid)->career.logins, 3);
-  Accounts again(leftBehind());
-  EXPECT_EQ(again.find(ashaJid)->photo, picture);
-  EXPECT_EQ(again.find(ashaJid)->career.logins, 3);
+  EXPECT_EQ(restarted.find(ashaJid)->career.logins, 2);
 }
 
-// As an older server wrote them: a picture of any size, and every entry of the journal a whole account.
-TEST_F(AccountsFiles, OldFilesWithLargePicturesAndWholeEntriesStillLoad) {
+// What the start cannot read stops it, and it leaves every file as it was and makes no database.
+TEST_F(AccountsFiles, ADamagedOlderFolderStopsTheStartAndIsKept) {
+  const std::string ashaInFile = R"("jid": "asha@guest.lorba.test",)";
+  const struct {
+    const char* what;
+    std::string file;
+    std::string journal;
+  } cases[] = {
+      {"an entry before the last", kOldFile,
+       R"({"jid": "fb_ravi@live.lorba.test", "coins": "many"})"s + "\n" + kOldJournal},
+      {"a picture not in Base64", kOldFile, R"({"jid": "fb_ravi@live.lorba.test", "photo": "&&"})"s + "\n"},
+      {"a file cut short", std::string(kOldFile).substr(0, 200), kOldJournal},
+      {"an account without a JID",
+       std::string(kOldFile).replace(std::string(kOldFile).find(ashaInFile), ashaInFile.size(), ""), ""},
+  };
+  for (const auto& damaged : cases) {
+    SCOPED_TRACE(damaged.what);
+    fs::remove_all(data);
+    writeOldFolder(damaged.file, damaged.journal);
+    EXPECT_THROW(Accounts{data}, std::runtime_error);
+    EXPECT_EQ(base::readFile(oldFile()), damaged.file);
+    EXPECT_EQ(base::readFile(oldJournal()), damaged.journal);
+    EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
+    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+  }
+}
+
+TEST_F(AccountsFiles, ADamagedDatabaseStopsTheStartAndIsKept) {
   fs::create_directories(data);
-  const std::string picture(1 << 20, 'p');
-  ASSERT_TRUE(base::writeFileAtomically(
-      file(), R"([{"jid": "asha@guest.lorba.test", "coins": 5, "photo": ")" + picture + R"("}])"));
-  ASSERT_TRUE(base::writeFileAtomically(
-      journal(), R"({"jid": "asha@guest.lorba.test", "coins": 7, "photo": ")" + picture + "\"}\n"));
-  Accounts accounts(data);
-  EXPECT_EQ(accounts.find(ashaJid)->coins, 7);
-  EXPECT_EQ(accounts.find(ashaJid)->photo, picture);
+  ASSERT_TRUE(base::writeFileAtomically(data / Accounts::kDatabaseName, std::string(8192, 'x')));
+  EXPECT_THROW(Accounts{data}, std::runtime_error);
+  EXPECT_EQ(base::readFile(data / Accounts::kDatabaseName), std::string(8192, 'x'));
 }
 
-// The process stands in for a server that has run out of address space; the journal must stay readable.
+// A start killed while it took in the older files left a draft, which the next start makes again.
+TEST_F(AccountsFiles, ADraftLeftByAnEarlierStartIsMadeAgain) {
+  writeOldFolder(kOldFile, kOldJournal);
+  ASSERT_TRUE(base::writeFileAtomically(data / "accounts.db.new", "half a database"));
+  Accounts accounts(data);
+  EXPECT_EQ(accounts.find(ashaJid)->coins, 17000);
+}
+
+// The process stands in for a server that has run out of address space; the database must stay as it was.
 TEST_F(AccountsFiles, ASaveThatLacksMemoryThrowsAndWritesNothing) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "a sanitizer reserves more address space than the limit leaves";
 #endif
   Accounts accounts(data);
   Account& account = *accounts.logIn(ashaJid, "secret");
-  const std::string kept = base::readFile(journal()).value_or("");
   const auto saveWithoutMemory = [&] {
     constexpr std::size_t kLarge = std::size_t{256} << 20;
-    account.photo.assign(kLarge, 'p');
+    const std::string picture(kLarge, 'p');
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0;
     statm >> pages;
     const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kLarge / 4;
     const rlimit space{.rlim_cur = limit, .rlim_max = RLIM_INFINITY};
     if (setrlimit(RLIMIT_AS, &space) != 0) std::_Exit(2);
+    account.coins = 1;
     try {
-      accounts.save(account);
+      accounts.save(account, picture);
     } catch (const std::bad_alloc&) {
       std::_Exit(0);
     }
     std::_Exit(1);
   };
   EXPECT_EXIT(saveWithoutMemory(), testing::ExitedWithCode(0), "");
-  EXPECT_EQ(base::readFile(journal()), kept);
+  Accounts restarted(leftBehind());
+  EXPECT_EQ(restarted.find(ashaJid)->coins, Accounts::kStartingCoins);
+  EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
 }
 
-// A write that fails half-way, as on a full disk, is undone, so that the next entry does not run into its cut end.
-TEST_F(AccountsFiles, AWriteThatFailsHalfWayLeavesNoCutEntry) {
+// A write that fails half-way, as on a full disk, is undone; the next save writes what it missed.
+TEST_F(AccountsFiles, AWriteThatFailsHalfWayIsUndone) {
   Accounts accounts(data);
   Account& account = *accounts.logIn(ashaJid, "secret");
   const auto saveOnAFullDisk = [&] {
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit size{.rlim_cur = static_cast<rlim_t>(fs::file_size(journal()) + 10), .rlim_max = RLIM_INFINITY};
+    const auto largest = std::max(fs::file_size(data / "accounts.db"), fs::file_size(data / "accounts.db-wal"));
+    rlimit size{.rlim_cur = static_cast<rlim_t>(largest + 4096), .rlim_max = RLIM_INFINITY};
     if (setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(2);
     account.coins = 1;
-    account.photo = "a picture";
-    accounts.save(account);
+    accounts.save(account, std::string(std::size_t{1} << 20, 'p'));
     size.rlim_cur = RLIM_INFINITY;
     if (setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(2);
-    account.coins = 2;
+    account.name = "Asha";
     accounts.save(account);
     std::_Exit(0);
   };
   EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(0), "cannot write");
-  Accounts restarted(data);
-  EXPECT_EQ(restarted.find(ashaJid)->coins, 2);
-  EXPECT_EQ(restarted.find(ashaJid)->photo, "a picture");
+  Accounts restarted(leftBehind());
+  EXPECT_EQ(restarted.find(ashaJid)->coins, 1);
+  EXPECT_EQ(restarted.find(ashaJid)->name, "Asha");
+  EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
 }
 
 // Social players fill circles of friends in the order in which they come, and keep them over a restart; those that
-// an older file holds without one are given one in the order of their JIDs.
+// an older server's file holds without one are given one in the order of their JIDs.
 TEST_F(AccountsFiles, SocialPlayersFillCirclesInTurnAndKeepThem) {
   constexpr std::size_t kCircle = Accounts::kCircleSize;
   const auto social = [](std::size_t i) { return "fb_" + std::to_string(i) + "@live.lorba.test"; };
-  {
-    Accounts accounts(data);
-    for (std::size_t i = 0; i < kCircle + 2; ++i) accounts.add(social(i), "Player");
-    accounts.add(ashaJid, "Asha");
-    accounts.fold();
+  std::string file = "[";
+  for (std::size_t i = 0; i < kCircle + 2; ++i) {
+    file += R"({"jid": ")" + social(i) + R"(", "circle": )" + std::to_string(i < kCircle ? 1 : 2) + "},";
   }
-  std::string text = *base::readFile(file());
-  text.replace(text.rfind(']'), 1, R"(, {"jid": "fb_old@live.lorba.test"}, {"jid": "fb_older@live.lorba.test"}])");
-  ASSERT_TRUE(base::writeFileAtomically(file(), text));
+  file += R"({"jid": "fb_older@live.lorba.test"}, {"jid": "fb_old@live.lorba.test"}, {"jid": ")" + ashaJid + "\"}]";
+  writeOldFolder(file, "");
+  {
+    // Added without a save, as a bot is: written when the server stops.
+    Accounts stopping(data);
+    stopping.add("fb_new@live.lorba.test", "Player");
+    stopping.saveAll();
+  }
 
   Accounts accounts(data);
   const auto circleOf = [&](const std::string& jid) {
@@ -239,11 +335,11 @@ TEST_F(AccountsFiles, SocialPlayersFillCirclesInTurnAndKeepThem) {
   };
   EXPECT_EQ(circleOf(social(0)).size(), kCircle);
   EXPECT_EQ(circleOf(social(kCircle - 1)), circleOf(social(0)));
-  EXPECT_EQ(circleOf(social(kCircle)),
-            (std::set{social(kCircle), social(kCircle + 1), "fb_old@live.lorba.test"s, "fb_older@live.lorba.test"s}));
+  EXPECT_EQ(circleOf(social(kCircle)), (std::set{social(kCircle), social(kCircle + 1), "fb_old@live.lorba.test"s,
+                                                 "fb_older@live.lorba.test"s, "fb_new@live.lorba.test"s}));
   EXPECT_TRUE(accounts.circleOf(*accounts.find(ashaJid)).empty());
-  accounts.add("fb_new@live.lorba.test", "Player");
-  EXPECT_EQ(circleOf("fb_new@live.lorba.test").size(), 5u);
+  accounts.add("fb_newer@live.lorba.test", "Player");
+  EXPECT_EQ(circleOf("fb_newer@live.lorba.test").size(), 6u);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ TEST_F(Login, TheFirstOneMakesAnAccountThatSurvivesARestart) {
              "<NICKNAME>Asha &amp; \"Co\"</NICKNAME></vcard>");
   }
   restart();
-  EXPECT_THAT(*base::readFile(folder.path() / "data/accounts.json"), Not(HasSubstr("my device id")));
+  for (const char* file : {"data/accounts.db", "data/accounts.db-wal"}) {
+    EXPECT_THAT(base::readFile(folder.path() / file).value_or(""), Not(HasSubstr("my device id"))) << file;
+  }
 
   TestClient thief = logIn("asha", "a guess");
   EXPECT_THAT(transcriptOf(thief), HasSubstr("<not-authorized"));

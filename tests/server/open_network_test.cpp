@@ -327,7 +327,7 @@ TEST_F(OpenNetwork, ASaveThatWritesMuchCostsItsMachineWhatItWrites) {
       digest.resize(64, '0');
       rich.receipts.insert(digest);
     }
-    accounts.fold();
+    accounts.saveAll();
   }
   restart();
   TestClient rich = logIn("rich");

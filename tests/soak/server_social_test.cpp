@@ -56,7 +56,7 @@ void makeSocialAccounts(const std::filesystem::path& data) {
     });
   }
   for (std::jthread& thread : hashing) thread.join();
-  accounts.fold();
+  accounts.saveAll();
 }
 
 // The bytes of the answer to one request of a social player of the crowd, once the pushes of its login have come.
@@ -93,7 +93,7 @@ std::string setPicture(const std::string& id, std::size_t bytes) {
 
 std::uintmax_t accountsFilesBytes(const std::filesystem::path& data) {
   std::uintmax_t bytes = 0;
-  for (const char* name : {"accounts.json", "accounts.journal"}) {
+  for (const char* name : {"accounts.db", "accounts.db-wal"}) {
     if (std::filesystem::exists(data / name)) bytes += std::filesystem::file_size(data / name);
   }
   return bytes;
