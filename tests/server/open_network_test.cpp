@@ -774,5 +774,51 @@ TEST(UnsentBudget, TheSessionsThatReadLeastAreDroppedFirst) {
   loop.send([&] { gateway.reset(); });
 }
 
+// What a request makes the server push to others costs the machine that asks, as its own answers do: else a player
+// could make the server work for others without end.
+TEST(PushCharge, WhatARequestPushesToOthersIsChargedToTheAskersMachine) {
+  base::MessageLoop loop({.name = "gateway"});
+  Accounts accounts;
+  std::optional<Gateway> gateway;
+  constexpr std::size_t kPushed = std::size_t{64} << 10;
+  const xmpp::Element big = makeQuery("test:iq:big", {{"body", std::string(kPushed, 'x')}});
+  loop.send([&] {
+    gateway.emplace(loop, accounts, "127.0.0.1", 0,
+                    Gateway::Handlers{.onLogin = [](Account&) {},
+                                      .onLogout = [](Account&) {},
+                                      .onRequest =
+                                          [&](const Request& request) {
+                                            if (request.xmlns() == "test:iq:others") {
+                                              gateway->push("reader@guest.lorba.test", "game.lorba.test", big);
+                                            }
+                                            request.reply();
+                                          },
+                                      .onMessage = [](Account&, const xmpp::Element&) {}});
+  });
+  const Reader reader(gateway->port());
+  RawClient asker(gateway->port(), "127.0.0.2");
+  asker.sendLogin("asker", "secret");
+  std::string heard;
+  ASSERT_TRUE(support::eventually([&] { return base::contains(heard += asker.read(), "<success"); }));
+
+  // The clock stands still, so the budget does not fill meanwhile.
+  const auto spentOn = [&](const std::string& xmlns) {
+    std::int64_t before = 0;
+    loop.send([&] { before = gateway->sessionsOf("asker").front()->addressBudget().bytesAt(base::Clock::now()); });
+    heard.clear();
+    asker.send("<iq type='set' id='" + xmlns + "'><query xmlns='" + xmlns + "'/></iq>");
+    EXPECT_TRUE(support::eventually([&] { return base::contains(heard += asker.read(), "id=\"" + xmlns + "\""); }));
+    std::int64_t after = 0;
+    loop.send([&] { after = gateway->sessionsOf("asker").front()->addressBudget().bytesAt(base::Clock::now()); });
+    return before - after;
+  };
+  const std::int64_t alone = spentOn("test:iq:alone");
+  const std::int64_t withPush = spentOn("test:iq:others");
+  EXPECT_LT(alone, static_cast<std::int64_t>(kPushed));
+  EXPECT_GT(withPush, alone + static_cast<std::int64_t>(kPushed));
+  EXPECT_FALSE(reader.isClosed());
+  loop.send([&] { gateway.reset(); });
+}
+
 }  // namespace
 }  // namespace server
