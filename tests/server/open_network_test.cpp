@@ -1,3 +1,5 @@
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -574,14 +576,21 @@ TEST_F(OpenNetwork, TheWebServiceHoldsEightRequestsFromOneMachine) {
 }
 
 // A web server as small as a test needs, with the service's rules and real time-outs. Besides the 404 that it gives
-// for anything else, it answers /large with more than the sockets between it and a client that does not read can hold.
+// for anything else, it answers /large with more than the sockets between it and a client that does not read can hold:
+// its connections have small send buffers, which they take from the listening socket.
 class SmallWeb {
  public:
-  static constexpr std::size_t kLargeAnswer = std::size_t{16} << 20;
+  static constexpr std::size_t kLargeAnswer = std::size_t{4} << 20;
 
   explicit SmallWeb(const TimedServer::Limits& limits) : m_web(limits) {
     m_web.Get("/large", [](const httplib::Request&, httplib::Response& out) {
       out.set_content(std::string(kLargeAnswer, 'a'), "text/plain");
+    });
+    m_web.set_socket_options([](int socket) {
+      constexpr int kOn = 1;
+      constexpr int kSendBuffer = 64 << 10;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof kOn);
+      setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
     });
     m_port = static_cast<std::uint16_t>(m_web.bind_to_any_port("127.0.0.1"));
     m_serving = std::jthread([this] { m_web.listen_after_bind(); });
