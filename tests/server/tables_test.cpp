@@ -370,5 +370,30 @@ TEST_F(PrivateTable, AnInvitationStormReachesAPlayerOnlyAFewASecond) {
   EXPECT_THAT(admin.ask("vyn:iq:createtable", "<tablecost>500</tablecost>"), IsResult());
 }
 
+// A table takes as many invitations as a player has friends, and a few more.
+TEST_F(ServerTest, APrivateTableHoldsThirtyTwoInvitations) {
+  constexpr std::size_t kAtATable = 32;
+  const auto user = [](std::size_t i) { return "fb_" + std::to_string(100 + i); };
+  server.reset();
+  {
+    Accounts accounts(folder.path() / "data");
+    for (std::size_t i = 0; i <= kAtATable; ++i) accounts.logIn(user(i) + "@live.lorba.test", "secret");
+  }
+  restart();
+  TestClient admin = logIn("fb_1");
+  const std::string table = admin.ask("vyn:iq:createtable", "<tablecost>500</tablecost>").attr("from");
+  std::string ids;
+  for (std::size_t i = 0; i <= kAtATable; ++i) ids += "<id>" + user(i) + "@live.lorba.test</id>";
+  EXPECT_THAT(admin.ask("vyn:iq:invitefriend", ids, table), IsResult());
+
+  const auto invitationsOf = [&](std::size_t i) {
+    TestClient player = logIn(user(i));
+    return payloadOf(player.ask("vyn:iq:invitations")).children("invitation").size();
+  };
+  EXPECT_EQ(invitationsOf(0), 1u);
+  EXPECT_EQ(invitationsOf(kAtATable - 1), 1u);
+  EXPECT_EQ(invitationsOf(kAtATable), 0u);
+}
+
 }  // namespace
 }  // namespace server
