@@ -108,9 +108,10 @@ TEST_F(LobbyTest, ASocialPlayersFriendsAreThoseOfItsCircle) {
 TEST_F(LobbyTest, APictureAsLargeAsTheClientsIsKeptAndOneAboveTheCapIsRefused) {
   TestClient asha = logIn("asha");
   EXPECT_THAT(setPicture(asha, std::string(21'450, 'p')), IsResult());
-  const std::string atTheCap(32 * 1024, 'c');
+  constexpr std::size_t kCap = std::size_t{32} << 10;
+  const std::string atTheCap(kCap, 'c');
   EXPECT_THAT(setPicture(asha, atTheCap), IsResult());
-  EXPECT_THAT(setPicture(asha, std::string(32 * 1024 + 1, 'q')), IsRefusal());
+  EXPECT_THAT(setPicture(asha, std::string(kCap + 1, 'q')), IsRefusal());
   const xmpp::Element card = payloadOf(asha.ask("zelvo:game:vcards", "<fb_id>asha</fb_id>", "game.lorba.test", "get"));
   EXPECT_EQ(card.childText("vcard"), base::encodeBase64(atTheCap));
 }
