@@ -82,7 +82,9 @@ void Gateway::send(const std::string& jid, xmpp::Element stanza) {
   const auto online = m_online.find(jid);
   if (online == m_online.end()) return;
   Session& session = *online->second;
-  session.write(stanza.setAttr("to", session.jid().str()).toString());
+  const std::string text = stanza.setAttr("to", session.jid().str()).toString();
+  if (m_asking && m_asking != &session) m_bytesToOthers += text.size();
+  session.write(text);
 }
 
 void Gateway::push(const std::string& jid, std::string_view from, const xmpp::Element& query) {
@@ -92,8 +94,10 @@ void Gateway::push(const std::string& jid, std::string_view from, const xmpp::El
   xmpp::Element iq(xmpp::kClientNs, "iq");
   iq.setAttr("type", "set").setAttr("id", "push" + std::to_string(++m_pushes));
   iq.setAttr("from", from).setAttr("to", session.jid().str()).addChild(query);
-  if (!m_faults.pushFilter) return session.write(iq.toString());
-  for (const std::string& text : m_faults.pushFilter(iq.toString())) session.write(text);
+  std::string text = iq.toString();
+  if (m_asking && m_asking != &session) m_bytesToOthers += text.size();
+  if (!m_faults.pushFilter) return session.write(text);
+  for (const std::string& piece : m_faults.pushFilter(std::move(text))) session.write(piece);
 }
 
 // A machine that has spent its budget logs in once it has paid for what it did.
@@ -174,10 +178,17 @@ void Gateway::onStanza(Session& session, const xmpp::Element& stanza) {
   if (stanza.is(xmpp::kClientNs, "iq") && type != "result" && type != "error") {
     const std::uint64_t flushesBefore = m_accounts.flushes();
     const std::uint64_t savedBefore = m_accounts.savedBytes();
+    const std::uint64_t toOthersBefore = m_bytesToOthers;
+    m_asking = &session;
     serve(Request(*this, *session.account(), stanza));
+    m_asking = nullptr;
     const auto saves = static_cast<std::int64_t>(m_accounts.flushes() - flushesBefore);
     const auto saved = static_cast<std::int64_t>(m_accounts.savedBytes() - savedBefore);
-    if (saves > 0) budgetOf(session.address()).spend(saves * kSaveCostBytes + saved, base::Clock::now());
+    // What the request made others receive, such as invitations, costs the thread as its own answers do.
+    const auto toOthers = static_cast<std::int64_t>(m_bytesToOthers - toOthersBefore);
+    if (saves > 0 || toOthers > 0) {
+      budgetOf(session.address()).spend(saves * kSaveCostBytes + saved + toOthers, base::Clock::now());
+    }
   }
 }
 

@@ -111,6 +111,8 @@ class Gateway : public Clients, private Session::Owner {
   bool m_givingBackMemory = false;
   std::uint64_t m_streams = 0;
   std::uint64_t m_pushes = 0;
+  const Session* m_asking = nullptr;  // Whose request is being served.
+  std::uint64_t m_bytesToOthers = 0;  // Sent to sessions other than m_asking's while it was served.
   xmpp::Listener m_listener;
 };
 

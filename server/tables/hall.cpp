@@ -62,7 +62,7 @@ Table& Hall::addressedTable(const Request& request) {
 
 Table& Hall::open(const Stakes& stakes, const std::string& admin) {
   const xmpp::Jid jid("table" + std::to_string(++m_tablesOpened), kGameService);
-  return m_tables.emplace_back(m_world, jid.str(), stakes, admin);
+  return m_tables.emplace_back(m_world, m_limits, jid.str(), stakes, admin);
 }
 
 void Hall::leaveCurrentTable(Account& player) {
@@ -89,6 +89,8 @@ void Hall::createPrivate(const Request& request) {
   const Coins boot = tableCostOf(request);
   require(std::ranges::count(kPrivateBoots, boot) > 0, "There is no such table.");
   require(player.coins >= boot, kNotEnoughChips);
+  require(m_limits.admitTableOf(player.jid, base::Clock::now()),
+          "You are making tables too fast. Please wait a moment.");
 
   leaveCurrentTable(player);
   Table& table = open(classicStakes(boot), player.jid);

@@ -34,6 +34,7 @@ class Hall {
   void activeTable(const Request& request);
 
   World& m_world;
+  PlayerLimits m_limits;  // Before the tables, which hold it.
   std::list<Table> m_tables;
   int m_tablesOpened = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/rules/roll.h"
+#include "server/tables/limits.h"
 #include "server/world.h"
 
 namespace server {
@@ -21,8 +22,8 @@ class Table {
  public:
   using Millis = std::chrono::milliseconds;
 
-  // With an admin the table is private: it seats only those who are invited.
-  Table(World& world, std::string jid, const Stakes& stakes, std::string admin = {});
+  // With an admin the table is private: it seats only those who are invited, within the limits, which outlive it.
+  Table(World& world, PlayerLimits& limits, std::string jid, const Stakes& stakes, std::string admin = {});
   ~Table();
   Table(const Table&) = delete;
   Table& operator=(const Table&) = delete;
@@ -110,6 +111,7 @@ class Table {
   void callOff(const std::string& reason);
 
   World& m_world;
+  PlayerLimits& m_limits;
   const std::string m_jid;
   std::string m_admin;
   Game m_game;

@@ -30,9 +30,14 @@ void Table::onInvite(const Request& request) {
   const Account& sender = request.sender();
   xmpp::Element invitation = makeQuery(kInvitationNs, {{"tablecost", m_game.stakes.boot}});
   describe(invitation, sender, m_admin);
+  // Beyond the limits the rest are not made, and the sender is told nothing of it: the game's client never meets them.
+  const base::TimePoint now = base::Clock::now();
   for (const xmpp::Element* id : request.query().children("id")) {
+    if (m_invitations.size() >= PlayerLimits::kInvitationsAtATable) break;
     Account* guest = m_world.accounts.find(xmpp::Jid(id->text()).bare().str());
-    if (!guest || guest->table == m_jid || !m_invitations.emplace(guest->jid, sender.jid).second) continue;
+    if (!guest || guest->table == m_jid || m_invitations.contains(guest->jid)) continue;
+    if (!guest->isBot() && !m_limits.admitInvitationTo(guest->jid, now)) continue;
+    m_invitations.emplace(guest->jid, sender.jid);
     m_world.clients.push(guest->jid, m_jid, invitation);
     if (guest->isBot()) {
       after(m_world.whims.between(kBotAnswersFrom, kBotAnswersBy), Timer::Bots, [this, guest] { answerAsBot(*guest); });

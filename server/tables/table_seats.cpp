@@ -21,8 +21,8 @@ constexpr auto kPauseAfterLeaving = 1s;
 
 }  // namespace
 
-Table::Table(World& world, std::string jid, const Stakes& stakes, std::string admin)
-    : m_world(world), m_jid(std::move(jid)), m_admin(std::move(admin)), m_game{.stakes = stakes} {
+Table::Table(World& world, PlayerLimits& limits, std::string jid, const Stakes& stakes, std::string admin)
+    : m_world(world), m_limits(limits), m_jid(std::move(jid)), m_admin(std::move(admin)), m_game{.stakes = stakes} {
   gather();
 }
 

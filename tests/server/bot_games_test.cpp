@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 class BotGame : private Clients {
  public:
   BotGame(base::MessageLoop& loop, const Stakes& stakes, std::uint64_t seed)
-      : m_world(loop, m_accounts, *this, seed), m_table(m_world, "table@game.lorba.test", stakes) {
+      : m_world(loop, m_accounts, *this, seed), m_table(m_world, m_limits, "table@game.lorba.test", stakes) {
     enrolBots(m_accounts);
     m_coinsAtFirst = coinsInAll();
     Account& first = recruitBot(m_accounts, m_world.whims);
@@ -57,6 +57,7 @@ class BotGame : private Clients {
 
   Accounts m_accounts;
   World m_world;
+  PlayerLimits m_limits;
   Table m_table;
   std::string m_watcher;
   TableView m_view;

@@ -71,9 +71,11 @@ TEST_F(LobbyTest, ALoginBringsTheOwnEntryTheFriendsAndTheTablesOnOffer) {
   }
 }
 
-// However many social players there are, each has those of its circle for friends, and they have it.
+// However many social players there are, each has those of its circle for friends, and they have it. Circles are of
+// 20, so a player has 19 social friends, as the README says.
 TEST_F(LobbyTest, ASocialPlayersFriendsAreThoseOfItsCircle) {
-  constexpr std::size_t kCircle = Accounts::kCircleSize;
+  constexpr std::size_t kCircle = 20;
+  constexpr std::size_t kSocialFriends = 19;
   constexpr std::size_t kBotFriends = 6;
   std::vector<std::string> users;
   for (std::size_t i = 0; i < 3 * kCircle; ++i) users.push_back("fb_" + std::to_string(100 + i));
@@ -83,7 +85,8 @@ TEST_F(LobbyTest, ASocialPlayersFriendsAreThoseOfItsCircle) {
   TestClient second = logIn(users[kCircle]);
   const xmpp::Element contacts = second.take("zelvo:game:contacts").value_or(xmpp::Element());
   const std::set<std::string> friends = friendsIn(contacts);
-  EXPECT_EQ(friends.size(), kCircle + kBotFriends);
+  // The list begins with the player's own entry.
+  EXPECT_EQ(friends.size(), 1 + kSocialFriends + kBotFriends);
   EXPECT_TRUE(friends.contains(jidOf(users[kCircle + 1])));
   EXPECT_TRUE(friends.contains(jidOf(users[2 * kCircle - 1])));
   EXPECT_FALSE(friends.contains(first.jid()));
@@ -97,17 +100,20 @@ TEST_F(LobbyTest, ASocialPlayersFriendsAreThoseOfItsCircle) {
             std::set<std::string>{third.jid()});
   EXPECT_FALSE(first.take("zelvo:game:contacts"));
   const xmpp::Element board = payloadOf(second.ask("vyn:iq:leaderboard", "<version>2</version>"));
-  EXPECT_EQ(board.children("leader").size(), kCircle + kBotFriends);
+  EXPECT_EQ(board.children("leader").size(), 1 + kSocialFriends + kBotFriends);
 }
 
-// The client offers pictures of up to 21,450 bytes.
+// The client offers pictures of up to 21,450 bytes. The cap of 32 KB is on the picture, not on its Base64 text, which
+// is a third longer.
 TEST_F(LobbyTest, APictureAsLargeAsTheClientsIsKeptAndOneAboveTheCapIsRefused) {
   TestClient asha = logIn("asha");
-  const std::string picture(21'450, 'p');
-  EXPECT_THAT(setPicture(asha, picture), IsResult());
-  EXPECT_THAT(setPicture(asha, std::string(32 * 1024 + 1, 'q')), IsRefusal());
+  EXPECT_THAT(setPicture(asha, std::string(21'450, 'p')), IsResult());
+  constexpr std::size_t kCap = std::size_t{32} << 10;
+  const std::string atTheCap(kCap, 'c');
+  EXPECT_THAT(setPicture(asha, atTheCap), IsResult());
+  EXPECT_THAT(setPicture(asha, std::string(kCap + 1, 'q')), IsRefusal());
   const xmpp::Element card = payloadOf(asha.ask("zelvo:game:vcards", "<fb_id>asha</fb_id>", "game.lorba.test", "get"));
-  EXPECT_EQ(card.childText("vcard"), base::encodeBase64(picture));
+  EXPECT_EQ(card.childText("vcard"), base::encodeBase64(atTheCap));
 }
 
 // Without a domain an id names a guest, a bot or a social player, in any case of letters.

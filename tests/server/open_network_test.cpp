@@ -1,3 +1,5 @@
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -494,6 +496,27 @@ std::uint16_t webPortOf(const PracticeServer& server) {
   return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
 }
 
+// Whether the answer that comes starts with this status line; what has come so far is left in `answer`.
+bool answers(RawClient& client, std::string_view status, std::string& answer) {
+  return support::eventually([&] { return (answer += client.read()).size() >= status.size(); }) &&
+         answer.starts_with(status);
+}
+bool answers(RawClient& client, std::string_view status) {
+  std::string answer;
+  return answers(client, status, answer);
+}
+
+// All that comes until the server closes the connection, after what has come already.
+std::string readToTheEnd(RawClient& client, std::string answer) {
+  EXPECT_TRUE(support::eventually([&] {
+    const bool closed = client.isClosed();
+    const std::string more = client.read();
+    answer += more;
+    return closed && more.empty();
+  }));
+  return answer;
+}
+
 // The web service's time-outs are of real time, so this takes a few seconds.
 TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
   // Each download must come whole; how long it takes depends on how busy the machine is, so only a download that
@@ -524,8 +547,8 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
   download();
   stalled.clear();
 
-  // Many machines drip their requests a byte at a time, to more connections than there are workers. A worker gives
-  // each up at its deadline; without that none would ever be free again, and the download would never come.
+  // Many machines drip their requests a byte at a time. Each request has 3 seconds from its connection to come whole,
+  // however often its bytes come, so every one of them is let go while it still drips, and a download goes on beside.
   std::list<RawClient> drips;
   startRequests(drips, 6);
   const std::jthread dripping([&](const std::stop_token& stop) {
@@ -535,44 +558,152 @@ TEST_F(OpenNetwork, SlowRequestsDoNotHoldUpTheWebService) {
     }
   });
   download();
+  EXPECT_TRUE(support::eventually([&] { return std::ranges::all_of(drips, &RawClient::isClosed); }));
 }
+
+// The game's client downloads a few pictures at a time, so the web service holds 8 requests from one machine, while the
+// server as a whole has room for many more.
+TEST_F(OpenNetwork, TheWebServiceHoldsEightRequestsFromOneMachine) {
+  std::list<RawClient> waiting;
+  for (int i = 0; i < 8; ++i) waiting.emplace_back(webPortOf(*server), "127.0.6.1").send("GET /tips.txt HTTP/1.1\r\n");
+  RawClient ninth(webPortOf(*server), "127.0.6.1");
+  ninth.send("GET /tips.txt HTTP/1.1\r\n\r\n");
+  EXPECT_TRUE(answers(ninth, "HTTP/1.1 200"));
+  EXPECT_TRUE(closes(ninth));
+  // The oldest gave way as the ninth came, well before its own time was up.
+  EXPECT_TRUE(waiting.front().isClosed());
+  EXPECT_EQ(std::ranges::count_if(waiting, &RawClient::isClosed), 1);
+}
+
+// A web server as small as a test needs, with the service's rules and real time-outs. Besides the 404 that it gives
+// for anything else, it answers /large with more than the sockets between it and a client that does not read can hold:
+// its connections have small send buffers, which they take from the listening socket.
+class SmallWeb {
+ public:
+  static constexpr std::size_t kLargeAnswer = std::size_t{4} << 20;
+
+  explicit SmallWeb(const TimedServer::Limits& limits) : m_web(limits) {
+    m_web.Get("/large", [](const httplib::Request&, httplib::Response& out) {
+      out.set_content(std::string(kLargeAnswer, 'a'), "text/plain");
+    });
+    m_web.set_socket_options([](int socket) {
+      constexpr int kOn = 1;
+      constexpr int kSendBuffer = 64 << 10;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof kOn);
+      setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
+    });
+    m_port = static_cast<std::uint16_t>(m_web.bind_to_any_port("127.0.0.1"));
+    m_serving = std::jthread([this] { m_web.listen_after_bind(); });
+    while (!m_web.is_running()) std::this_thread::yield();
+  }
+  ~SmallWeb() { m_web.stop(); }
+  SmallWeb(const SmallWeb&) = delete;
+  SmallWeb& operator=(const SmallWeb&) = delete;
+
+  // A client from this address that has sent the first line of a request and waits to send the rest.
+  RawClient halfSent(const std::string& from) const {
+    RawClient client(m_port, from);
+    client.send("GET /tips.txt HTTP/1.1\r\n");
+    return client;
+  }
+  RawClient asking(const std::string& from, const std::string& path, int receiveBuffer = 0) const {
+    RawClient client(m_port, from, receiveBuffer);
+    client.send("GET " + path + " HTTP/1.1\r\n\r\n");
+    return client;
+  }
+
+ private:
+  TimedServer m_web;
+  std::uint16_t m_port = 0;
+  std::jthread m_serving;
+};
+
+constexpr auto kPatient = 60s;
+// A client's receive buffer that a large answer overflows at once.
+constexpr int kSmallBuffer = 4096;
+constexpr std::string_view kNotFound = "HTTP/1.1 404";
 
 // The web service holds few enough connections that the game port keeps its share of the descriptors. A newcomer beyond
 // a cap takes the place of the oldest request not yet answered: at its address's cap one of its own, at the server's
-// cap one from the address that holds most. A small server shows it.
+// cap one from the address that holds most.
 TEST(WebCap, ANewcomerBeyondACapTakesThePlaceOfTheOldestHalfSentRequest) {
-  TimedServer web({.requestTime = 60s, .writeTime = 3s, .perAddress = 2, .threads = 4, .connections = 4});
-  const int port = web.bind_to_any_port("127.0.0.1");
-  std::jthread serving([&] { web.listen_after_bind(); });
-  while (!web.is_running()) std::this_thread::yield();
-  const auto answered = [](RawClient& client) {
-    std::string answer;
-    return support::eventually([&] { return base::contains(answer += client.read(), "HTTP/1.1 404"); });
-  };
+  const SmallWeb web({.requestTime = kPatient, .writeTime = 3s, .perAddress = 2, .threads = 4, .connections = 4});
   // Connections are taken in in the order in which they come.
   std::vector<RawClient> held;
-  held.reserve(6);
-  const auto halfSent = [&](const std::string& from) {
-    held.emplace_back(port, from).send("GET /tips.txt HTTP/1.1\r\n");
-  };
-  halfSent("127.0.0.2");
-  halfSent("127.0.0.2");
-  halfSent("127.0.0.3");
-  halfSent("127.0.0.3");
+  for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3"}) held.push_back(web.halfSent(from));
 
-  RawClient newcomer(port, "127.0.0.4");
-  newcomer.send("GET / HTTP/1.1\r\n\r\n");
-  EXPECT_TRUE(answered(newcomer));
+  RawClient newcomer = web.asking("127.0.0.4", "/");
+  EXPECT_TRUE(answers(newcomer, kNotFound));
   EXPECT_TRUE(closes(held[0]));
   EXPECT_FALSE(held[1].isClosed() || held[2].isClosed() || held[3].isClosed());
+  // The server closes an answered connection once it has let go of its place.
+  EXPECT_TRUE(closes(newcomer));
 
   // An address at its cap: its oldest gives way to its newest.
-  halfSent("127.0.0.2");
-  halfSent("127.0.0.2");
+  held.push_back(web.halfSent("127.0.0.2"));
+  held.push_back(web.halfSent("127.0.0.2"));
   EXPECT_TRUE(closes(held[1]));
   support::settle();
   EXPECT_FALSE(held[2].isClosed() || held[3].isClosed() || held[4].isClosed() || held[5].isClosed());
-  web.stop();
+}
+
+// An answer is on its way out within its own time limit, so a newcomer does not take its place, even from its address.
+TEST(WebCap, AnAnswerOnItsWayOutDoesNotGiveWayToANewcomer) {
+  const SmallWeb web({.requestTime = kPatient, .writeTime = kPatient, .perAddress = 1, .threads = 2, .connections = 4});
+  RawClient slowReader = web.asking("127.0.0.2", "/large", kSmallBuffer);
+  std::string answer;
+  EXPECT_TRUE(answers(slowReader, "HTTP/1.1 200", answer));
+
+  RawClient newcomer = web.asking("127.0.0.2", "/");
+  EXPECT_TRUE(closes(newcomer));
+  EXPECT_GT(readToTheEnd(slowReader, answer).size(), SmallWeb::kLargeAnswer);
+}
+
+// With every worker busy, a request that has come whole goes before older ones that are still coming: it will not keep
+// its worker waiting.
+TEST(WebCap, AWholeRequestIsServedBeforeOlderHalfSentOnes) {
+  const SmallWeb web({.requestTime = kPatient, .writeTime = kPatient, .perAddress = 2, .threads = 1, .connections = 8});
+  // The one worker is busy while a client takes its answer slowly.
+  RawClient slowReader = web.asking("127.0.0.2", "/large", kSmallBuffer);
+  std::string answer;
+  ASSERT_TRUE(answers(slowReader, "HTTP/1.1 200", answer));
+  RawClient older = web.halfSent("127.0.0.3");
+  RawClient probe = web.halfSent("127.0.0.4");
+  RawClient whole = web.asking("127.0.0.4", "/");
+  // The server has taken in all the above once this one has made room for itself.
+  RawClient last = web.halfSent("127.0.0.4");
+  ASSERT_TRUE(closes(probe));
+
+  EXPECT_GT(readToTheEnd(slowReader, answer).size(), SmallWeb::kLargeAnswer);
+  EXPECT_TRUE(answers(whole, kNotFound));
+  EXPECT_FALSE(older.isClosed());
+}
+
+// A request has its time from the moment it connects, waiting for a worker included: a server whose workers are all
+// busy does not give those that wait longer.
+TEST(WebCap, ARequestsTimeRunsFromItsConnectionNotFromItsWorker) {
+  constexpr auto kRequestTime = 2s;
+  const SmallWeb web({.requestTime = kRequestTime, .writeTime = 3s, .perAddress = 2, .threads = 1, .connections = 8});
+  RawClient atWork = web.halfSent("127.0.0.2");
+  const auto connected = std::chrono::steady_clock::now();
+  RawClient waiting = web.halfSent("127.0.0.3");
+  // The first is let go at its deadline, and the second, whose deadline has come meanwhile, at once after it: a worker
+  // that counted anew would keep it as long again.
+  EXPECT_TRUE(closes(atWork));
+  EXPECT_TRUE(closes(waiting));
+  EXPECT_LT(std::chrono::steady_clock::now() - connected, kRequestTime * 3 / 2);
+}
+
+// The time is for the whole request, not for each read: bytes that come now and then do not keep a worker.
+TEST(WebCap, ARequestThatTricklesInIsLetGoAtItsDeadline) {
+  const SmallWeb web({.requestTime = 500ms, .writeTime = 3s, .perAddress = 2, .threads = 2, .connections = 4});
+  RawClient trickle = web.halfSent("127.0.0.2");
+  const auto stopAt = std::chrono::steady_clock::now() + 20s;
+  while (!trickle.isClosed() && std::chrono::steady_clock::now() < stopAt) {
+    trickle.send("X");
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_TRUE(trickle.isClosed());
 }
 
 // A session that takes what is sent to it, in another thread.
@@ -648,6 +779,52 @@ TEST(UnsentBudget, TheSessionsThatReadLeastAreDroppedFirst) {
     for (int i = 0; i < 4; ++i) left.push_back(gateway->sessionsOf("greedy" + std::to_string(i)).size());
   });
   EXPECT_EQ(left, std::vector<std::size_t>({0, 1, 1, 1}));
+  EXPECT_FALSE(reader.isClosed());
+  loop.send([&] { gateway.reset(); });
+}
+
+// What a request makes the server push to others costs the machine that asks, as its own answers do: else a player
+// could make the server work for others without end.
+TEST(PushCharge, WhatARequestPushesToOthersIsChargedToTheAskersMachine) {
+  base::MessageLoop loop({.name = "gateway"});
+  Accounts accounts;
+  std::optional<Gateway> gateway;
+  constexpr std::size_t kPushed = std::size_t{64} << 10;
+  const xmpp::Element big = makeQuery("test:iq:big", {{"body", std::string(kPushed, 'x')}});
+  loop.send([&] {
+    gateway.emplace(loop, accounts, "127.0.0.1", 0,
+                    Gateway::Handlers{.onLogin = [](Account&) {},
+                                      .onLogout = [](Account&) {},
+                                      .onRequest =
+                                          [&](const Request& request) {
+                                            if (request.xmlns() == "test:iq:others") {
+                                              gateway->push("reader@guest.lorba.test", "game.lorba.test", big);
+                                            }
+                                            request.reply();
+                                          },
+                                      .onMessage = [](Account&, const xmpp::Element&) {}});
+  });
+  const Reader reader(gateway->port());
+  RawClient asker(gateway->port(), "127.0.0.2");
+  asker.sendLogin("asker", "secret");
+  std::string heard;
+  ASSERT_TRUE(support::eventually([&] { return base::contains(heard += asker.read(), "<success"); }));
+
+  // The clock stands still, so the budget does not fill meanwhile.
+  const auto spentOn = [&](const std::string& xmlns) {
+    std::int64_t before = 0;
+    loop.send([&] { before = gateway->sessionsOf("asker").front()->addressBudget().bytesAt(base::Clock::now()); });
+    heard.clear();
+    asker.send("<iq type='set' id='" + xmlns + "'><query xmlns='" + xmlns + "'/></iq>");
+    EXPECT_TRUE(support::eventually([&] { return base::contains(heard += asker.read(), "id=\"" + xmlns + "\""); }));
+    std::int64_t after = 0;
+    loop.send([&] { after = gateway->sessionsOf("asker").front()->addressBudget().bytesAt(base::Clock::now()); });
+    return before - after;
+  };
+  const std::int64_t alone = spentOn("test:iq:alone");
+  const std::int64_t withPush = spentOn("test:iq:others");
+  EXPECT_LT(alone, static_cast<std::int64_t>(kPushed));
+  EXPECT_GT(withPush, alone + static_cast<std::int64_t>(kPushed));
   EXPECT_FALSE(reader.isClosed());
   loop.send([&] { gateway.reset(); });
 }

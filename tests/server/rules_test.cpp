@@ -120,5 +120,28 @@ TEST(Rules, EndlessBetsAddUpAndPayEveryTime) {
   EXPECT_EQ(showingTime(second), 2600ms + 1000ms + 4600ms + 4400ms + 3 * 1600ms);
 }
 
+// A number bet pays where the token lands, and again where a ladder or a snake takes it.
+TEST(Rules, ANumberBetPaysOnTheSquareLandedOnAndOnTheOneAJumpLeadsTo) {
+  struct Case {
+    int from, die, landing, end;
+  };
+  for (const Case& c : {Case{4, 3, 7, 32}, Case{48, 4, 52, 16}}) {
+    SCOPED_TRACE(testing::Message() << c.from << " + " << c.die);
+    Game game = gameWith(kEndlessStakes, {c.from, 0});
+    Seat& bettor = game.seats[1];
+    for (const int square : {c.landing, c.end, c.end + 1}) {
+      EXPECT_FALSE(placeBet(game, bettor, {BetKind::Number, square}, betUnit(BetKind::Number)));
+    }
+    const Roll roll = playRoll(game, c.die);
+    std::vector<int> paid;
+    for (const BetWin& win : roll.betWins) {
+      if (win.spot.kind == BetKind::Number) paid.push_back(win.spot.square);
+    }
+    EXPECT_THAT(paid, testing::UnorderedElementsAre(c.landing, c.end));
+    EXPECT_EQ(bettor.tally.wonByBets[BetKind::Number], payout({BetKind::Number, c.landing}, betUnit(BetKind::Number)) +
+                                                           payout({BetKind::Number, c.end}, betUnit(BetKind::Number)));
+  }
+}
+
 }  // namespace
 }  // namespace server

@@ -1,3 +1,5 @@
+#include <list>
+
 #include "server/accounts.h"
 #include "server/tables/timing.h"
 #include "tests/server/server_fixture.h"
@@ -326,6 +328,71 @@ TEST_F(PrivateTable, TheLastOneLeftInAGameBecomesAdminAndWinsThePot) {
   EXPECT_EQ(numberIn(*guest.take(kWallet), "money"), 10000 - 500 + 950);
   EXPECT_TRUE(guest.take("vyn:iq:achievementstatus"));
   EXPECT_EQ(coinsOf(admin), 9500);
+}
+
+// However many tables and accounts a crowd makes, a player is pushed a burst of invitations and then one a second,
+// and each account opens a burst of private tables and then one every few seconds. The game's client meets neither.
+TEST_F(PrivateTable, AnInvitationStormReachesAPlayerOnlyAFewASecond) {
+  constexpr int kBurst = 8;
+  constexpr int kTablesInABurst = 10;
+  std::list<TestClient> crowd;
+  // Each opens fewer tables than its own limit, so that only the limit on invitations counts.
+  for (int i = 0; i < 6; ++i) crowd.emplace_back(server->port(), "storm" + std::to_string(i));
+  const auto invitationsTaken = [&] {
+    const std::vector<xmpp::Element> taken = guest.takeAll();
+    return std::ranges::count_if(taken, [](const xmpp::Element& stanza) {
+      const xmpp::Element& query = payloadOf(stanza);
+      return query.name().ns == "vyn:iq:invitation" && !query.child("destroy");
+    });
+  };
+  const auto storm = [&](int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+      TestClient& sender = *std::next(crowd.begin(), round % std::ssize(crowd));
+      const xmpp::Element made = sender.ask("vyn:iq:createtable", "<tablecost>500</tablecost>");
+      ASSERT_THAT(made, IsResult());
+      EXPECT_THAT(sender.ask("vyn:iq:invitefriend", "<id>" + guest.jid() + "</id>", made.attr("from")), IsResult());
+    }
+  };
+  guest.takeAll();
+  storm(3 * kBurst);
+  EXPECT_EQ(invitationsTaken(), kBurst);
+  support::passTime(5s);
+  storm(3 * kBurst);
+  EXPECT_EQ(invitationsTaken(), 5);
+
+  // The tables that the crowd opened in the storm count against its accounts.
+  support::passTime(60s);
+  for (int i = 0; i < kTablesInABurst; ++i) {
+    EXPECT_THAT(admin.ask("vyn:iq:createtable", "<tablecost>500</tablecost>"), IsResult());
+  }
+  EXPECT_THAT(admin.ask("vyn:iq:createtable", "<tablecost>500</tablecost>"), IsRefusal());
+  support::passTime(6s);
+  EXPECT_THAT(admin.ask("vyn:iq:createtable", "<tablecost>500</tablecost>"), IsResult());
+}
+
+// A table takes as many invitations as a player has friends, and a few more.
+TEST_F(ServerTest, APrivateTableHoldsThirtyTwoInvitations) {
+  constexpr std::size_t kAtATable = 32;
+  const auto user = [](std::size_t i) { return "fb_" + std::to_string(100 + i); };
+  server.reset();
+  {
+    Accounts accounts(folder.path() / "data");
+    for (std::size_t i = 0; i <= kAtATable; ++i) accounts.logIn(user(i) + "@live.lorba.test", "secret");
+  }
+  restart();
+  TestClient admin = logIn("fb_1");
+  const std::string table = admin.ask("vyn:iq:createtable", "<tablecost>500</tablecost>").attr("from");
+  std::string ids;
+  for (std::size_t i = 0; i <= kAtATable; ++i) ids += "<id>" + user(i) + "@live.lorba.test</id>";
+  EXPECT_THAT(admin.ask("vyn:iq:invitefriend", ids, table), IsResult());
+
+  const auto invitationsOf = [&](std::size_t i) {
+    TestClient player = logIn(user(i));
+    return payloadOf(player.ask("vyn:iq:invitations")).children("invitation").size();
+  };
+  EXPECT_EQ(invitationsOf(0), 1u);
+  EXPECT_EQ(invitationsOf(kAtATable - 1), 1u);
+  EXPECT_EQ(invitationsOf(kAtATable), 0u);
 }
 
 }  // namespace

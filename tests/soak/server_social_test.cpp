@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <mutex>
+#include <numeric>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -227,6 +231,97 @@ TEST_F(ServerPictures, LargePicturesOfManyPlayersAndRequestsForThem) {
   const server::Accounts restarted(data);
   std::cout << "the accounts load in " << std::chrono::duration<double>(SteadyClock::now() - start).count() << " s"
             << std::endl;
+}
+
+// A crowd's sessions open private tables, each a new one as soon as the last is made, and invite one honest player to
+// every one: the player is pushed a few invitations a second, and logs in as ever meanwhile.
+TEST_F(ServerSocial, AnInvitationStormReachesAnHonestPlayerAFewASecond) {
+  constexpr std::size_t kStormers = 640 / kSanitizerSlowdown;
+  constexpr auto kStorm = 20s;
+  const ServerProcess practice(folder.path());
+  RawClient honest = loggedIn(practice.port, "127.0.0.1", "honest");
+  std::string heard;
+  ASSERT_TRUE(waitForText(honest, heard, "vyn:iq:inviteinfo", SteadyClock::now() + kLoginPatience));
+
+  // Each session has one createtable on its way at a time: a second would close the table that the first makes
+  // before its invitation reaches it.
+  struct Storming {
+    bool asking = false;
+    SteadyClock::time_point asked;
+  };
+  std::mutex mutex;
+  std::map<const RawClient*, Storming> storming;
+  std::size_t tablesMade = 0;
+  const std::string create =
+      "<iq type='set' id='c' to='game.lorba.test'><query xmlns='vyn:iq:createtable'><tablecost>500</tablecost></query>"
+      "</iq>";
+  const auto invite = [](const std::string& table) {
+    return "<iq type='set' id='i' to='" + table +
+           "'><query xmlns='vyn:iq:invitefriend'><id>honest@guest.lorba.test</id></query></iq>";
+  };
+  const auto count = [](const std::string& text, std::string_view what) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++found;
+    return found;
+  };
+  std::vector<std::size_t> perSecond;
+  std::size_t withdrawn = 0;
+  {
+    const Flood flood(
+        kStormers,
+        [&](std::size_t i) { return loggedIn(practice.port, machine(i, 16, 60), "storm" + std::to_string(i)); },
+        [&](RawClient& client) {
+          if (client.isClosed()) return false;
+          const std::string text = client.read();
+          const std::scoped_lock lock(mutex);
+          Storming& state = storming[&client];
+          const auto now = SteadyClock::now();
+          const auto ask = [&] {
+            client.send(create);
+            state = {.asking = true, .asked = now};
+          };
+          constexpr std::string_view kMade = "type=\"result\" id=\"c\" from=\"";
+          if (const auto at = text.rfind(kMade); at != std::string::npos) {
+            const std::size_t begin = at + kMade.size();
+            ++tablesMade;
+            client.send(invite(text.substr(begin, text.find('"', begin) - begin)));
+            ask();
+          } else if (text.find("type=\"error\" id=\"c\"") != std::string::npos) {
+            state.asking = false;
+          } else if (!state.asking && now - state.asked > 1s) {
+            ask();
+          }
+          return true;
+        },
+        16);
+    // The crowd logs in and gets going.
+    std::this_thread::sleep_for(5s);
+    heard += honest.read();
+    std::size_t before = count(heard, "challenges you to a game!");
+    const std::size_t withdrawnBefore = count(heard, "<destroy>");
+    for (auto second = SteadyClock::now() + 1s; perSecond.size() < static_cast<std::size_t>(kStorm / 1s);
+         second += 1s) {
+      while (SteadyClock::now() < second) {
+        heard += honest.read();
+        std::this_thread::sleep_for(1ms);
+      }
+      const std::size_t now = count(heard, "challenges you to a game!");
+      perSecond.push_back(now - before);
+      before = now;
+    }
+    withdrawn = count(heard, "<destroy>") - withdrawnBefore;
+    const std::scoped_lock lock(mutex);
+    std::cout << tablesMade << " private tables opened from the start of the storm" << std::endl;
+    EXPECT_FALSE(honest.isClosed());
+  }
+  const std::size_t invited = std::accumulate(perSecond.begin(), perSecond.end(), std::size_t{0});
+  std::cout << kStormers << " sessions opening private tables and inviting one player: in "
+            << std::chrono::duration<double>(kStorm).count() << " s it was pushed " << invited << " invitations ("
+            << static_cast<double>(invited) / std::chrono::duration<double>(kStorm).count() << " a second, at most "
+            << std::ranges::max(perSecond) << " in one second) and " << withdrawn << " withdrawals" << std::endl;
+  EXPECT_LE(std::ranges::max(perSecond), 12u);
+  EXPECT_LE(invited, static_cast<std::size_t>(3 * (kStorm / 1s)));
+  EXPECT_EQ(honestLogins(practice.port, "after the invitation storm", 1), 1);
 }
 
 }  // namespace
