@@ -133,7 +133,15 @@ TEST_F(ServerSocial, ManySocialAccountsMadeFromManyMachines) {
       std::this_thread::sleep_for(100ms);
     }
     EXPECT_EQ(honestLogins(practice.port, "while social accounts are made", 4), 4);
-    while (made < kMakers * kAccountsEach && SteadyClock::now() - start < 45s) std::this_thread::sleep_for(100ms);
+    // However long a busy machine makes it take, the accounts keep coming until all are made: a stall is the fault.
+    std::size_t seen = made;
+    for (auto lastMade = SteadyClock::now(); made < kMakers * kAccountsEach && SteadyClock::now() - lastMade < 15s;) {
+      std::this_thread::sleep_for(100ms);
+      if (const std::size_t now = made; now != seen) {
+        seen = now;
+        lastMade = SteadyClock::now();
+      }
+    }
   }
   std::cout << made << " social accounts made in " << std::chrono::duration<double>(SteadyClock::now() - start).count()
             << " s" << std::endl;
