@@ -161,6 +161,40 @@ void Gateway::onBacklog() {
   }
 }
 
+// Each that waits gets one turn as soon as the address is out of debt, and goes to the back when its turn puts the
+// address in debt again: however many sessions a machine runs, and however fast each of them sends, each gets a share.
+void Gateway::awaitTurn(Session& session) {
+  Turns& turns = m_turns[session.address()];
+  turns.waiting.push_back(&session);
+  if (!turns.posted) postTurn(session.address(), turns.posted);
+}
+
+void Gateway::postTurn(const std::string& address, bool& posted) {
+  posted = true;
+  const auto budget = m_addressBudgets.find(address);
+  const base::Duration debt =
+      budget == m_addressBudgets.end() ? base::Duration::zero() : budget->second.debtTime(base::Clock::now());
+  m_loop.postDelayed(debt, [this, address] { giveTurn(address); }, {this});
+}
+
+void Gateway::giveTurn(const std::string& address) {
+  const auto found = m_turns.find(address);
+  if (found == m_turns.end()) return;
+  Turns& turns = found->second;
+  turns.posted = false;
+  if (turns.waiting.empty()) return void(m_turns.erase(found));
+  const auto budget = m_addressBudgets.find(address);
+  if (budget != m_addressBudgets.end() && budget->second.debtTime(base::Clock::now()) > base::Duration::zero()) {
+    return postTurn(address, turns.posted);
+  }
+  Session* next = turns.waiting.front();
+  turns.waiting.pop_front();
+  // What the turn does may end sessions, this one included, which then leave the line.
+  next->takeTurn();
+  const auto after = m_turns.find(address);
+  if (after != m_turns.end() && !after->second.posted) postTurn(address, after->second.posted);
+}
+
 void Gateway::onLoggedIn(Session& session) {
   Account& account = *session.account();
   if (Session* earlier = std::exchange(m_online[account.jid], &session)) earlier->endWithError("conflict");
@@ -196,6 +230,9 @@ void Gateway::serve(const Request& request) {
 void Gateway::onEnded(Session& session) {
   --m_liveSessions;
   std::erase_if(m_askedVerdicts, [&](const AskedVerdict& asked) { return asked.session == &session; });
+  if (const auto turns = m_turns.find(session.address()); turns != m_turns.end()) {
+    std::erase(turns->second.waiting, &session);
+  }
   Account* account = session.account();
   const bool loggedOut = account && isOnline(account->jid) && m_online.at(account->jid) == &session;
   if (loggedOut) m_online.erase(account->jid);
