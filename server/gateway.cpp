@@ -17,10 +17,11 @@ constexpr int kServerBusy = 500;
 }  // namespace
 
 Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
-                 Handlers handlers)
+                 Handlers handlers, std::size_t heldBudget)
     : m_loop(loop),
       m_accounts(accounts),
       m_handlers(std::move(handlers)),
+      m_heldBudget(heldBudget),
       m_listener(loop, address, port, [this](auto connection) { accept(std::move(connection)); }) {}
 
 Gateway::~Gateway() { m_loop.clear(this); }
@@ -150,7 +151,7 @@ Account* Gateway::authenticate(const Session& session, const std::string& passwo
 void Gateway::onBacklog() {
   const auto unsent = [](const Session& session) { return session.hasEnded() ? 0 : session.unsentBytes(); };
   const auto held = [](const Session& session) { return session.hasEnded() ? 0 : session.heldBytes(); };
-  for (const auto& [measure, budget] : {std::pair{+unsent, kUnsentBudget}, std::pair{+held, kHeldBudget}}) {
+  for (const auto& [measure, budget] : {std::pair{+unsent, kUnsentBudget}, std::pair{+held, m_heldBudget}}) {
     std::size_t total = 0;
     for (const Session& session : m_sessions) total += measure(session);
     while (total > budget) {

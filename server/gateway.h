@@ -57,8 +57,9 @@ class Gateway : public Clients, private Session::Owner {
     PushFilter pushFilter;
   };
 
+  // The held budget is kHeldBudget but where a test needs a smaller one.
   Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
-          Handlers handlers);
+          Handlers handlers, std::size_t heldBudget = kHeldBudget);
   ~Gateway() override;
 
   std::uint16_t port() const { return m_listener.port(); }
@@ -107,6 +108,7 @@ class Gateway : public Clients, private Session::Owner {
   Accounts& m_accounts;
   Handlers m_handlers;
   Faults m_faults;
+  std::size_t m_heldBudget;
   std::list<Session> m_sessions;  // The ended ones until they are tidied up.
   std::size_t m_liveSessions = 0;
   std::map<std::string, Session*> m_online;
