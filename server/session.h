@@ -97,6 +97,8 @@ class Session {
   std::size_t unsentBytes() const { return m_connection->unsentBytes(); }
   // What the session holds on the heap: the read that waits to be served, the unfinished stanza and what waits unsent.
   std::size_t heldBytes() const { return m_unread.capacity() + m_reader.heldBytes() + unsentBytes(); }
+  // Whether its budget, or its address's, holds it back.
+  bool isHeldBack() const { return !m_reading; }
   // Of what has been read from the client, what waits to be parsed.
   std::size_t unreadBytes() const { return m_unread.size() - m_unreadFrom; }
 

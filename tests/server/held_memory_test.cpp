@@ -285,9 +285,22 @@ TEST_F(HeldMemory, WhatALoginWritesIsChargedToItsMachineWhichKeepsTheDebtWhenItL
   support::settle();
   RawClient next(gateway->port(), machine);
   next.sendLogin("next", "secret");
+  // Read: held back with its login unserved, or else answered with the header.
+  const auto beingRead = [&] {
+    bool read = false;
+    loop.send([&] {
+      for (const Session* session : gateway->sessionsOf("")) read |= !session->hasEnded() && session->isHeldBack();
+    });
+    return read;
+  };
   std::string heard;
-  support::passTime(10s, 1s);
-  EXPECT_THAT(heard += next.read(), Not(HasSubstr("<success"))) << "let in before its machine paid";
+  ASSERT_TRUE(
+      support::eventually([&] { return beingRead() || base::contains(heard += next.read(), "<stream:stream"); }));
+  for (int second = 0; second < 10; ++second) {
+    support::passTime(1s, 1s);
+    heard += next.read();
+  }
+  EXPECT_THAT(heard, Not(HasSubstr("<success"))) << "let in before its machine paid";
   support::passTime(15s, 1s);
   EXPECT_THAT(awaitText(next, heard, "<success"), HasSubstr("<success"));
 }
