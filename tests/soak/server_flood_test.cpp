@@ -205,6 +205,42 @@ TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
   EXPECT_LT(*after, 1);
 }
 
+// Fourteen connections of one machine send spaces as fast as they can and keep its budget in debt, while a player on
+// that machine logs in and pings as the game's client does: the held sessions of a machine take turns.
+TEST_F(ServerFlood, APlayerBesideACrowdOnItsOwnMachine) {
+  const ServerProcess practice(folder.path());
+  const std::string crowdMachine = "127.0.9.1";
+  const std::string spaces(4096, ' ');
+  const Flood flood(
+      14, [&](std::size_t i) { return loggedIn(practice.port, crowdMachine, "crowd" + std::to_string(i)); },
+      [&](RawClient& client) { return keepAsking(client, spaces); }, 2);
+  // Long enough for the machine's reserve to be spent.
+  std::this_thread::sleep_for(10s);
+  const auto since = [](SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+  };
+  RawClient player(practice.port, crowdMachine);
+  auto start = SteadyClock::now();
+  player.sendLogin("player", "secret");
+  std::string heard;
+  ASSERT_TRUE(waitForText(player, heard, "<success", start + 60s)) << "no login in " << since(start) << " s";
+  const double login = since(start);
+  double slowest = 0;
+  for (int i = 0; i < 10; ++i) {
+    const std::string id = "ping" + std::to_string(i);
+    start = SteadyClock::now();
+    player.send("<iq type='get' id='" + id + "'><query xmlns='google:relay'/></iq>");
+    ASSERT_TRUE(waitForText(player, heard, "id=\"" + id + "\"", start + 60s))
+        << "no answer in " << since(start) << " s";
+    slowest = std::max(slowest, since(start));
+    std::this_thread::sleep_for(1s);
+  }
+  std::cout << "beside 14 connections of its machine sending spaces: a login in " << login << " s, pings answered in "
+            << slowest << " s at the most" << std::endl;
+  EXPECT_LT(login, 15);
+  EXPECT_LT(slowest, 2);
+}
+
 // Machines that each hold as many half-sent web requests as they may, and send more as those are closed.
 TEST_F(ServerFlood, HalfSentWebRequestsFromManyMachines) {
   const ServerProcess practice(folder.path());
