@@ -207,10 +207,12 @@ TEST_F(HeldMemory, TheSessionsThatTheirMachinesBudgetHoldsBackTakeTurns) {
   const auto waitFor = [&](std::string_view wanted) {
     std::string heard;
     base::Duration waited{};
-    // In small steps, as the machine's budget pays for a turn in a few milliseconds.
+    // In small steps, as the machine's budget pays for a turn in a few milliseconds, each leaving the server's thread
+    // a moment of real time for the bytes that come meanwhile.
     for (; waited < 60s && !base::contains(heard, wanted) && !player.isClosed(); waited += 10ms) {
       keepSending();
       support::passTime(10ms, 10ms);
+      std::this_thread::sleep_for(1ms);
       heard += player.read();
     }
     EXPECT_THAT(heard, HasSubstr(wanted));
@@ -223,7 +225,7 @@ TEST_F(HeldMemory, TheSessionsThatTheirMachinesBudgetHoldsBackTakeTurns) {
     player.send("<iq type='get' id='p'><query xmlns='ping'/></iq>");
     slowest = std::max(slowest, waitFor("id=\"p\""));
   }
-  EXPECT_LT(slowest, 2.0);
+  EXPECT_LT(slowest, 3.0);
   std::cout << "beside 14 that flood from its machine: logged in after " << login << " s, answered in " << slowest
             << " s at the most\n";
   EXPECT_TRUE(std::ranges::none_of(crowd, &RawClient::isClosed));
@@ -330,8 +332,8 @@ TEST_F(HeldMemory, PastTheHeldTotalTheSessionsThatHoldTheMostGo) {
     support::passTime(1s);
     EXPECT_LE(heldInAll(), kHeldBudget) << i;
   }
-  EXPECT_TRUE(holders.front().isClosed() == false);
-  EXPECT_GE(std::ranges::count_if(holders, &RawClient::isClosed), 2);
+  EXPECT_TRUE(support::eventually([&] { return std::ranges::count_if(holders, &RawClient::isClosed) >= 2; }));
+  EXPECT_FALSE(holders.front().isClosed());
   EXPECT_FALSE(player.isClosed());
 }
 

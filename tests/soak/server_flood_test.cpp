@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "server/gateway.h"
 #include "tests/soak/flood.h"
 #include "tests/support/temporary_folder.h"
 
@@ -164,28 +165,35 @@ TEST_F(ServerFlood, StalledWebRequests) {
 }
 
 // Each connection logs in, and as soon as it is in, closes and comes back: the cost of logins, which a machine's
-// connections share. The rate, and the honest logins, are taken once the machines have spent their reserves.
+// connections share. The honest logins are taken once the machines have asked for more than their reserves pay for.
 TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
-  // A machine pays for a login with about half a second of its budget.
-  constexpr int kMostLoginsASecond = 100;
+  constexpr std::size_t kConnections = 640;
+  constexpr double kMachines = static_cast<double>(kConnections / 16);
+  // A login costs its machine this much at the least, on top of what it writes; so the budgets pay for their reserves'
+  // worth of logins at once, and then for so many a second, whatever the pace of the server.
+  constexpr double kLoginCost = server::Gateway::kLoginCostBytes;
+  constexpr double kReserveLogins = kMachines * server::Gateway::kAddressReserveBytes / kLoginCost;
+  constexpr double kBudgetLoginsASecond = kMachines * server::Gateway::kAddressBytesPerSecond / kLoginCost;
+  // A login of each machine may be on its way when the count is taken.
+  constexpr double kUnderWay = kMachines;
   const ServerProcess practice(folder.path());
   std::atomic<int> logins = 0;
+  const auto flooding = SteadyClock::now();
+  const auto since = [](SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+  };
   {
     const Flood flood(
-        640, [&](std::size_t i) { return loggedIn(practice.port, machine(i), "again" + std::to_string(i)); },
+        kConnections, [&](std::size_t i) { return loggedIn(practice.port, machine(i), "again" + std::to_string(i)); },
         [&](RawClient& client) {
           std::string text;
           if (!waitForText(client, text, "<success", SteadyClock::now() + 10ms)) return !client.isClosed();
           ++logins;
           return false;
         });
-    // The machines spend their reserves first, which takes the longer the busier the machine is: until the logins of a
-    // second fall to what the budgets pay for, or for long enough that they would have if they were going to.
-    for (int second = 0, last = 0; second < 40; ++second) {
-      std::this_thread::sleep_for(1s);
-      const int now = logins;
-      if (second >= 5 && now - std::exchange(last, now) < kMostLoginsASecond) break;
-    }
+    while (logins < kReserveLogins && since(flooding) < 120) std::this_thread::sleep_for(100ms);
+    std::cout << "640 connections logging in and out: " << logins << " logins in " << since(flooding) << " s"
+              << std::endl;
     const int loginsBefore = logins;
     const auto start = SteadyClock::now();
     for (int i = 0; i < 5; ++i) {
@@ -195,9 +203,12 @@ TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
       EXPECT_LT(*seconds, 1);
     }
     std::this_thread::sleep_until(start + 10s);
-    const double rate = (logins - loginsBefore) / std::chrono::duration<double>(SteadyClock::now() - start).count();
-    std::cout << "logins a second from 40 machines: " << rate << std::endl;
-    EXPECT_LT(rate, kMostLoginsASecond);
+    const int loginsInAll = logins;
+    const double elapsed = since(flooding);
+    std::cout << "logins a second from 40 machines: " << (loginsInAll - loginsBefore) / since(start) << " over 10 s, "
+              << loginsInAll / elapsed << " over " << elapsed << " s; their budgets pay for " << kReserveLogins
+              << " and then " << kBudgetLoginsASecond << " a second at the most" << std::endl;
+    EXPECT_LE(loginsInAll, kReserveLogins + kBudgetLoginsASecond * elapsed + kUnderWay);
   }
   const auto after = logIn(practice.port, "honest0");
   ASSERT_TRUE(after);

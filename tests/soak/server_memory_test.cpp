@@ -249,6 +249,9 @@ void holdUnfinishedStanzas(std::size_t machines, bool logsIn) {
 TEST(ServerHeldMemory, SpacesFromManyMachinesAsFastAsTheyGo) {
   constexpr std::size_t kMachines = 160 / flood::kSanitizerSlowdown;
   constexpr std::size_t kPerMachine = 4;
+  // A read's worth for each connection is a few megabytes in all: a server that took in what they send would cross
+  // this within seconds.
+  constexpr long kMostResident = kMostResidentBytes / 4;
   support::TemporaryFolder folder;
   const flood::ServerProcess server(folder.path());
   const long residentAtFirst = server.residentBytes();
@@ -267,7 +270,7 @@ TEST(ServerHeldMemory, SpacesFromManyMachinesAsFastAsTheyGo) {
       std::this_thread::sleep_for(500ms);
       mostResident = std::max(mostResident, server.residentBytes());
       if (tick % 20 == 0) everyTenSeconds.push_back(server.residentBytes() / kMegabyte);
-      if (mostResident > kMostResidentBytes) break;
+      if (mostResident > kMostResident) break;
     }
     EXPECT_EQ(flood::honestLogins(server.port, "spaces from many machines", 2), 2);
   }
@@ -276,7 +279,7 @@ TEST(ServerHeldMemory, SpacesFromManyMachinesAsFastAsTheyGo) {
   std::cout << kMachines << " machines x " << kPerMachine << " connections sending spaces: resident "
             << residentAtFirst / kMegabyte << " MB at first, every ten seconds " << base::join(figures, ", ")
             << ", at most " << mostResident / kMegabyte << " MB\n";
-  EXPECT_LT(mostResident, kMostResidentBytes);
+  EXPECT_LT(mostResident, kMostResident);
 }
 
 TEST(ServerHeldMemory, TwelveMachinesLoggedIn) { holdUnfinishedStanzas(12, true); }
