@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "base/message_loop.h"
@@ -145,6 +147,35 @@ TEST_F(ConnectionTest, WhatCameWhileNotReadingIsReadWhenReadingResumesWithoutMor
     ASSERT_TRUE(soon([&] { return received.ends_with("b"); }));
     received.pop_back();
   }
+}
+
+// The times that the thread has gone to sleep and been woken again.
+long wakeupsOf(pid_t thread) {
+  std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(line.find(':') + 1));
+  }
+  return -1;
+}
+
+// The watch for a peer's close that stands while a connection is not read ends when reading resumes: an idle
+// connection that reads costs its thread no wake-ups.
+TEST_F(ConnectionTest, AConnectionThatReadsAgainStopsAskingAfterItsPeer) {
+  connect();
+  run([&] {
+    accepted->setReading(false);
+    client->write("a");  // Brings the read that was under way, after which the watch stands.
+  });
+  pid_t thread = 0;
+  run([&] { thread = gettid(); });
+  // Long enough for the watch to have asked a few times.
+  std::this_thread::sleep_for(600ms);
+  run([&] { accepted->setReading(true); });
+  const long before = wakeupsOf(thread);
+  std::this_thread::sleep_for(1500ms);
+  const long after = wakeupsOf(thread);
+  // Nothing is due on the thread meanwhile; the watch would ask six times.
+  EXPECT_LE(after - before, 2);
 }
 
 // A handler that stops reading is brought nothing more, even when the peer has sent much more.
