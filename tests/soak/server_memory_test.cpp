@@ -250,8 +250,12 @@ TEST(ServerHeldMemory, SpacesFromManyMachinesAsFastAsTheyGo) {
   constexpr std::size_t kMachines = 160 / flood::kSanitizerSlowdown;
   constexpr std::size_t kPerMachine = 4;
   // A read's worth for each connection is a few megabytes in all: a server that took in what they send would cross
-  // this within seconds.
+  // this within seconds. The address sanitizer keeps what is freed for a while, a few hundred megabytes of churn.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr long kMostResident = kMostResidentBytes;
+#else
   constexpr long kMostResident = kMostResidentBytes / 4;
+#endif
   support::TemporaryFolder folder;
   const flood::ServerProcess server(folder.path());
   const long residentAtFirst = server.residentBytes();
