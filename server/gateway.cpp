@@ -17,10 +17,11 @@ constexpr int kServerBusy = 500;
 }  // namespace
 
 Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
-                 Handlers handlers)
+                 Handlers handlers, std::size_t heldBudget)
     : m_loop(loop),
       m_accounts(accounts),
       m_handlers(std::move(handlers)),
+      m_heldBudget(heldBudget),
       m_listener(loop, address, port, [this](auto connection) { accept(std::move(connection)); }) {}
 
 Gateway::~Gateway() { m_loop.clear(this); }
@@ -154,7 +155,7 @@ Account* Gateway::authenticate(const Session& session, const std::string& passwo
 void Gateway::onBacklog() {
   const auto unsent = [](const Session& session) { return session.hasEnded() ? 0 : session.unsentBytes(); };
   const auto held = [](const Session& session) { return session.hasEnded() ? 0 : session.heldBytes(); };
-  for (const auto& [measure, budget] : {std::pair{+unsent, kUnsentBudget}, std::pair{+held, kHeldBudget}}) {
+  for (const auto& [measure, budget] : {std::pair{+unsent, kUnsentBudget}, std::pair{+held, m_heldBudget}}) {
     std::size_t total = 0;
     for (const Session& session : m_sessions) total += measure(session);
     while (total > budget) {
@@ -163,6 +164,40 @@ void Gateway::onBacklog() {
       most.drop();
     }
   }
+}
+
+// Each that waits gets one turn as soon as the address is out of debt, and goes to the back when its turn puts the
+// address in debt again: however many sessions a machine runs, and however fast each of them sends, each gets a share.
+void Gateway::awaitTurn(Session& session) {
+  Turns& turns = m_turns[session.address()];
+  turns.waiting.push_back(&session);
+  if (!turns.posted) postTurn(session.address(), turns.posted);
+}
+
+void Gateway::postTurn(const std::string& address, bool& posted) {
+  posted = true;
+  const auto budget = m_addressBudgets.find(address);
+  const base::Duration debt =
+      budget == m_addressBudgets.end() ? base::Duration::zero() : budget->second.debtTime(base::Clock::now());
+  m_loop.postDelayed(debt, [this, address] { giveTurn(address); }, {this});
+}
+
+void Gateway::giveTurn(const std::string& address) {
+  const auto found = m_turns.find(address);
+  if (found == m_turns.end()) return;
+  Turns& turns = found->second;
+  turns.posted = false;
+  if (turns.waiting.empty()) return void(m_turns.erase(found));
+  const auto budget = m_addressBudgets.find(address);
+  if (budget != m_addressBudgets.end() && budget->second.debtTime(base::Clock::now()) > base::Duration::zero()) {
+    return postTurn(address, turns.posted);
+  }
+  Session* next = turns.waiting.front();
+  turns.waiting.pop_front();
+  // What the turn does may end sessions, this one included, which then leave the line.
+  next->takeTurn();
+  const auto after = m_turns.find(address);
+  if (after != m_turns.end() && !after->second.posted) postTurn(address, after->second.posted);
 }
 
 void Gateway::onLoggedIn(Session& session) {
@@ -207,6 +242,9 @@ void Gateway::serve(const Request& request) {
 void Gateway::onEnded(Session& session) {
   --m_liveSessions;
   std::erase_if(m_askedVerdicts, [&](const AskedVerdict& asked) { return asked.session == &session; });
+  if (const auto turns = m_turns.find(session.address()); turns != m_turns.end()) {
+    std::erase(turns->second.waiting, &session);
+  }
   Account* account = session.account();
   const bool loggedOut = account && isOnline(account->jid) && m_online.at(account->jid) == &session;
   if (loggedOut) m_online.erase(account->jid);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -56,8 +57,9 @@ class Gateway : public Clients, private Session::Owner {
     PushFilter pushFilter;
   };
 
+  // The held budget is kHeldBudget but where a test needs a smaller one.
   Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
-          Handlers handlers);
+          Handlers handlers, std::size_t heldBudget = kHeldBudget);
   ~Gateway() override;
 
   std::uint16_t port() const { return m_listener.port(); }
@@ -76,6 +78,7 @@ class Gateway : public Clients, private Session::Owner {
   void askForVerdict(Session& session, std::string password) override;
   Account* authenticate(const Session& session, const std::string& password) override;
   void onBacklog() override;
+  void awaitTurn(Session& session) override;
   void onLoggedIn(Session& session) override;
   void onStanza(Session& session, const xmpp::Element& stanza) override;
   void onEnded(Session& session) override;
@@ -87,6 +90,14 @@ class Gateway : public Clients, private Session::Owner {
   void giveBackFreedMemory();
   void postNextVerdict();
   void giveNextVerdict();
+  void postTurn(const std::string& address, bool& posted);
+  void giveTurn(const std::string& address);
+
+  // The sessions that an address's budget holds back, in the order of their turns.
+  struct Turns {
+    std::deque<Session*> waiting;
+    bool posted = false;  // Whether the next turn is due.
+  };
 
   struct AskedVerdict {
     Session* session;
@@ -97,6 +108,7 @@ class Gateway : public Clients, private Session::Owner {
   Accounts& m_accounts;
   Handlers m_handlers;
   Faults m_faults;
+  std::size_t m_heldBudget;
   std::list<Session> m_sessions;  // The ended ones until they are tidied up.
   std::size_t m_liveSessions = 0;
   std::map<std::string, Session*> m_online;
@@ -105,7 +117,8 @@ class Gateway : public Clients, private Session::Owner {
   RegistrationLimit m_registrations;
   std::map<std::string, Budget, std::less<>> m_addressBudgets;  // Kept while in use, or until whole again.
   std::size_t m_budgetsAfterPruning = 0;
-  std::list<AskedVerdict> m_askedVerdicts;  // In the order in which they were asked for.
+  std::map<std::string, Turns, std::less<>> m_turns;  // By address, while any wait.
+  std::list<AskedVerdict> m_askedVerdicts;            // In the order in which they were asked for.
   bool m_verdictPosted = false;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>();  // For what is posted and cannot be taken back.
   bool m_givingBackMemory = false;

@@ -76,15 +76,28 @@ void Session::drop() {
 // What the session writes while its stanzas are handled is what they cost, their answers and whatever they make the
 // server push to it. What a login brings, such as the contacts, is part of the login.
 void Session::onData(std::string_view bytes) {
-  m_unread.erase(0, std::exchange(m_unreadFrom, 0));
-  m_unread.append(bytes);
+  // The socket is read only once all that came before has been served, so this is the only read held.
+  if (m_unreadFrom == m_unread.size()) {
+    m_unread.assign(bytes);
+  } else {
+    m_unread.erase(0, m_unreadFrom);
+    m_unread.append(bytes);
+  }
+  m_unreadFrom = 0;
   serveUnread();
+}
+
+void Session::serveUnread() {
+  servePieces();
+  // What waits unserved is all that the session holds of its client's; the rest stays in the system's buffers.
+  if (!m_ended)
+    m_connection->setReading(m_reading && !m_awaitingVerdict && m_unserved.empty() && m_unreadFrom == m_unread.size());
 }
 
 // Each stanza is charged as soon as it has been served, so that one whose answers cost much holds back the rest of
 // the read, which waits here until the debt is paid. A session that the server has no memory for ends, and the server
 // goes on.
-void Session::serveUnread() {
+void Session::servePieces() {
   try {
     while (m_reading && !m_awaitingVerdict && !m_ended) {
       if (m_unserved.empty()) {
@@ -124,25 +137,37 @@ void Session::charge(std::size_t bytes) {
   const base::TimePoint now = base::Clock::now();
   m_budget.spend(static_cast<std::int64_t>(bytes), now);
   m_addressBudget.spend(static_cast<std::int64_t>(bytes), now);
-  const base::Duration held = std::max(m_budget.debtTime(now), m_addressBudget.debtTime(now));
-  if (held <= base::Duration::zero() || !m_reading) return;
+  const base::Duration own = m_budget.debtTime(now);
+  const base::Duration shared = m_addressBudget.debtTime(now);
+  if ((own <= base::Duration::zero() && shared <= base::Duration::zero()) || !m_reading) return;
   m_reading = false;
   m_heldSince = now;
   m_connection->setReading(false);
-  m_loop.postDelayed(held, [this] { resumeReading(); }, {this, kBudgetTimer});
+  // The sessions that their address's budget holds back take turns, so that each gets its share of it.
+  if (shared > own) return m_owner.awaitTurn(*this);
+  m_loop.postDelayed(own, [this] { resumeReading(); }, {this, kBudgetTimer});
 }
 
-// Held back, the session could not be heard, so the time that it waited is not counted as silence.
+void Session::takeTurn() {
+  if (!m_ended && !m_reading) resumeReading();
+}
+
+// Held back, the session could not be heard, so the time that it waited is not counted as silence: its deadline moves
+// on by that time, and no further.
 void Session::resumeReading() {
   m_reading = true;
   m_lastActive += base::Clock::now() - m_heldSince;
+  if (m_account) {
+    m_loop.clear(this, kIdleTimer);
+    watchForSilence();
+    if (m_ended) return;
+  }
   charge(0);
   readOn();
 }
 
 void Session::readOn() {
   if (!m_reading || m_awaitingVerdict || m_ended) return;
-  m_connection->setReading(true);
   serveUnread();
 }
 

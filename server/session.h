@@ -25,7 +25,8 @@ namespace server {
 // requests that follow a login. Each stanza is charged as it is served, to the session and to its address, whose
 // sessions share a budget of their own. A session that has spent more, or whose address has, is not read until both
 // are out of debt, so that neither one that floods nor many from one machine can keep the thread from the others; the
-// rest of a read waits unserved meanwhile, and the time that it waits does not count against it as silence.
+// sessions that an address's debt holds back take turns. The rest of a read waits unserved meanwhile, the socket is not
+// read again until it has been served, and the time that it waits does not count against it as silence.
 class Session {
  public:
   // From the connection to the verdict on the credentials, which a throttled login spends partly waiting.
@@ -57,6 +58,9 @@ class Session {
     // Told when the session holds more than a client that reads would let pile up: unsent bytes, or the tree of an
     // unfinished stanza.
     virtual void onBacklog() = 0;
+    // The session is held back by its address's budget, and waits for the owner to call takeTurn(). The sessions
+    // that wait so take turns, each once the address's budget is out of debt, in the order in which they came.
+    virtual void awaitTurn(Session& session) = 0;
     virtual void onLoggedIn(Session& session) = 0;
     virtual void onStanza(Session& session, const xmpp::Element& stanza) = 0;
     // May come in the middle of any call to the session, which must outlive that call.
@@ -91,14 +95,20 @@ class Session {
   const Budget& addressBudget() const { return m_addressBudget; }
   bool hasEnded() const { return m_ended; }
   std::size_t unsentBytes() const { return m_connection->unsentBytes(); }
-  // What the session holds on the heap: the unfinished stanza and what waits unsent.
-  std::size_t heldBytes() const { return m_reader.heldBytes() + unsentBytes(); }
+  // What the session holds on the heap: the read that waits to be served, the unfinished stanza and what waits unsent.
+  std::size_t heldBytes() const { return m_unread.capacity() + m_reader.heldBytes() + unsentBytes(); }
+  // Whether its budget, or its address's, holds it back.
+  bool isHeldBack() const { return !m_reading; }
+  // Of what has been read from the client, what waits to be parsed.
+  std::size_t unreadBytes() const { return m_unread.size() - m_unreadFrom; }
 
   void write(std::string_view text);
   void endWithError(std::string_view condition);
   void drop();
   // Lets the client in, or refuses it, in its login's turn.
   void giveVerdict(const std::string& password);
+  // Reads on, in its turn among the sessions that their address's budget holds back.
+  void takeTurn();
 
  private:
   void onData(std::string_view bytes);
@@ -114,8 +124,10 @@ class Session {
   void resumeReading();
   // Reads again, and serves what waits, unless the budget or a verdict holds the session back.
   void readOn();
-  // Serves what has been read, a stanza at a time, until it is all served or the session is held back.
+  // Serves what has been read, a stanza at a time, until it is all served or the session is held back, and reads the
+  // socket again only once nothing waits.
   void serveUnread();
+  void servePieces();
 
   Owner& m_owner;
   base::MessageLoop& m_loop;
@@ -131,7 +143,7 @@ class Session {
   Budget m_budget;
   Budget& m_addressBudget;
   base::TimePoint m_heldSince;  // When reading last stopped.
-  std::string m_unread;         // Read, and parsed up to m_unreadFrom: at most a read's worth.
+  std::string m_unread;         // Read, and parsed up to m_unreadFrom: one read's worth.
   std::size_t m_unreadFrom = 0;
   std::deque<xmpp::StreamEvent> m_unserved;  // Parsed but not yet served: at most a piece's worth.
   std::size_t m_written = 0;

@@ -47,17 +47,23 @@ struct Connection::State : std::enable_shared_from_this<State> {
   }
 
   void read() {
-    if (readPending) return;
+    if (readPending || phase != Phase::Open) return;
     if (!reading) return watchForLeaving();
     readPending = true;
     socket.async_read_some(asio::buffer(input), [self = shared_from_this()](asio::error_code error, std::size_t size) {
       self->readPending = false;
       if (self->phase != Phase::Open) return;
       if (error) return self->fail(error);
-      // The next read is under way before the handler runs, so one that throws does not deafen the connection.
+      // The next read follows the handler, so that a handler that stops reading is brought nothing more; one that
+      // throws does not deafen the connection.
       const std::string bytes(self->input.data(), size);
+      try {
+        if (self->handlers.onData) self->handlers.onData(bytes);
+      } catch (...) {
+        self->read();
+        throw;
+      }
       self->read();
-      if (self->handlers.onData) self->handlers.onData(bytes);
     });
   }
 

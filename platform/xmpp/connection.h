@@ -41,8 +41,8 @@ class Connection {
   // Closes at once; only what the system has already taken still reaches the peer.
   void close();
   // While not reading, what the peer sends waits in the system's buffers, and then the peer waits; one read that was
-  // under way may still bring its bytes. A close by the peer is reported even then, at once, and what it sent that was
-  // not read is dropped.
+  // under way may still bring its bytes, but none does once `onData` has stopped reading. A close by the peer is
+  // reported even then, at once, and what it sent that was not read is dropped.
   void setReading(bool reading);
 
   bool isOpen() const;

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/base64.h"
 #include "base/message_loop.h"
@@ -15,6 +18,8 @@
 #include "tests/server/raw_client.h"
 #include "tests/support/caught_exceptions.h"
 #include "tests/support/stepping.h"
+#include "xmpp/connection.h"
+#include "xmpp/namespaces.h"
 
 // What a session may make the server hold, and what becomes of one that the server has no memory for.
 namespace server {
@@ -22,6 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string kHeader =
     R"(<stream:stream to="guest.lorba.test" version="1.0" xmlns:stream="http://etherx.jabber.org/streams" )"
@@ -30,8 +36,11 @@ const std::string kHeader =
 // The game port alone, with handlers of the test's own.
 class HeldMemory : public testing::Test {
  protected:
-  HeldMemory() {
+  HeldMemory() { start(Gateway::kHeldBudget); }
+
+  void start(std::size_t heldBudget) {
     loop.send([&] {
+      gateway.reset();
       gateway.emplace(loop, accounts, "127.0.0.1", 0,
                       Gateway::Handlers{.onLogin = [this](Account& account) { onLogin(account); },
                                         .onLogout = [](Account&) {},
@@ -39,8 +48,29 @@ class HeldMemory : public testing::Test {
                                         .onMessage =
                                             [this](Account&, const xmpp::Element& message) {
                                               messageBytes = message.toString().size();
-                                            }});
+                                            }},
+                      heldBudget);
     });
+  }
+
+  RawClient loggedIn(const std::string& user, const std::string& address) {
+    RawClient client(gateway->port(), address);
+    client.sendLogin(user, "secret");
+    std::string heard;
+    EXPECT_THAT(awaitText(client, heard, "<success"), HasSubstr("<success")) << user;
+    return client;
+  }
+
+  // What the gateway's thread says of the user's live session.
+  template <typename Measure>
+  auto ofSession(const std::string& user, Measure measure) {
+    decltype(measure(std::declval<const Session&>())) value{};
+    loop.send([&] {
+      for (const Session* session : gateway->sessionsOf(user)) {
+        if (!session->hasEnded()) value = measure(*session);
+      }
+    });
+    return value;
   }
   ~HeldMemory() override {
     loop.send([&] { gateway.reset(); });
@@ -128,6 +158,182 @@ TEST_F(HeldMemory, AnAllocationThatFailsFailsThatRequestOrThatSessionAndTheServe
   player.send("<iq type='get' id='a'><query xmlns='greedy'/></iq><iq type='get' id='b'><query xmlns='modest'/></iq>");
   EXPECT_THAT(awaitText(player, heard, "id=\"b\""), HasSubstr(R"(code="500")"));
   EXPECT_THAT(heard, HasSubstr(R"(<iq type="result" id="b")"));
+  EXPECT_FALSE(player.isClosed());
+}
+
+// A session that its budget holds back leaves the rest in the system's buffers, and its client waits: what it holds
+// of its client's is one read at the most, and counts in what it holds.
+TEST_F(HeldMemory, ASessionHeldBackHoldsOneReadOfItsClientsBytesAtTheMost) {
+  RawClient spaces = loggedIn("spaces", "127.0.0.2");
+  const std::string chunk(4096, ' ');
+  std::size_t sent = 0;
+  std::size_t mostUnread = 0;
+  for (int step = 0; step < 100; ++step) {
+    for (int i = 0; i < 16 && spaces.hasRoom(); ++i) {
+      spaces.send(chunk);
+      sent += chunk.size();
+    }
+    support::passTime(100ms);
+    const auto [unread, held] = ofSession(
+        "spaces", [](const Session& session) { return std::pair(session.unreadBytes(), session.heldBytes()); });
+    mostUnread = std::max(mostUnread, unread);
+    EXPECT_GE(held, unread);
+  }
+  // Far more was sent than the budget lets in, all of it in the first seconds.
+  EXPECT_GT(sent, std::size_t{2} * Session::kBudgetReserveBytes);
+  EXPECT_LE(mostUnread, xmpp::Connection::kReadBytes);
+  EXPECT_FALSE(spaces.isClosed());
+}
+
+// However fast the others from its machine send, a session held back by the machine's budget is served in its turn.
+TEST_F(HeldMemory, TheSessionsThatTheirMachinesBudgetHoldsBackTakeTurns) {
+  const std::string machine = "127.0.0.9";
+  std::vector<RawClient> crowd;
+  for (int i = 0; i < 14; ++i) crowd.push_back(loggedIn("crowd" + std::to_string(i), machine));
+  const std::string chunk(4096, ' ');
+  const auto keepSending = [&] {
+    for (RawClient& client : crowd) {
+      for (int i = 0; i < 4 && client.hasRoom(); ++i) client.send(chunk);
+    }
+  };
+  // Until the machine's reserve is long spent.
+  for (int step = 0; step < 50; ++step) {
+    keepSending();
+    support::passTime(100ms);
+  }
+  // Its login waits for the machine's budget, and then its first request.
+  RawClient player(gateway->port(), machine);
+  player.sendLogin("player", "secret");
+  const auto waitFor = [&](std::string_view wanted) {
+    std::string heard;
+    base::Duration waited{};
+    // In small steps, as the machine's budget pays for a turn in a few milliseconds, each leaving the server's thread
+    // a moment of real time for the bytes that come meanwhile.
+    for (; waited < 60s && !base::contains(heard, wanted) && !player.isClosed(); waited += 10ms) {
+      keepSending();
+      support::passTime(10ms, 10ms);
+      std::this_thread::sleep_for(1ms);
+      heard += player.read();
+    }
+    EXPECT_THAT(heard, HasSubstr(wanted));
+    return std::chrono::duration<double>(waited).count();
+  };
+  const double login = waitFor("<success");
+  EXPECT_LT(login, 3.0);
+  double slowest = 0;
+  for (int i = 0; i < 5; ++i) {
+    player.send("<iq type='get' id='p'><query xmlns='ping'/></iq>");
+    slowest = std::max(slowest, waitFor("id=\"p\""));
+  }
+  EXPECT_LT(slowest, 3.0);
+  std::cout << "beside 14 that flood from its machine: logged in after " << login << " s, answered in " << slowest
+            << " s at the most\n";
+  EXPECT_TRUE(std::ranges::none_of(crowd, &RawClient::isClosed));
+}
+
+// Held back by its machine's budget for longer than the idle time, a session is not let go; the time that it was held
+// does not count as silence, but the silence before it does, and the silence after it counts from where it stood.
+TEST_F(HeldMemory, TheTimeHeldBackIsNotSilenceButWhatCameBeforeItAndAfterItIs) {
+  // Enough to keep the machine in debt for about a hundred seconds.
+  constexpr std::size_t kAnswerBytes = std::size_t{4} << 20;
+  onRequest = [](const Request& request) {
+    if (request.xmlns() != "big") return request.reply();
+    xmpp::Element query(request.xmlns(), "query");
+    request.reply(std::move(query.addTextChild("data", std::string(kAnswerBytes, 'x'))));
+  };
+  const std::string machine = "127.0.0.2";
+  RawClient quiet = loggedIn("quiet", machine);
+  RawClient greedy = loggedIn("greedy", machine);
+  const base::TimePoint start = base::Clock::now();
+  support::passTime(30s, 1s);
+  greedy.send("<iq type='get' id='g'><query xmlns='big'/></iq>");
+  ASSERT_TRUE(support::eventually(
+      [&] { return ofSession("greedy", [](const Session& session) { return session.unsentBytes(); }) > 0; }));
+  // Bytes that complete nothing, charged to the machine in debt: from now on the session is held.
+  quiet.send(" ");
+  support::settle();
+  const base::Duration held =
+      ofSession("quiet", [](const Session& session) { return session.addressBudget().debtTime(base::Clock::now()); });
+  ASSERT_GT(held, Session::kIdleTime) << "the greedy answer is too small for the test";
+  const base::TimePoint resumed = base::Clock::now() + held;
+  const auto passTo = [](base::TimePoint when) { support::passTime(when - base::Clock::now(), 1s); };
+
+  passTo(resumed - 5s);
+  EXPECT_FALSE(quiet.isClosed()) << "let go while it was held back";
+  // Thirty seconds of silence came before the hold, so sixty more end it.
+  const base::TimePoint deadline = resumed + Session::kIdleTime - 30s;
+  passTo(deadline - 5s);
+  EXPECT_FALSE(quiet.isClosed()) << "let go early";
+  passTo(deadline + 5s);
+  std::string heard;
+  EXPECT_THAT(awaitText(quiet, heard, "connection-timeout"), HasSubstr("connection-timeout"))
+      << std::chrono::duration<double>(base::Clock::now() - start).count() << " s after the login";
+}
+
+// What a login writes, such as the contacts, is charged to its machine, whose next login waits until the debt is paid,
+// even when nothing of the machine's was connected meanwhile.
+TEST_F(HeldMemory, WhatALoginWritesIsChargedToItsMachineWhichKeepsTheDebtWhenItLeaves) {
+  // About twenty seconds of the machine's budget beyond its reserve, which is less than the time that a login has.
+  constexpr std::size_t kContactsBytes = Gateway::kAddressReserveBytes + 20 * Gateway::kAddressBytesPerSecond;
+  onLogin = [this](Account& account) {
+    if (account.jid.starts_with("social")) {
+      gateway->send(
+          account.jid,
+          std::move(xmpp::Element(xmpp::kClientNs, "message").addTextChild("body", std::string(kContactsBytes, 'c'))));
+    }
+  };
+  const std::string machine = "127.0.0.3";
+  loggedIn("social", machine);
+  support::settle();
+  RawClient next(gateway->port(), machine);
+  next.sendLogin("next", "secret");
+  // Read: held back with its login unserved, or else answered with the header.
+  const auto beingRead = [&] {
+    bool read = false;
+    loop.send([&] {
+      for (const Session* session : gateway->sessionsOf("")) read |= !session->hasEnded() && session->isHeldBack();
+    });
+    return read;
+  };
+  std::string heard;
+  ASSERT_TRUE(
+      support::eventually([&] { return beingRead() || base::contains(heard += next.read(), "<stream:stream"); }));
+  for (int second = 0; second < 10; ++second) {
+    support::passTime(1s, 1s);
+    heard += next.read();
+  }
+  EXPECT_THAT(heard, Not(HasSubstr("<success"))) << "let in before its machine paid";
+  support::passTime(15s, 1s);
+  EXPECT_THAT(awaitText(next, heard, "<success"), HasSubstr("<success"));
+}
+
+// All that the sessions hold together has a bound: past it, the ones that hold the most go, and the others stay.
+TEST_F(HeldMemory, PastTheHeldTotalTheSessionsThatHoldTheMostGo) {
+  constexpr std::size_t kHeldBudget = std::size_t{3} << 20;
+  start(kHeldBudget);
+  RawClient player = loggedIn("player", "127.0.0.2");
+  std::vector<RawClient> holders;
+  for (int i = 0; i < 6; ++i) holders.push_back(loggedIn("holder" + std::to_string(i), "127.0.1." + std::to_string(i)));
+  std::string element;
+  for (int i = 0; i < 100; ++i) element += "<bb>x</bb>";
+  const auto heldInAll = [&] {
+    std::size_t total = 0;
+    loop.send([&] {
+      for (const Session* session : gateway->sessionsOf("")) total += session->hasEnded() ? 0 : session->heldBytes();
+    });
+    return total;
+  };
+  // Unfinished stanzas, each of a megabyte's worth of tree or so, the later ones larger.
+  for (std::size_t i = 0; i < holders.size(); ++i) {
+    holders[i].send("<iq>");
+    for (std::size_t sent = 0; sent < (64 + 8 * i) * 1024 && holders[i].hasRoom(); sent += element.size()) {
+      holders[i].send(element);
+    }
+    support::passTime(1s);
+    EXPECT_LE(heldInAll(), kHeldBudget) << i;
+  }
+  EXPECT_TRUE(support::eventually([&] { return std::ranges::count_if(holders, &RawClient::isClosed) >= 2; }));
+  EXPECT_FALSE(holders.front().isClosed());
   EXPECT_FALSE(player.isClosed());
 }
 

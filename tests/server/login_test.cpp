@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "server/login_throttle.h"
 #include "server/session.h"
 #include "tests/server/raw_client.h"
 #include "tests/server/server_fixture.h"
@@ -125,6 +126,32 @@ TEST_F(Login, AServerDoesNotStartOnATakenPortOrOverADamagedFile) {
   base::writeFileAtomically(file, R"([{"jid": "a@b", "coins": "many"}])");
   EXPECT_THROW(PracticeServer({.dataFolder = folder.path()}), std::runtime_error);
   EXPECT_THAT(*base::readFile(file), HasSubstr("many"));
+}
+
+// The right password forgives an address the slips at its own account, and none of the guesses at others'.
+TEST(LoginThrottleRecord, LoggingInForgivesOnlyTheSlipsAtOnesOwnAccount) {
+  struct Case {
+    int slips;    // Wrong passwords for the account that then logs in.
+    int guesses;  // Wrong passwords for other accounts.
+    bool waits;   // Whether a try for yet another account from there waits afterwards.
+  };
+  const Case cases[] = {
+      {LoginThrottle::kFreeTries + 2, 0, false},
+      {0, LoginThrottle::kFreeTries, true},
+      {2, LoginThrottle::kFreeTries, true},
+      {2, LoginThrottle::kFreeTries - 1, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.slips << " slips, " << test.guesses << " guesses");
+    LoginThrottle throttle;
+    const std::string from = "127.0.0.2";
+    for (int i = 0; i < test.slips; ++i) throttle.onFailure("own@guest.lorba.test", from);
+    for (int i = 0; i < test.guesses; ++i) throttle.onFailure("other" + std::to_string(i) + "@guest.lorba.test", from);
+    throttle.onSuccess("own@guest.lorba.test", from);
+    EXPECT_EQ(throttle.waitFor("own@guest.lorba.test", from) > 0s, test.waits);
+    EXPECT_EQ(throttle.waitFor("someone@guest.lorba.test", from) > 0s, test.waits);
+    EXPECT_EQ(throttle.waitFor("someone@guest.lorba.test", "127.0.0.3"), 0s);
+  }
 }
 
 using Controls = ServerTest;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "server/gateway.h"
 #include "tests/soak/flood.h"
 #include "tests/support/temporary_folder.h"
 
@@ -164,28 +165,35 @@ TEST_F(ServerFlood, StalledWebRequests) {
 }
 
 // Each connection logs in, and as soon as it is in, closes and comes back: the cost of logins, which a machine's
-// connections share. The rate, and the honest logins, are taken once the machines have spent their reserves.
+// connections share. The honest logins are taken once the machines have asked for more than their reserves pay for.
 TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
-  // A machine pays for a login with about half a second of its budget.
-  constexpr int kMostLoginsASecond = 100;
+  constexpr std::size_t kConnections = 640;
+  constexpr double kMachines = static_cast<double>(kConnections / 16);
+  // A login costs its machine this much at the least, on top of what it writes; so the budgets pay for their reserves'
+  // worth of logins at once, and then for so many a second, whatever the pace of the server.
+  constexpr double kLoginCost = server::Gateway::kLoginCostBytes;
+  constexpr double kReserveLogins = kMachines * server::Gateway::kAddressReserveBytes / kLoginCost;
+  constexpr double kBudgetLoginsASecond = kMachines * server::Gateway::kAddressBytesPerSecond / kLoginCost;
+  // A login of each machine may be on its way when the count is taken.
+  constexpr double kUnderWay = kMachines;
   const ServerProcess practice(folder.path());
   std::atomic<int> logins = 0;
+  const auto flooding = SteadyClock::now();
+  const auto since = [](SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+  };
   {
     const Flood flood(
-        640, [&](std::size_t i) { return loggedIn(practice.port, machine(i), "again" + std::to_string(i)); },
+        kConnections, [&](std::size_t i) { return loggedIn(practice.port, machine(i), "again" + std::to_string(i)); },
         [&](RawClient& client) {
           std::string text;
           if (!waitForText(client, text, "<success", SteadyClock::now() + 10ms)) return !client.isClosed();
           ++logins;
           return false;
         });
-    // The machines spend their reserves first, which takes the longer the busier the machine is: until the logins of a
-    // second fall to what the budgets pay for, or for long enough that they would have if they were going to.
-    for (int second = 0, last = 0; second < 40; ++second) {
-      std::this_thread::sleep_for(1s);
-      const int now = logins;
-      if (second >= 5 && now - std::exchange(last, now) < kMostLoginsASecond) break;
-    }
+    while (logins < kReserveLogins && since(flooding) < 120) std::this_thread::sleep_for(100ms);
+    std::cout << "640 connections logging in and out: " << logins << " logins in " << since(flooding) << " s"
+              << std::endl;
     const int loginsBefore = logins;
     const auto start = SteadyClock::now();
     for (int i = 0; i < 5; ++i) {
@@ -195,14 +203,53 @@ TEST_F(ServerFlood, LoginsAndReconnectsFromManyConnections) {
       EXPECT_LT(*seconds, 1);
     }
     std::this_thread::sleep_until(start + 10s);
-    const double rate = (logins - loginsBefore) / std::chrono::duration<double>(SteadyClock::now() - start).count();
-    std::cout << "logins a second from 40 machines: " << rate << std::endl;
-    EXPECT_LT(rate, kMostLoginsASecond);
+    const int loginsInAll = logins;
+    const double elapsed = since(flooding);
+    std::cout << "logins a second from 40 machines: " << (loginsInAll - loginsBefore) / since(start) << " over 10 s, "
+              << loginsInAll / elapsed << " over " << elapsed << " s; their budgets pay for " << kReserveLogins
+              << " and then " << kBudgetLoginsASecond << " a second at the most" << std::endl;
+    EXPECT_LE(loginsInAll, kReserveLogins + kBudgetLoginsASecond * elapsed + kUnderWay);
   }
   const auto after = logIn(practice.port, "honest0");
   ASSERT_TRUE(after);
   std::cout << "after the logins: an honest login in " << *after << " s" << std::endl;
   EXPECT_LT(*after, 1);
+}
+
+// Fourteen connections of one machine send spaces as fast as they can and keep its budget in debt, while a player on
+// that machine logs in and pings as the game's client does: the held sessions of a machine take turns.
+TEST_F(ServerFlood, APlayerBesideACrowdOnItsOwnMachine) {
+  const ServerProcess practice(folder.path());
+  const std::string crowdMachine = "127.0.9.1";
+  const std::string spaces(4096, ' ');
+  const Flood flood(
+      14, [&](std::size_t i) { return loggedIn(practice.port, crowdMachine, "crowd" + std::to_string(i)); },
+      [&](RawClient& client) { return keepAsking(client, spaces); }, 2);
+  // Long enough for the machine's reserve to be spent.
+  std::this_thread::sleep_for(10s);
+  const auto since = [](SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+  };
+  RawClient player(practice.port, crowdMachine);
+  auto start = SteadyClock::now();
+  player.sendLogin("player", "secret");
+  std::string heard;
+  ASSERT_TRUE(waitForText(player, heard, "<success", start + 60s)) << "no login in " << since(start) << " s";
+  const double login = since(start);
+  double slowest = 0;
+  for (int i = 0; i < 10; ++i) {
+    const std::string id = "ping" + std::to_string(i);
+    start = SteadyClock::now();
+    player.send("<iq type='get' id='" + id + "'><query xmlns='google:relay'/></iq>");
+    ASSERT_TRUE(waitForText(player, heard, "id=\"" + id + "\"", start + 60s))
+        << "no answer in " << since(start) << " s";
+    slowest = std::max(slowest, since(start));
+    std::this_thread::sleep_for(1s);
+  }
+  std::cout << "beside 14 connections of its machine sending spaces: a login in " << login << " s, pings answered in "
+            << slowest << " s at the most" << std::endl;
+  EXPECT_LT(login, 15);
+  EXPECT_LT(slowest, 2);
 }
 
 // Machines that each hold as many half-sent web requests as they may, and send more as those are closed.

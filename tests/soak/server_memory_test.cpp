@@ -244,6 +244,48 @@ void holdUnfinishedStanzas(std::size_t machines, bool logsIn) {
   EXPECT_LT(mostResident, kMostResidentBytes);
 }
 
+// Logged-in connections that send spaces as fast as the server takes them, four from each of many machines: each is
+// held back by its budget, and what it has sent waits in the system's buffers rather than in the server.
+TEST(ServerHeldMemory, SpacesFromManyMachinesAsFastAsTheyGo) {
+  constexpr std::size_t kMachines = 160 / flood::kSanitizerSlowdown;
+  constexpr std::size_t kPerMachine = 4;
+  // A read's worth for each connection is a few megabytes in all: a server that took in what they send would cross
+  // this within seconds. The address sanitizer keeps what is freed for a while, a few hundred megabytes of churn.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr long kMostResident = kMostResidentBytes;
+#else
+  constexpr long kMostResident = kMostResidentBytes / 4;
+#endif
+  support::TemporaryFolder folder;
+  const flood::ServerProcess server(folder.path());
+  const long residentAtFirst = server.residentBytes();
+  long mostResident = residentAtFirst;
+  std::vector<long> everyTenSeconds;
+  {
+    const std::string spaces(4096, ' ');
+    const flood::Flood crowd(
+        kMachines * kPerMachine,
+        [&](std::size_t i) {
+          return flood::loggedIn(server.port, flood::machine(i, kPerMachine), "spaces" + std::to_string(i));
+        },
+        [&](server::RawClient& client) { return flood::keepAsking(client, spaces); });
+    const auto start = flood::SteadyClock::now();
+    for (int tick = 1; flood::SteadyClock::now() < start + 60s; ++tick) {
+      std::this_thread::sleep_for(500ms);
+      mostResident = std::max(mostResident, server.residentBytes());
+      if (tick % 20 == 0) everyTenSeconds.push_back(server.residentBytes() / kMegabyte);
+      if (mostResident > kMostResident) break;
+    }
+    EXPECT_EQ(flood::honestLogins(server.port, "spaces from many machines", 2), 2);
+  }
+  std::vector<std::string> figures;
+  for (const long megabytes : everyTenSeconds) figures.push_back(std::to_string(megabytes) + " MB");
+  std::cout << kMachines << " machines x " << kPerMachine << " connections sending spaces: resident "
+            << residentAtFirst / kMegabyte << " MB at first, every ten seconds " << base::join(figures, ", ")
+            << ", at most " << mostResident / kMegabyte << " MB\n";
+  EXPECT_LT(mostResident, kMostResident);
+}
+
 TEST(ServerHeldMemory, TwelveMachinesLoggedIn) { holdUnfinishedStanzas(12, true); }
 TEST(ServerHeldMemory, TwelveMachinesWithoutLoggingIn) { holdUnfinishedStanzas(12, false); }
 TEST(ServerHeldMemory, FortyMachinesLoggedIn) {

@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "base/message_loop.h"
 #include "tests/support/caught_exceptions.h"
@@ -14,6 +17,8 @@
 
 namespace xmpp {
 namespace {
+
+using namespace std::chrono_literals;
 
 class ConnectionTest : public testing::Test {
  protected:
@@ -114,6 +119,83 @@ TEST_F(ConnectionTest, WhatComesWhileNotReadingWaitsAndComesInOrderOnceReadingRe
   run([&] { accepted->setReading(true); });
   EXPECT_TRUE(soon([&] { return received.size() == sent.size(); }));
   EXPECT_TRUE(received == sent);
+}
+
+// Once reading has stopped, a connection watches for its peer's close; resumed, it reads what came meanwhile at once,
+// though the peer sends nothing more to wake it.
+TEST_F(ConnectionTest, WhatCameWhileNotReadingIsReadWhenReadingResumesWithoutMoreFromThePeer) {
+  std::string received;
+  connect();
+  run([&] {
+    accepted->setHandlers({.onData = [&](std::string_view bytes) { received += bytes; }});
+    accepted->setReading(false);
+    client->write("a");  // Brings the read that was under way, after which the watch stands.
+  });
+  ASSERT_TRUE(soon([&] { return received == "a"; }));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const std::string more = "more" + std::to_string(round);
+    run([&] { client->write(more); });
+    // Long enough for the loop to have heard of the bytes, and let them lie.
+    std::this_thread::sleep_for(20ms);
+    run([&] { EXPECT_EQ(received.size(), 1u + 5 * round); });
+    run([&] { accepted->setReading(true); });
+    EXPECT_TRUE(soon([&] { return received.ends_with(more); })) << received;
+    // A read is under way again, and brings nothing until the peer sends.
+    run([&] { accepted->setReading(false); });
+    run([&] { client->write("b"); });
+    ASSERT_TRUE(soon([&] { return received.ends_with("b"); }));
+    received.pop_back();
+  }
+}
+
+// The times that the thread has gone to sleep and been woken again.
+long wakeupsOf(pid_t thread) {
+  std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(line.find(':') + 1));
+  }
+  return -1;
+}
+
+// The watch for a peer's close that stands while a connection is not read ends when reading resumes: an idle
+// connection that reads costs its thread no wake-ups.
+TEST_F(ConnectionTest, AConnectionThatReadsAgainStopsAskingAfterItsPeer) {
+  connect();
+  run([&] {
+    accepted->setReading(false);
+    client->write("a");  // Brings the read that was under way, after which the watch stands.
+  });
+  pid_t thread = 0;
+  run([&] { thread = gettid(); });
+  // Long enough for the watch to have asked a few times.
+  std::this_thread::sleep_for(600ms);
+  run([&] { accepted->setReading(true); });
+  const long before = wakeupsOf(thread);
+  std::this_thread::sleep_for(1500ms);
+  const long after = wakeupsOf(thread);
+  // Nothing is due on the thread meanwhile; the watch would ask six times.
+  EXPECT_LE(after - before, 2);
+}
+
+// A handler that stops reading is brought nothing more, even when the peer has sent much more.
+TEST_F(ConnectionTest, AHandlerThatStopsReadingIsBroughtNothingMore) {
+  std::size_t calls = 0;
+  connect();
+  run([&] {
+    accepted->setHandlers({.onData = [&](std::string_view) {
+      ++calls;
+      accepted->setReading(false);
+    }});
+    client->write(std::string(20 * Connection::kReadBytes, 'x'));
+  });
+  ASSERT_TRUE(soon([&] { return calls > 0; }));
+  run([] {});
+  EXPECT_EQ(calls, 1u);
+  run([&] { accepted->setReading(true); });
+  EXPECT_TRUE(soon([&] { return calls == 2; }));
+  run([] {});
+  EXPECT_EQ(calls, 2u);
 }
 
 // The close of a peer that has read all it was sent follows its bytes; a peer that leaves what it was sent unread
