@@ -135,6 +135,32 @@ TEST_F(HeldMemory, AStanzaMayBeLongerOnceTheClientHasLoggedIn) {
   }
 }
 
+// The server keeps a tighter rule on a stanza's tree than the client does: a few kilobytes of empty elements, which the
+// client would take, end the stream, while as many bytes of text pass.
+TEST_F(HeldMemory, AStanzaOfEmptyElementsThatWouldMakeATreeManyTimesItsSizeEndsTheStream) {
+  constexpr std::size_t kElements = 5'000;
+  const std::string emptyElements = [&] {
+    std::string elements;
+    for (std::size_t i = 0; i < kElements; ++i) elements += "<a/>";
+    return elements;
+  }();
+  for (const bool elements : {false, true}) {
+    SCOPED_TRACE(elements ? "empty elements" : "text");
+    RawClient client = loggedIn(elements ? "elements" : "text", elements ? "127.0.0.4" : "127.0.0.5");
+    client.send("<message><body>" + (elements ? emptyElements : std::string(emptyElements.size(), 'x')) +
+                "</body></message>");
+    std::string heard;
+    if (elements) {
+      EXPECT_THAT(awaitText(client, heard, "not-well-formed"), HasSubstr("not-well-formed"));
+      EXPECT_EQ(messageBytes, 0u);
+    } else {
+      EXPECT_TRUE(support::eventually([&] { return messageBytes > 0; }));
+      EXPECT_FALSE(client.isClosed());
+    }
+    messageBytes = 0;
+  }
+}
+
 TEST_F(HeldMemory, AnAllocationThatFailsFailsThatRequestOrThatSessionAndTheServerGoesOn) {
   loop.send([&] {
     onLogin = [](Account& account) {
