@@ -41,6 +41,22 @@ void* operator new[](std::size_t bytes) { return operator new(bytes); }
 [[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept {
   std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
 }
+// The library's temporary buffers ask without exceptions; they are freed by the replacements above, so they come
+// from the same heap.
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(bytes);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return operator new(bytes, std::nothrow); }
+[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t&) noexcept {
+  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+}
+[[gnu::noinline]] void operator delete[](void* block, const std::nothrow_t&) noexcept {
+  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+}
 
 namespace xmpp {
 namespace {
