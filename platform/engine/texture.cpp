@@ -131,6 +131,8 @@ void Texture::removeUnused() {
   std::erase_if(textures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void Texture::forgetAll() { textures.clear(); }
+
 Texture::Texture(std::string name, Image image)
     : m_name(std::move(name)),
       m_size(image.width, image.height),

@@ -24,6 +24,9 @@ class Texture {
   static TexturePtr decode(std::string_view bytes, std::string name = "downloaded");
   // Forgets the cached textures that nothing uses.
   static void removeUnused();
+  // Forgets every cached texture, once the graphics context that they were handed to has ended: a picture loaded after
+  // that is a new texture, handed to the next context.
+  static void forgetAll();
 
   Texture(std::string name, Image image);
   // For pixels that are costly to make and may never be needed.

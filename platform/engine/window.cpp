@@ -63,7 +63,11 @@ Window::Window(Options options)
   decodePicturesAhead(true);
 }
 
-Window::~Window() { decodePicturesAhead(false); }
+// The graphics context ends with the window, and with it every picture that it was handed.
+Window::~Window() {
+  decodePicturesAhead(false);
+  Texture::forgetAll();
+}
 
 void Window::open() {
   if (m_renderer) return;

@@ -251,6 +251,27 @@ TEST_F(Drawing, AnAssetThatWaitsToBeDrawnIsReadWhenFirstDrawn) {
   EXPECT_EQ(colorAt(50, 80), color::kBlue);
 }
 
+// The engine ends and starts again in one process, with a new window: what the old window's graphics driver held went
+// with it, so an asset that the old window showed is handed to the new driver again.
+TEST_F(Drawing, AnAssetThatAnEndedWindowShowedShowsInTheNextOne) {
+  files::setAssetFolders({files::writablePath()});
+  flag();
+  stage().add(Sprite::create("flag.png"), {.at = {50, 50}});
+  capture();
+  ASSERT_EQ(colorAt(50, 80), color::kRed);
+
+  resetDirector();
+  director().launch();
+  // On the first scene, as a game's first pictures are.
+  auto first = std::make_unique<Layer>();
+  first->add(Sprite::create("flag.png"), {.at = {50, 50}});
+  director().replaceScene(Scene::with(std::move(first)));
+  frame();
+  capture();
+  EXPECT_EQ(colorAt(50, 80), color::kRed);
+  EXPECT_EQ(colorAt(50, 20), color::kGreen);
+}
+
 // A still screen draws no further frame, so the graphics driver's copies of a gone scene's pictures go with the frame
 // that lets the pictures go.
 TEST_F(Drawing, AGoneScenesPicturesLeaveTheGraphicsDriverWithTheFrameThatLetsThemGo) {
