@@ -1,6 +1,7 @@
 // The endless mode's bets, its introduction and its end.
 
 #include "engine/menu.h"
+#include "game/endless/bet_banner.h"
 #include "game/endless/number_bet_layer.h"
 #include "tests/game/board_test.h"
 
@@ -111,6 +112,9 @@ TEST_F(Endless, TheTextsOnTheBoardKeepTheirSizesAndPlaces) {
   ASSERT_TRUE(close);
   EXPECT_EQ(numbers->toLocal(close->worldPosition()), engine::Vec2(numbers->width() - 15, numbers->height() + 10));
   EXPECT_EQ(close->scale(), 1);
+  const auto* const banner = findBelow<SnakeLadder::BetBanner>(*numbers);
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(banner->z(), 2);
 }
 
 TEST_F(Endless, AStakeReadsOverATokenOnItsSquare) {

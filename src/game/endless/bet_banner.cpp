@@ -9,9 +9,8 @@ namespace SnakeLadder {
 using namespace engine;
 using namespace engine::actions;
 
-BetBanner& BetBanner::addTo(Node& parent, std::unique_ptr<Node> content, Vec2 plateSize) {
-  constexpr int kAboveTokens = 5;
-  BetBanner& banner = parent.add(std::make_unique<BetBanner>(), {.z = kAboveTokens});
+BetBanner& BetBanner::addTo(Node& parent, std::unique_ptr<Node> content, Vec2 plateSize, int z) {
+  BetBanner& banner = parent.add(std::make_unique<BetBanner>(), {.z = z});
   banner.setSize({content->width() * plateSize.x, content->height() * plateSize.y});
   banner.add(std::move(content), {.at = banner.centre()});
   return banner;

@@ -9,7 +9,7 @@ namespace SnakeLadder {
 class BetBanner : public engine::NinePatch {
  public:
   // The plate's size is given in fractions of the content's.
-  static BetBanner& addTo(engine::Node& parent, std::unique_ptr<engine::Node> content, engine::Vec2 plateSize);
+  static BetBanner& addTo(engine::Node& parent, std::unique_ptr<engine::Node> content, engine::Vec2 plateSize, int z);
   BetBanner();
 
   // Does nothing while it is showing.

@@ -47,7 +47,7 @@ void EndlessControls::setInfiniteBettingLayer() {
       ui::addNode(m_stage.frame(), {.at = m_stage.board().position(), .anchor = anchor::kCentre, .z = kAboveTurnPanel});
   overBoard.setSize(m_stage.board().size());
   for (const Kind kind : {Kind::Ladder, Kind::Goti}) {
-    m_banners[kind] = &BetBanner::addTo(overBoard, std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875});
+    m_banners[kind] = &BetBanner::addTo(overBoard, std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875}, 0);
   }
   m_introduction.begin();
 }

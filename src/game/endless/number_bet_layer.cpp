@@ -27,7 +27,7 @@ NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, L
       m_marks(ui::addNode(*this)),
       m_tokens(ui::addNode(*this)),
       m_markTexts(ui::addNode(*this)),
-      m_banner(BetBanner::addTo(*this, std::make_unique<Label>("BET PLACED", ui::font::kMain, 45), {1.25, 1.25})) {
+      m_banner(BetBanner::addTo(*this, std::make_unique<Label>("BET PLACED", ui::font::kMain, 45), {1.25, 1.25}, 2)) {
   setOpacity(kOpacity);
   MenuItem& close = ui::addButton(*this, ui::picture::kRoundCloseButton, std::move(listeners.onClose),
                                   {.at = point(1, 1) + Vec2{-15, 10}});
