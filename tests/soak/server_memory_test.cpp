@@ -146,8 +146,9 @@ class Crowd {
     }
   }
 
-  // Whether every connection has been let in.
+  // Whether every connection has been let in, and how many have.
   bool isIn() const { return m_in == m_clients; }
+  std::size_t in() const { return m_in; }
 
  private:
   struct Holder {
@@ -212,11 +213,21 @@ void holdUnfinishedStanzas(std::size_t machines, bool logsIn) {
                              (logsIn ? " logged in" : " without logging in");
   {
     const Crowd crowd(server.port, machines, logsIn);
-    for (const auto giveUp = flood::SteadyClock::now() + 60s; !crowd.isIn() && flood::SteadyClock::now() < giveUp;) {
+    // However long a busy machine makes it take, the crowd keeps coming in until all are: the server lets in, or lets
+    // go of, a connection that has not logged in within 30 seconds, so a longer stall is the fault.
+    const auto crowdStart = flood::SteadyClock::now();
+    std::size_t seen = 0;
+    for (auto lastIn = crowdStart; !crowd.isIn() && flood::SteadyClock::now() - lastIn < 35s;) {
       watch();
       std::this_thread::sleep_for(100ms);
+      if (const std::size_t now = crowd.in(); now != seen) {
+        seen = now;
+        lastIn = flood::SteadyClock::now();
+      }
     }
-    EXPECT_TRUE(crowd.isIn());
+    EXPECT_TRUE(crowd.isIn()) << crowd.in() << " in";
+    std::cout << attack << ": the crowd in after "
+              << std::chrono::duration<double>(flood::SteadyClock::now() - crowdStart).count() << " s\n";
     // An honest login now and then while the crowd sends what the server takes and is held.
     std::vector<std::string> logins;
     const auto start = flood::SteadyClock::now();
