@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "tests/session/failing_allocation.h"
 #include "tests/session/session_fixture.h"
+#include "tests/support/failing_heap/failing_heap.h"
 
 namespace {
 

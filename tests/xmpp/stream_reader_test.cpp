@@ -3,60 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/failing_heap/failing_heap.h"
 #include "tests/support/heap.h"
 #include "xmpp/connection.h"
-
-namespace {
-
-// Allocations on this thread fail once this many more have been made; none do while it is negative.
-thread_local long t_allocationsBeforeFailure = -1;
-
-}  // namespace
-
-// For this program: the heap as usual, unless a test has asked for its allocations to fail.
-void* operator new(std::size_t bytes) {
-  if (t_allocationsBeforeFailure == 0) throw std::bad_alloc();
-  if (t_allocationsBeforeFailure > 0) --t_allocationsBeforeFailure;
-  if (void* block = std::malloc(bytes ? bytes : 1)) return block;  // NOLINT(cppcoreguidelines-no-malloc)
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t bytes) { return operator new(bytes); }
-// Out of line: where one is inlined beside a `new`, the compiler takes the `free` for a mismatch.
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-  std::free(block);
-}  // NOLINT(cppcoreguidelines-no-malloc)
-[[gnu::noinline]] void operator delete[](void* block) noexcept {
-  std::free(block);
-}  // NOLINT(cppcoreguidelines-no-malloc)
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
-}
-[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept {
-  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
-}
-// The library's temporary buffers ask without exceptions; they are freed by the replacements above, so they come
-// from the same heap.
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(bytes);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return operator new(bytes, std::nothrow); }
-[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t&) noexcept {
-  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
-}
-[[gnu::noinline]] void operator delete[](void* block, const std::nothrow_t&) noexcept {
-  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
-}
 
 namespace xmpp {
 namespace {
@@ -287,9 +242,9 @@ TEST(StreamReader, AnAllocationThatFailsFailsTheFeedAndLetsTheUnfinishedStanzaGo
     ASSERT_TRUE(reader.feed("<iq>" + repeat(element, 1000)).empty());
     const std::string more = repeat(element, 1000);
     const std::size_t heldBefore = reader.heldBytes();
-    t_allocationsBeforeFailure = allocations;
+    failThisThreadsAllocationsAfter(allocations);
     EXPECT_THROW(reader.feed(more), std::bad_alloc) << allocations;
-    t_allocationsBeforeFailure = -1;
+    failThisThreadsAllocationsAfter(-1);
     // The parser's buffers stay; the tree goes.
     EXPECT_LT(reader.heldBytes(), heldBefore / 2) << allocations;
     EXPECT_TRUE(reader.feed("</iq><a/>").empty()) << allocations;
