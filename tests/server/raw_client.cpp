@@ -38,6 +38,8 @@ RawClient::~RawClient() {
 
 RawClient::RawClient(RawClient&& other) noexcept : m_socket(std::exchange(other.m_socket, -1)) {}
 
+void RawClient::limitSendBuffer(int bytes) { setsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes); }
+
 void RawClient::send(std::string_view text) {
   while (!text.empty()) {
     const ssize_t sent = ::send(m_socket, text.data(), text.size(), MSG_NOSIGNAL);

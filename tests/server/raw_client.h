@@ -17,6 +17,9 @@ class RawClient {
   RawClient(const RawClient&) = delete;
   RawClient& operator=(const RawClient&) = delete;
 
+  // The kernel lets a connection's send buffer grow to megabytes; a flood of hundreds that the server holds back would
+  // fill the machine's memory for sockets with them, and slow every connection of the machine, other tests' too.
+  void limitSendBuffer(int bytes);
   void send(std::string_view text);
   // The stream header and the credentials, in one go, as the game's client sends them.
   void sendLogin(const std::string& user, const std::string& password);

@@ -134,21 +134,19 @@ Flood::Flood(std::size_t clients, const Open& open, const Act& act, std::size_t 
   for (std::size_t thread = 0; thread < threads; ++thread) {
     m_threads.emplace_back([=](const std::stop_token& stop) {
       std::vector<std::optional<RawClient>> mine;
-      for (std::size_t i = thread; i < clients; i += threads) {
+      const auto openLimited = [&](std::optional<RawClient>& slot, std::size_t index) {
         try {
-          mine.emplace_back(open(i));
+          slot.emplace(open(index));
+          slot->limitSendBuffer(kFloodSendBuffer);
         } catch (const std::runtime_error&) {
-          mine.emplace_back();
         }
-      }
+      };
+      for (std::size_t i = thread; i < clients; i += threads) openLimited(mine.emplace_back(), i);
       while (!stop.stop_requested()) {
         for (std::size_t slot = 0; slot < mine.size() && !stop.stop_requested(); ++slot) {
           if (mine[slot] && act(*mine[slot])) continue;
           mine[slot].reset();
-          try {
-            mine[slot].emplace(open(thread + slot * threads));
-          } catch (const std::runtime_error&) {
-          }
+          openLimited(mine[slot], thread + slot * threads);
         }
         std::this_thread::sleep_for(1ms);
       }

@@ -67,8 +67,13 @@ std::optional<double> logIn(std::uint16_t port, const std::string& user, const s
 // went. How many got in.
 int honestLogins(std::uint16_t port, const std::string& attack, int count, const std::string& user = {});
 
-// Clients on threads of their own that do what `act` says with each of their sockets, over and over, until the flood
-// is destroyed. `act` returns false to have its client replaced by a new one.
+// What a client of a flood may have in its socket's send buffer: however many clients the server holds back, what they
+// have sent and the server has not read stays a few hundred megabytes at most.
+inline constexpr int kFloodSendBuffer = 64 * 1024;
+
+// Clients on threads of their own, each with a send buffer of kFloodSendBuffer, that do what `act` says with each of
+// their sockets, over and over, until the flood is destroyed. `act` returns false to have its client replaced by a new
+// one.
 class Flood {
  public:
   using Open = std::function<RawClient(std::size_t index)>;

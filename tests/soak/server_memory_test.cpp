@@ -165,6 +165,7 @@ class Crowd {
       if (!client) {
         try {
           client.emplace(port, flood::machine(index));
+          client->limitSendBuffer(flood::kFloodSendBuffer);
         } catch (const std::runtime_error&) {
           return false;
         }
