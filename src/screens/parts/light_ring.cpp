@@ -25,8 +25,8 @@ LightRing& LightRing::tableBorderLights(Node& card) {
   LightRing& ring = addCover(card, std::make_unique<LightRing>(), kLitDepth);
   for (int index = 0; index < kLamps; ++index) {
     const Vec2 at = lampPosition(index + 1, card.size());
-    ring.m_unlit[index] = &ui::addSprite(unlit, ui::picture::kLightOff, {.at = at});
-    ring.m_lit[index] = &ui::addSprite(ring, ui::picture::kLightOn, {.at = at});
+    ring.m_unlit[index] = &ui::addSprite(unlit, ui::picture::kLightOff, {.at = at, .tag = index + 1});
+    ring.m_lit[index] = &ui::addSprite(ring, ui::picture::kLightOn, {.at = at, .tag = index + 1});
   }
   ring.schedule("chase", 0.2s, [&ring] { ring.blinkLights(); });
   return ring;

@@ -18,6 +18,7 @@ namespace {
 
 const std::string kSearchPictures = "Session_Screen/VynLorba_sessionsscreen_findingfriends_";
 constexpr float kRingDepth = 10000;
+constexpr int kRingTag = 10;
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void ProfileFrame::showPictureOf(const std::string& playerId) { m_avatar.show(sh
 WaitingSeat::WaitingSeat() {
   // On the avatar, in front of everything else on the screen.
   m_ring = ui::addSprite(m_avatar.picture(), ui::picture::kLoadingRing,
-                         {.at = {width() / 2 - 5, height() / 2 - 5}, .globalZ = kRingDepth});
+                         {.at = {width() / 2 - 5, height() / 2 - 5}, .globalZ = kRingDepth, .tag = kRingTag});
   m_ring->run(ui::spin(30, 0.1s));
 
   const Vec2 beside{width() - 50, height() / 2};
