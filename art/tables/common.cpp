@@ -34,6 +34,11 @@ Painter portrait(Colour colour, Painter face) {
          face;
 }
 
+// A round bet icon whose figure stands in its upper part, over a dark band across its lower rim.
+Painter betIcon(Colour colour, Painter figure) {
+  return roundButton(colour) + at(0.04, 0.7, 0.92, 0.27, flat(kNight.alpha(0.7), 12)) + figure;
+}
+
 Painter toggle(bool on) {
   const double knob = on ? 0.53 : 0.02;
   return well(on ? kGreen.darker(0.2) : kNight, 100) +
@@ -66,7 +71,8 @@ void addCommon(Catalogue& catalogue) {
       {"PopUps/VynLorba_profile_displaypic_bg.png", 220, 220, avatarFrame(100)},
       {"PopUps/VynLorba_profile_close_button.png", 70, 70, roundButton(kRed) + icon("close", kCream, 0.4),
        kWithPressed},
-      {"PopUps/VynLorba_loading_ring.png", 160, 160,
+      // Small enough to turn inside a seat's round picture frame at its own size.
+      {"PopUps/VynLorba_loading_ring.png", 150, 150,
        [](Pen& pen) {
          for (int i = 0; i < 12; ++i)
            pen.in(0, 0, pen.w, pen.h, at(0.42, 0.01, 0.16, 0.16, faded(0.2 + i / 13.0, coin())), 30 * i);
@@ -96,13 +102,13 @@ void addCommon(Catalogue& catalogue) {
       {"Table_Selection_Screen/lock.png", 60, 60, roundButton(kNight) + icon("lock", kGold)},
       {"Table_Selection_Screen/VynLorba_newgameinfo_dice_icon.png", 110, 110,
        roundButton(kViolet) + at(0.2, 0.2, 0.6, 0.6, die(5), -12)},
+      // The bet icons keep their lower rim clear, where the table picker writes each one's name.
       {"Table_Selection_Screen/VynLorba_newgameinfo_ladder_icon.png", 110, 110,
-       roundButton(kGreen.darker(0.3)) + at(0.35, 0.15, 0.3, 0.7, ladder(), 22)},
+       betIcon(kGreen.darker(0.3), at(0.37, 0.07, 0.26, 0.6, ladder(), 22))},
       {"Table_Selection_Screen/VynLorba_newgameinfo_numberbets_icon.png", 110, 110,
-       roundButton(kBlue.darker(0.3)) + scaled(0.66, title("37"))},
+       betIcon(kBlue.darker(0.3), at(0.2, 0.08, 0.6, 0.58, title("37")))},
       {"Table_Selection_Screen/VynLorba_newgameinfo_gotipitna_icon.png", 110, 110,
-       roundButton(kMaroon) + at(0.48, 0.28, 0.3, 0.44, token(kYellow), 32) +
-           at(0.2, 0.22, 0.36, 0.52, token(kBlue), -6)},
+       betIcon(kMaroon, at(0.48, 0.14, 0.28, 0.42, token(kYellow), 32) + at(0.22, 0.1, 0.34, 0.5, token(kBlue), -6))},
       {"ingame_assests/VynLorba_ingame_lights_on.png", 30, 30, bulb(true)},
       {"ingame_assests/VynLorba_ingame_lights_off.png", 30, 30, bulb(false)},
   });

@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kSeats = 3;
 constexpr float kFooterShare = 0.14;  // Of the screen's height.
+constexpr int kSeatTags = 50;         // Seat s carries 50 + s.
 
 const VYNTableInfoStruct* currentTable() {
   const VYNGame* game = shell().getGameObject();
@@ -82,8 +83,10 @@ void SessionLayer::createSeats() {
 void SessionLayer::createOtherPlayersProfile(int seat) {
   const float bottom = kFooterShare * height();
   const float pitch = (m_namePlate->boundingBox().bottom() - bottom) / kSeats;
-  m_seats.push_back(&add(std::make_unique<WaitingSeat>(),
-                         {.at = ui::columnPoint(0.25, kFooterShare) + Vec2{0, seat * pitch}, .anchor = anchor::kTop}));
+  m_seats.push_back(
+      &add(std::make_unique<WaitingSeat>(), {.at = ui::columnPoint(0.25, kFooterShare) + Vec2{0, seat * pitch},
+                                             .anchor = anchor::kTop,
+                                             .tag = kSeatTags + seat}));
 }
 
 void SessionLayer::createGameStartSprite(int mode) {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kLogoSheet = "spritesheets/Wombel_Splash_Animation.plist";
 constexpr int kLogoFrames = 70;
+// Above everything else that the holder carries.
+constexpr int kLogoDepth = 800;
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void SplashScene::onEnter() {
   Sprite& title = ui::addSprite(*this, ui::picture::kTitle1, {.at = point(0.5, 0.125), .scale = 2, .opacity = 0});
 
   frame_cache::addSheet(kLogoSheet);
-  Sprite& logo = holder.add(std::make_unique<Sprite>(frame_cache::find("zelvo_logo_1.png")), {.at = centre(), .z = 1});
+  Sprite& logo =
+      holder.add(std::make_unique<Sprite>(frame_cache::find("zelvo_logo_1.png")), {.at = centre(), .z = kLogoDepth});
   Label& presents = ui::addZelvoLabel(holder, "PRESENTS", {.size = 30, .font = ui::font::kBold},
                                       {.at = point(0.62, 0.468), .opacity = 0});
 

@@ -1,5 +1,7 @@
 // What the table picker's cards show.
 
+#include <cmath>
+
 #include "base/numbers.h"
 #include "screens/common/lobby_actions.h"
 #include "screens/table_selection_layer.h"
@@ -13,20 +15,24 @@ namespace {
 
 const std::string kFolder = "Table_Selection_Screen/";
 constexpr int kDimmed = 60;
+constexpr int kBootDepth = 100;
+constexpr float kClassicMargin = 55;
+constexpr float kIconMargin = 20;
 
 std::string chips(std::int64_t amount) { return GameHelper::getChipsInShortFormat(amount); }
 
 ui::TextStyle valueStyle(float size) { return {.size = size, .color = color::kYellow}; }
 
+// A caption on the left and its amount right-aligned at `valueX`.
 struct RowStyle {
-  float margin;
+  float captionX;
+  float valueX;
   float valueSize;
 };
 
 void addRow(Node& card, RowStyle style, const char* caption, std::int64_t amount, float y) {
-  ui::addLabel(card, caption, {.size = 25}, {.at = {style.margin, y}, .anchor = anchor::kLeft});
-  ui::addLabel(card, chips(amount), valueStyle(style.valueSize),
-               {.at = {card.width() - style.margin, y}, .anchor = anchor::kRight});
+  ui::addLabel(card, caption, {.size = 25}, {.at = {style.captionX, y}, .anchor = anchor::kLeft});
+  ui::addLabel(card, chips(amount), valueStyle(style.valueSize), {.at = {style.valueX, y}, .anchor = anchor::kRight});
 }
 
 void addClassicValues(Node& card, const tableCostsInfoStruct& table) {
@@ -34,8 +40,9 @@ void addClassicValues(Node& card, const tableCostsInfoStruct& table) {
   Sprite& box =
       ui::addSprite(card, kFolder + "VynLorba_tableselection_entryfee_box.png", {.at = card.point(0.5, 0.86)});
   ui::addSprite(box, kFolder + "VynLorba_tableselection_coin3.png", {.at = {0.1 * card.width(), box.height() / 2}});
-  ui::addLabel(box, chips(table.tablecost), valueStyle(40), {.at = box.point(0.55, 0.5)});
-  ui::addLabel(card, "BOOT AMOUNT:", {.size = 30}, {.at = belowTop(55) + Vec2{20, 0}, .anchor = anchor::kBottom});
+  ui::addLabel(box, chips(table.tablecost), valueStyle(40), {.at = box.point(0.55, 0.5), .z = kBootDepth});
+  ui::addLabel(card, "BOOT AMOUNT:", {.size = 30},
+               {.at = belowTop(55) + Vec2{20, 0}, .anchor = anchor::kBottom, .z = kBootDepth});
   ui::addLabel(card, "TABLE VALUES:", {.size = 25}, {.at = belowTop(180)});
 
   const std::pair<const char*, std::int64_t> rows[] = {{"LADDER:", table.ladderclimb},
@@ -45,7 +52,8 @@ void addClassicValues(Node& card, const tableCostsInfoStruct& table) {
                                                        {"BET WIN:", table.betwin}};
   float y = belowTop(260).y;
   for (const auto& [caption, amount] : rows) {
-    addRow(card, {.margin = 55, .valueSize = 40}, caption, amount, y);
+    addRow(card, {.captionX = kClassicMargin, .valueX = std::trunc(card.width() - kClassicMargin), .valueSize = 40},
+           caption, amount, y);
     y -= 50;
   }
   ui::addLabel(card, "JACKPOT:", {.size = 30}, {.at = belowTop(530)});
@@ -62,14 +70,15 @@ struct Bet {
 // `column` is -1 for the left, 0 for the middle and 1 for the right.
 void addBetIcon(Node& card, int column, const Bet& bet, MenuItem::Handler handler) {
   using BetStatus = TableSelectionLayer::BetStatus;
-  constexpr float kMargin = 40;
   MenuItem& icon = ui::addButton(card, kFolder + bet.icon, "", std::move(handler));
-  icon.setPosition(card.point(0.5, 0.8) + Vec2{column * ((card.width() - icon.width()) / 2 - kMargin), 0});
+  const float side = icon.width() / 2 + kIconMargin;
+  const float x[] = {side, card.width() / 2, card.width() - side};
+  icon.setPosition({x[column + 1], 0.8f * card.height()});
 
-  // The icon is round and shared with the table, so its caption hangs on a plate over its lower rim.
-  Label& caption = ui::addLabel(icon, bet.caption, {.size = 20}, {.at = icon.point(0.5, 0.1), .z = 1});
-  ui::addNinePatch(icon, "board_9patch.png", {caption.width() + 24, caption.height() + 10}, {.at = caption.position()});
-  ui::addLabel(icon, chips(bet.unit), valueStyle(30), {.at = {icon.width() / 2, -6}, .anchor = anchor::kTop});
+  Label& caption = ui::addLabel(icon, bet.caption, {.size = 20});
+  caption.setPosition({icon.width() / 2, 0.75f * caption.height()});
+  Label& amount = ui::addLabel(icon, chips(bet.unit), valueStyle(30));
+  amount.setPosition({icon.width() / 2, -0.5f * amount.height()});
 
   const BetStatus status = TableSelectionLayer::getBetStatus(bet.status);
   if (status != BetStatus::Active) icon.setOpacity(kDimmed);
@@ -100,7 +109,8 @@ void TableSelectionLayer::addElementsOnHolder(Node& card, int index) {
                  .size = {200, 70},
                  .picture = ui::picture::kLargeButton,
                  .pressedPicture = ui::pressedTwin(ui::picture::kLargeButton),
-                 .style = {.size = 30}},
+                 .style = {.size = 30, .align = HAlign::kCentre, .width = 350, .lineSpacing = 2},
+                 .captionAt = {0.5, 0.45}},
                 play, {.at = {card.width() / 2, 40}, .anchor = anchor::kTop});
 
   m_mode == SnakeLadder::GameMode::Classic ? addClassicValues(card, table) : addEndlessValues(card);
@@ -115,7 +125,8 @@ void TableSelectionLayer::addEndlessValues(Node& card) {
     ui::addLabel(card, text, {.size = 30}, {.at = card.point(0.5, y)});
   };
   const auto addAmount = [&](const char* caption, std::int64_t amount, float y) {
-    addRow(card, {.margin = 0.1f * card.width(), .valueSize = 35}, caption, amount, y * card.height());
+    addRow(card, {.captionX = 0.1f * card.width(), .valueX = 0.9f * card.width(), .valueSize = 35}, caption, amount,
+           y * card.height());
   };
 
   addHeading("BET VALUES :", 0.93);

@@ -40,6 +40,28 @@ TEST_F(LoginTest, TheSplashTakesNoInputAndLeadsToTheLoginScene) {
   player().see("Do You really want to quit the Game?", 1s);
 }
 
+TEST_F(LoginTest, TheSplashSetsTheLogoOverItsCaptionAndTheTitleLow) {
+  launch();
+  player().see(picture("zelvo_logo_"));
+  engine::Node& scene = *engine::director().runningScene();
+  engine::Node& logo = *nodeShowing(scene, "zelvo_logo_");
+  engine::Node& holder = *logo.parent();
+  const engine::Size screen = engine::visibleSize();
+
+  const std::pair<engine::Node*, Placed> expected[] = {
+      {&logo, {.at = screen.centre(), .z = 800}},
+      {nodeShowing(holder, "PRESENTS"), {.points = 30, .at = screen.point(0.62, 0.468)}},
+      {&holder, {.at = screen.centre()}},
+      {nodeShowing(scene, "login_title_1"), {.at = screen.point(0.5, 0.125)}},
+  };
+  for (const auto& [node, placed] : expected) {
+    ASSERT_TRUE(node);
+    EXPECT_EQ(Placed::of(*node), placed) << node->describe().picture << node->describe().text;
+  }
+  EXPECT_EQ(holder.scale(), 1.5);
+  EXPECT_EQ(nodeShowing(scene, "login_title_1")->scale(), 2);
+}
+
 TEST_F(LoginTest, AGuestChoosesAPictureAndAName) {
   openChooser();
   EXPECT_EQ(placesOf("profile_placeholder_bg").size(), 10u);

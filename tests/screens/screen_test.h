@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,39 @@ inline engine::Rect boundsOf(const std::string& target, bool isPicture = false) 
   ADD_FAILURE() << "nothing shows " << target;
   return {};
 }
+
+// The first node under `root`, in drawing order, whose picture's name contains `target` or whose text equals it.
+inline engine::Node* nodeShowing(engine::Node& root, const std::string& target) {
+  const engine::Node::Description seen = root.describe();
+  if (seen.text == target || (!seen.picture.empty() && seen.picture.find(target) != std::string::npos)) return &root;
+  for (engine::Node* const child : root.children()) {
+    if (engine::Node* const found = nodeShowing(*child, target)) return found;
+  }
+  return nullptr;
+}
+
+// Where a node stands in its parent: a label's size in points (0 for a picture), place, anchor and depth.
+struct Placed {
+  float points = 0;
+  engine::Vec2 at;
+  engine::Vec2 anchor = engine::anchor::kCentre;
+  int z = 0;
+
+  static Placed of(const engine::Node& node) {
+    const auto* const label = dynamic_cast<const engine::Label*>(&node);
+    return {label ? label->fontSize() : 0, node.position(), node.anchor(), node.z()};
+  }
+  bool operator==(const Placed& other) const {
+    const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+      return std::abs(a.x - b.x) < 0.01 && std::abs(a.y - b.y) < 0.01;
+    };
+    return points == other.points && near(at, other.at) && near(anchor, other.anchor) && z == other.z;
+  }
+  friend void PrintTo(const Placed& placed, std::ostream* out) {
+    *out << placed.points << " pt at (" << placed.at.x << ", " << placed.at.y << ") from (" << placed.anchor.x << ", "
+         << placed.anchor.y << ") z " << placed.z;
+  }
+};
 
 // How large a text is at that size, drawn unscaled.
 inline engine::Size naturalSize(const std::string& text, float size, const char* font = ui::font::kMain) {

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/director.h"
 #include "screens/main_menu_scene.h"
 #include "tests/screens/screen_test.h"
 
@@ -100,6 +103,24 @@ TEST_F(WaitingRoomTest, TheCountdownRunsOnToZeroThroughEveryRebuild) {
   EXPECT_EQ(countOf("4"), 1);
   player().wait(6s);
   EXPECT_EQ(countOf("0"), 1);
+}
+
+TEST_F(WaitingRoomTest, AFreeSeatTurnsItsRingOnTheAvatarInFrontOfEverything) {
+  sitDown();
+  const engine::Size frame = engine::pictureSize(ui::picture::kPortraitPlate);
+  std::vector<engine::Node*> rings;
+  const std::function<void(engine::Node&)> collect = [&](engine::Node& node) {
+    if (node.describe().picture.find("loading_ring") != std::string::npos) rings.push_back(&node);
+    for (engine::Node* const child : node.children()) collect(*child);
+  };
+  collect(*engine::director().runningScene());
+  for (const engine::Node* const ring : rings) {
+    EXPECT_THAT(ring->parent()->describe().picture, testing::HasSubstr("picplaceholder"));
+    EXPECT_EQ(Placed::of(*ring), (Placed{.at = {frame.width / 2 - 5, frame.height / 2 - 5}}));
+    EXPECT_EQ(ring->globalZ(), 10000);
+    EXPECT_EQ(ring->scale(), 1);
+  }
+  EXPECT_EQ(rings.size(), 3u);
 }
 
 }  // namespace

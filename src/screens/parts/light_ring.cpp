@@ -8,15 +8,28 @@ namespace screens {
 using namespace engine;
 using namespace std::chrono_literals;
 
-void LightRing::tableBorderLights(Node& card) { card.add(std::make_unique<LightRing>(card.size()), {.z = -1}); }
+namespace {
 
-LightRing::LightRing(Size card) {
+// A layer that covers the card exactly, placed by its top-left corner.
+template <class T>
+T& addCover(Node& card, std::unique_ptr<T> layer, int z) {
+  layer->setSize(card.size());
+  layer->setIgnoreAnchor(false);
+  return card.add(std::move(layer), {.at = {0, card.height()}, .anchor = anchor::kTopLeft, .z = z});
+}
+
+}  // namespace
+
+LightRing& LightRing::tableBorderLights(Node& card) {
+  Layer& unlit = addCover(card, std::make_unique<Layer>(), kUnlitDepth);
+  LightRing& ring = addCover(card, std::make_unique<LightRing>(), kLitDepth);
   for (int index = 0; index < kLamps; ++index) {
-    const Vec2 at = lampPosition(index + 1, card);
-    m_unlit[index] = &ui::addSprite(*this, ui::picture::kLightOff, {.at = at});
-    m_lit[index] = &ui::addSprite(*this, ui::picture::kLightOn, {.at = at, .z = 1});
+    const Vec2 at = lampPosition(index + 1, card.size());
+    ring.m_unlit[index] = &ui::addSprite(unlit, ui::picture::kLightOff, {.at = at, .tag = index + 1});
+    ring.m_lit[index] = &ui::addSprite(ring, ui::picture::kLightOn, {.at = at, .tag = index + 1});
   }
-  schedule("chase", 0.2s, [this] { blinkLights(); });
+  ring.schedule("chase", 0.2s, [&ring] { ring.blinkLights(); });
+  return ring;
 }
 
 // Seven on each side and five along the top and the bottom; the corners have none.
@@ -24,7 +37,7 @@ Vec2 LightRing::lampPosition(int number, Size card) {
   const auto up = [&](int eighths) { return std::trunc(eighths * card.height / 8); };
   const auto across = [&](int sixths) { return std::trunc(sixths * card.width / 6); };
   if (number <= 7) return {0, up(number)};
-  if (number <= 12) return {across(number - 7), up(8)};
+  if (number <= 12) return {across(number - 7), std::trunc(card.height)};
   if (number <= 19) return {card.width, up(20 - number)};
   return {across(25 - number), 0};
 }

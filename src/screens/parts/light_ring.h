@@ -2,18 +2,20 @@
 
 #include <array>
 
-#include "engine/node.h"
+#include "engine/layer.h"
 
 namespace screens {
 
-// The lamps around the edge of a table card. One dark lamp travels clockwise.
-class LightRing : public engine::Node {
+// The lamps around the edge of a table card, on two layers behind it: the lit lamps over the unlit ones. One dark
+// lamp travels clockwise.
+class LightRing : public engine::Layer {
  public:
   static constexpr int kLamps = 24;
+  static constexpr int kLitDepth = -1;
+  static constexpr int kUnlitDepth = -2;
 
-  // Lays a ring behind the card.
-  static void tableBorderLights(engine::Node& card);
-  explicit LightRing(engine::Size card);
+  // Lays both layers behind the card; the lit one runs the chase.
+  static LightRing& tableBorderLights(engine::Node& card);
 
   // Lamps are numbered from 1, clockwise from the lowest on the left.
   static engine::Vec2 lampPosition(int number, engine::Size card);
@@ -25,6 +27,7 @@ class LightRing : public engine::Node {
   void blinkLights();
 
   std::array<engine::Node*, kLamps> m_lit{};
+  // On the unlit layer, a sibling that lives and dies with the same card.
   std::array<engine::Node*, kLamps> m_unlit{};
   int m_dark = kLamps;
 };

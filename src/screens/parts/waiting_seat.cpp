@@ -17,6 +17,8 @@ using namespace engine::actions;
 namespace {
 
 const std::string kSearchPictures = "Session_Screen/VynLorba_sessionsscreen_findingfriends_";
+constexpr float kRingDepth = 10000;
+constexpr int kRingTag = 10;
 
 }  // namespace
 
@@ -30,7 +32,9 @@ ProfileFrame::ProfileFrame()
 void ProfileFrame::showPictureOf(const std::string& playerId) { m_avatar.show(shell().getSpriteForId(playerId)); }
 
 WaitingSeat::WaitingSeat() {
-  m_ring = ui::addSprite(m_pictureFrame, ui::picture::kLoadingRing, {.at = m_pictureFrame.centre(), .scale = 0.8});
+  // On the avatar, in front of everything else on the screen.
+  m_ring = ui::addSprite(m_avatar.picture(), ui::picture::kLoadingRing,
+                         {.at = {width() / 2 - 5, height() / 2 - 5}, .globalZ = kRingDepth, .tag = kRingTag});
   m_ring->run(ui::spin(30, 0.1s));
 
   const Vec2 beside{width() - 50, height() / 2};
