@@ -279,6 +279,15 @@ TEST_F(EndlessPanel, KeepsEachTextAtItsSizeAndPlace) {
   ASSERT_EQ(wheel, 3);
   std::ranges::sort(wheels, {}, [](const engine::Node* node) { return node->x(); });
   const engine::Label& tens = *findNode<engine::Label>(*wheels[1], [](const engine::Label&) { return true; });
+  const auto buttonShowing = [&](const char* file) -> engine::MenuItem& {
+    engine::MenuItem* const found = findNode<engine::MenuItem>(*panel, [&](const engine::MenuItem& item) {
+      return item.normalFace() && item.normalFace()->describe().picture.ends_with(file);
+    });
+    EXPECT_TRUE(found) << file;
+    return *found;
+  };
+  engine::MenuItem& all = *static_cast<engine::MenuItem*>(labelIn(*panel, "ALL")->parent()->parent());
+  const engine::Label& heldAll = *findNode<engine::Label>(*all.pressedFace());
 
   const struct {
     const char* what;
@@ -294,8 +303,13 @@ TEST_F(EndlessPanel, KeepsEachTextAtItsSizeAndPlace) {
       {"tens digit, x", tens.x(), 0.55f * wheels[1]->width()},
       {"units digit, x", findNode<engine::Label>(*wheels[2], [](const engine::Label&) { return true; })->x(),
        0.5f * wheels[2]->width()},
+      {"BET button, z", static_cast<float>(button.z()), 10},
+      {"info button, z", static_cast<float>(buttonShowing("newbetting_info_button.png").z()), 10},
+      {"wheel arrow, z", static_cast<float>(buttonShowing("nextNumberArrow.png").z()), 1},
+      {"ALL held, size", heldAll.fontSize(), 20},
   };
   for (const auto& place : kPlaces) EXPECT_NEAR(place.shown, place.expected, 0.01) << place.what;
+  EXPECT_EQ(heldAll.color(), engine::color::kWhite) << "ALL keeps its face while it is held";
 
   player().tap("ALL");
   player().wait(0.4s);
