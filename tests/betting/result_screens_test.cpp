@@ -426,6 +426,16 @@ TEST_F(RoundResult, StandsEachFigureAtItsPlaceAndSize) {
       {"Reload Bets, y", reloadCaption.centre().y, reload.centre().y - 5},
   };
   for (const auto& place : kPlaces) EXPECT_NEAR(place.shown, place.expected, 0.6) << place.what;
+  // The figures lie over the rules between the columns.
+  const engine::Node& totals = *findNode<engine::NinePatch>(
+      screen(), [&](const engine::NinePatch& patch) { return std::abs(patch.width() - 0.975f * width) < 0.5f; });
+  std::vector<std::string> kinds;
+  for (const engine::Node* child : totals.children()) {
+    const std::string kind(child->describe().kind);
+    if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+  }
+  EXPECT_EQ(kinds.front(), "DrawNode");
+  EXPECT_EQ(std::ranges::count(kinds, "DrawNode"), 1) << base::join(kinds, " ");
   // Reload Bets is in the menu made before the other buttons and the countdown, which lie over it.
   EXPECT_LT(drawnIndex("Reload Bets"), drawnIndex("resultscreen_home_button"));
   EXPECT_LT(drawnIndex("Reload Bets"), drawnIndex("Next Round Starting In "));
