@@ -3,6 +3,7 @@
 #include "betting/infinite_number_bets.h"
 #include "engine/menu.h"
 #include "engine/progress_timer.h"
+#include "engine/sprite.h"
 #include "game/model/vyn_game.h"
 #include "tests/betting/table_fixture.h"
 
@@ -317,6 +318,17 @@ TEST_F(EndlessPanel, KeepsEachTextAtItsSizeAndPlace) {
   EXPECT_TRUE(labelIn(list, "99.99 L"));
   EXPECT_THAT(unscaledLabels(list), IsEmpty());
   EXPECT_EQ(labelIn(list, "100")->fontSize(), 60);
+  // A row's pictures in drawing order: the separator between the stake's coin and the return's.
+  const engine::Node& row = *findNode<engine::Sprite>(list, [](const engine::Sprite& sprite) {
+    return sprite.describe().picture == "allNumberBets/VynLorba_placeholder.png";
+  });
+  std::vector<std::string> pictures;
+  for (const engine::Node* child : row.children()) {
+    if (dynamic_cast<const engine::Sprite*>(child)) pictures.emplace_back(child->describe().picture);
+  }
+  EXPECT_THAT(pictures,
+              ElementsAre(HasSubstr("number_placeholder"), HasSubstr("allbets_odds"), HasSubstr("newbetting_coin"),
+                          HasSubstr("column_separator"), HasSubstr("newbetting_coin")));
 }
 
 }  // namespace
