@@ -65,7 +65,10 @@ void addCommon(Catalogue& catalogue) {
       {"VynLorba_9patch_button.png", 110, 100, button(kViolet.darker(0.2), 24)},
       {"board_9patch.png", 60, 60, panel(kIndigo, 10)},
       {"PopUps/VynLorba_rateus_ratenow_button.png", 250, 80, button(kGreen.darker(0.1), 20), kWithPressed},
-      {"PopUps/VynLorba_popup_9patch_placeholder.png", 150, 150, panel(kIndigo, 26)},
+      // Low enough for a toast's INVITE button, which keeps the picture's height; its corners make up the caps. The
+      // inner line that a larger panel gets is drawn here too, so that the dialogs stretched from it keep it.
+      {"PopUps/VynLorba_popup_9patch_placeholder.png", 150, 78,
+       panel(kIndigo, 26) + [](Pen& pen) { pen.box(11.5, 18).stroke(kGold.alpha(0.3), 1.2); }},
       {"PopUps/VynLorba_popup_alert_icon.png", 100, 100, roundButton(kMaroon) + scaled(0.62, title("!"))},
       {"PopUps/VynLorba_profile_redglow.png", 640, 640, glow(kRed.darker(0.2).alpha(0.45))},
       {"PopUps/VynLorba_profile_displaypic_bg.png", 220, 220, avatarFrame(100)},

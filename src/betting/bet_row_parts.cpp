@@ -40,6 +40,8 @@ constexpr std::pair<playerColor, float> kMarkerSlots[] = {
     {playerColor::Red, 1}, {playerColor::Green, 2.5}, {playerColor::Blue, 4}, {playerColor::Yellow, 5.5}};
 
 constexpr int kShortcuts = 4;
+// The buttons of a row lie above its texts and pictures.
+constexpr int kButtonsZ = 10;
 
 void infoButtonCallback(const std::string& name) {
   const RowKind* const kind = rowKindNamed(name);
@@ -61,7 +63,8 @@ Node& addRowPlate(Node& cell) {
 void addRowTitle(Node& plate, const std::string& name) {
   Sprite& title = ui::addSprite(plate, kTitlePlate, {.at = plate.point(0, 1), .anchor = anchor::kBottomLeft});
   ui::addLabel(title, name, {.size = 17, .color = color::kYellow}, {.at = title.centre()});
-  ui::addButton(title, kInfoButton, "", [name] { infoButtonCallback(name); }, {.at = title.point(1, 0.5)});
+  ui::addButton(title, kInfoButton, "", [name] { infoButtonCallback(name); },
+                {.at = title.point(1, 0.5), .z = kButtonsZ});
 }
 
 void addBettorMarkers(Node& plate, const RowKind* kind) {
@@ -84,7 +87,7 @@ Label& addOdds(Node& plate, float odds, double height) {
 
 MenuItem& addBetButton(Node& plate, std::int64_t unit, double height) {
   constexpr Vec2 kInset{5, 0};
-  MenuItem& button = ui::addButton(plate, picture::kBetButton, {}, {.at = plate.point(0.8, height)});
+  MenuItem& button = ui::addButton(plate, picture::kBetButton, {}, {.at = plate.point(0.8, height), .z = kButtonsZ});
   ui::addLabel(button, "BET", {.size = 25}, {.at = button.point(0, 0.5) + kInset, .anchor = anchor::kLeft});
   ui::addSprite(button, picture::kCoin, {.at = button.point(0.33, 0.5), .anchor = anchor::kLeft});
   ui::addLabel(button, shortChips(unit), {.size = 28}, {.at = button.point(1, 0.5) - kInset, .anchor = anchor::kRight});
@@ -120,9 +123,12 @@ std::vector<Weak<Label>> addShortcuts(Node& plate, const NumberBetList& bets, co
     labels.emplace_back(ui::addLabel(button, slot < std::ssize(bets) ? std::to_string(bets[slot].number) : "",
                                      {.size = 25}, {.at = button.centre()}));
   }
+  // The same face whether it is held or not, as the shortcuts have.
   constexpr Size kAll{70, 45};
-  ui::addButton(plate, {.caption = "ALL", .size = kAll, .picture = kShortcut, .style = {.size = 20}}, onTap,
-                {.at = {plate.width() - kAll.width + 10, 0.75 * kAll.height}});
+  constexpr ui::TextStyle kAllCaption{.size = 20};
+  ui::addButton(
+      plate, {.caption = "ALL", .size = kAll, .picture = kShortcut, .style = kAllCaption, .pressedStyle = kAllCaption},
+      onTap, {.at = {plate.width() - kAll.width + 10, 0.75 * kAll.height}});
   return labels;
 }
 

@@ -114,11 +114,13 @@ void InfiniteNumberBets::fillRow(Node& cell, const InfiniteModeNumberBet& bet) {
   const int square = bet.number;
   Sprite& plate = ui::addSprite(cell, kRowPlate, {.at = cell.centre() - Vec2{15, 0}});
   addSquareAndOdds(plate, cell.height(), square, oddsOfSquare(m_odds, square));
+  // The separator lies over a long stake.
+  Label& stakeLabel = addAmount(plate, 0.055, 0.12);
   ui::addSprite(plate, kSeparator, {.at = plate.point(0.45, 0.5)});
-  const auto showStake = [this, square, &stake = addAmount(plate, 0.055, 0.12),
-                          &returns = addAmount(plate, 0.5, 0.57)](std::int64_t amount) {
-    showAmount(stake, amount);
-    showAmount(returns, expectedReturn(amount, oddsOfSquare(m_odds, square)));
+  Label& returnsLabel = addAmount(plate, 0.5, 0.57);
+  const auto showStake = [this, square, &stakeLabel, &returnsLabel](std::int64_t amount) {
+    showAmount(stakeLabel, amount);
+    showAmount(returnsLabel, expectedReturn(amount, oddsOfSquare(m_odds, square)));
   };
   showStake(bet.amount);
   // The row does not wait for the server's echo.

@@ -32,14 +32,14 @@ std::unique_ptr<NinePatch> reloadFace(const std::string& file, Size size, const 
   return face;
 }
 
-MenuItem& addReloadButton(Node& screen, MenuItem::Handler handler) {
+MenuItem& addReloadButton(Node& menu, Vec2 at, MenuItem::Handler handler) {
   constexpr ui::TextStyle kHeld{.size = 34, .color = color::kYellow};
   const Size box = pictureSize(kReloadAmountBox);
   const Size size{box.width, box.height * 1.3};
   const std::string pressed = ui::pressedTwin(betting::picture::kBetButton);
-  MenuItem& button = screen.add(std::make_unique<MenuItem>(reloadFace(betting::picture::kBetButton, size, {.size = 32}),
-                                                           reloadFace(pressed, size, kHeld), std::move(handler)),
-                                {.at = screen.point(0.5, 0.1)});
+  MenuItem& button = menu.add(std::make_unique<MenuItem>(reloadFace(betting::picture::kBetButton, size, {.size = 32}),
+                                                         reloadFace(pressed, size, kHeld), std::move(handler)),
+                              {.at = at, .z = 1});
   button.setDisabledFace(reloadFace(pressed, size, kHeld, kDisabledOpacity));
   return button;
 }
@@ -69,6 +69,7 @@ void InfiniteResultLayer::onEnter() {
   createResultLayerBackground();
   createResultsText();
   const float figuresEnd = createPlayerPics();
+  m_menu = ui::addNode(*this);
   createMenuButtons();
   createTable(figuresEnd);
   GameSoundManager::getInstance().playMainMenuBgMusic();
@@ -104,7 +105,8 @@ void InfiniteResultLayer::createMenuButtons() {
                 {.at = point(0, 1), .anchor = anchor::kTopLeft});
   addCountdown(*this, m_nextRoundMillis / 1000);
 
-  MenuItem& reload = addReloadButton(*this, [this](MenuItem& button) { onReloadBetsClicked(button); });
+  MenuItem& reload =
+      addReloadButton(*m_menu, point(0.5, 0.1), [this](MenuItem& button) { onReloadBetsClicked(button); });
   Sprite& box = ui::addSprite(reload, kReloadAmountBox, {.at = {reload.width() / 2, 10}, .anchor = anchor::kTop});
   if (const VYN_Tasks::PlayerResultInfoStruct* const own = ownLine()) {
     ui::addLabel(box, betting::shortChips(own->chips_for_reload), {.size = 35}, {.at = box.point(0.5, 0.4)});

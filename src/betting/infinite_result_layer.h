@@ -44,4 +44,6 @@ class InfiniteResultLayer : public ui::ModalLayer {
 
   std::vector<VYN_Tasks::PlayerResultInfoStruct> m_lines;  // Best first.
   int m_nextRoundMillis;
+  // Holds Reload Bets, under the buttons and texts that come after it.
+  engine::Weak<> m_menu;
 };

@@ -44,10 +44,10 @@ void NumberPicker::addWheel(ChosenNumber::Wheel wheel, float x) {
   m_digits[wheel] = ui::addLabel(plate, "", {.size = 50, .color = color::kBlack}, {.at = plate.point(digitAt, 0.5)});
   if (wheel == ChosenNumber::kHundreds) return;
   ui::addButton(plate, kArrow, kArrowPressed, [this, wheel] { upButtonCallback(wheel); },
-                {.at = plate.point(0.5, 1), .anchor = anchor::kBottom});
+                {.at = plate.point(0.5, 1), .anchor = anchor::kBottom, .z = 1});
   // The same arrow, mirrored about its foot.
   ui::addButton(plate, kArrow, kArrowPressed, [this, wheel] { downButtonCallback(wheel); },
-                {.at = plate.point(0.5, 0), .anchor = anchor::kBottom})
+                {.at = plate.point(0.5, 0), .anchor = anchor::kBottom, .z = 1})
       .setScaleY(-1);
 }
 

@@ -73,6 +73,7 @@ void ResultLayer::showRanking() {
   AppShell::getDelegate()->removeInputDialog();
   m_celebration.remove();
   endBoard();
+  m_buttons = ui::addNode(*this);
   createResultLayerBackground();
   createMenuButtons();
   createResultsText();
@@ -94,11 +95,11 @@ void ResultLayer::createMenuButtons() {
                              {.at = caption.position() + Vec2{caption.width() + 3, 0}, .anchor = anchor::kLeft});
   ui::startCountdown(*m_countdown, m_rejoinMillis / 1000, " secs");
 
-  add(std::make_unique<MenuItem>(
-          newTableFace(ui::picture::kLargeButton, 0.7f, {.size = 32}),
-          newTableFace(ui::pressedTwin(ui::picture::kLargeButton), 0.755f, {.size = 30, .color = color::kYellow}),
-          [this](MenuItem& button) { onNewTableClicked(button); }),
-      {.at = box.position() + Vec2{box.width() / 2 - 10, 13}, .anchor = anchor::kLeft});
+  m_buttons->add(std::make_unique<MenuItem>(newTableFace(ui::picture::kLargeButton, 0.7f, {.size = 32}),
+                                            newTableFace(ui::pressedTwin(ui::picture::kLargeButton), 0.755f,
+                                                         {.size = 30, .color = color::kYellow}),
+                                            [this](MenuItem& button) { onNewTableClicked(button); }),
+                 {.at = box.position() + Vec2{box.width() / 2 - 10, 13}, .anchor = anchor::kLeft});
 }
 
 void ResultLayer::createResultsText() {

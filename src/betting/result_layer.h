@@ -44,5 +44,7 @@ class ResultLayer : public engine::Layer {
   int m_rejoinMillis;
   bool m_boardEnded = false;
   engine::Weak<> m_celebration;
+  // Holds the NEW TABLE button; it lies under what comes after it, the rejoin box among them.
+  engine::Weak<> m_buttons;
   engine::Weak<engine::Label> m_countdown;
 };

@@ -171,10 +171,13 @@ void addPlaces(Node& screen, const ResultLines& lines, float y) {
 Node& addTotalsPanel(Node& screen, const ResultLines& lines, float top) {
   const Size size{screen.width() * 0.975, screen.height() * 0.27};
   NinePatch& panel = ui::addNinePatch(screen, kPanel, size, {.at = {screen.width() / 2, top - size.height * 0.525}});
-  addTotalsCaptions(panel, lines.empty() ? Line() : lines.front());
+  // The rules come first, so that a wide figure lies over the rule beside it.
   for (int rank = 1; rank <= kPlaces; ++rank) {
     const float x = size.width / kColumns * rank;
     addRule(panel, {x, size.height * 0.925}, {x, 10});
+  }
+  addTotalsCaptions(panel, lines.empty() ? Line() : lines.front());
+  for (int rank = 1; rank <= kPlaces; ++rank) {
     if (const Line* const line = lineAt(lines, rank)) addTotalsColumn(panel, *line, rank, placeX(screen, rank));
   }
   return panel;

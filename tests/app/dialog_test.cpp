@@ -290,12 +290,15 @@ TEST_F(Dialogs, TheProfileCardPlacesItsNameAndFiguresAtTheCardsOwnShares) {
   EXPECT_NEAR(host::findShown("DEVENDRANATH RAO").value().bounds.size.height,
               host::findShown("level ").value().bounds.size.height, 0.5);
 
-  // The percent signs end 45 short of the card's right edge.
+  // The percent signs end 45 short of the card's right edge, each drawn after its value.
   std::vector<float> signs;
+  std::vector<std::string> drawn;
   for (const host::ShownNode& node : host::shownNodes()) {
     if (node.text == "%") signs.push_back(card.right() - node.bounds.right());
+    if (node.text == "%" || node.text == "100" || node.text == "7") drawn.push_back(node.text);
   }
   EXPECT_THAT(signs, ElementsAre(testing::FloatNear(45, 0.5), testing::FloatNear(45, 0.5)));
+  EXPECT_THAT(drawn, ElementsAre("100", "%", "7", "%"));
 }
 
 }  // namespace

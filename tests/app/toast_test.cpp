@@ -1,4 +1,6 @@
 #include "app/toasts/notification_manager.h"
+#include "engine/menu.h"
+#include "engine/texture.h"
 #include "game/game_scene.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/shell_test.h"
@@ -141,6 +143,31 @@ TEST_F(Toasts, EachKindPlacesItsTextAtItsShareOfThePanel) {
   const engine::Rect invite = host::findShown("INVITE").value().bounds;
   const float panelLeft = (screen.width - (screen.width - 6)) / 2;
   EXPECT_NEAR(invite.centre().x, panelLeft + 0.75f * (screen.width - 6), 0.5);
+  const auto button = [&] {
+    for (const host::ShownNode& node : host::shownNodes()) {
+      if (node.picture.ends_with("popup_9patch_placeholder.png") && node.bounds.contains(invite.centre())) {
+        return node.bounds;
+      }
+    }
+    ADD_FAILURE() << "no INVITE button";
+    return engine::Rect();
+  }();
+  EXPECT_NEAR(button.size.width, 0.3f * (screen.width - 6), 0.5);
+  EXPECT_NEAR(button.size.height, engine::pictureSize("PopUps/VynLorba_popup_9patch_placeholder.png").height, 0.5);
+  AppShell::removeAllNotifications();
+  player().wait(0.4s);
+
+  // The answers lie above all else on the panel.
+  AppShell::showNotificationwithMessageFeedback(kRavi, "Join me", "a", true, nullptr);
+  player().wait(0.4s);
+  std::vector<int> answerZ;
+  for (const engine::Node* node : engine::director().content()->children()) {
+    if (!dynamic_cast<const IncomingNotificationView*>(node)) continue;
+    for (const engine::Node* child : node->children().front()->children()) {
+      if (dynamic_cast<const engine::MenuItem*>(child)) answerZ.push_back(child->z());
+    }
+  }
+  EXPECT_THAT(answerZ, ElementsAre(100, 100));
 }
 
 TEST_F(Toasts, EachKindStacksOnItsOwnFromTheTopEdge) {

@@ -3,6 +3,7 @@
 #include "betting/infinite_number_bets.h"
 #include "engine/menu.h"
 #include "engine/progress_timer.h"
+#include "engine/sprite.h"
 #include "game/model/vyn_game.h"
 #include "tests/betting/table_fixture.h"
 
@@ -279,6 +280,15 @@ TEST_F(EndlessPanel, KeepsEachTextAtItsSizeAndPlace) {
   ASSERT_EQ(wheel, 3);
   std::ranges::sort(wheels, {}, [](const engine::Node* node) { return node->x(); });
   const engine::Label& tens = *findNode<engine::Label>(*wheels[1], [](const engine::Label&) { return true; });
+  const auto buttonShowing = [&](const char* file) -> engine::MenuItem& {
+    engine::MenuItem* const found = findNode<engine::MenuItem>(*panel, [&](const engine::MenuItem& item) {
+      return item.normalFace() && item.normalFace()->describe().picture.ends_with(file);
+    });
+    EXPECT_TRUE(found) << file;
+    return *found;
+  };
+  engine::MenuItem& all = *static_cast<engine::MenuItem*>(labelIn(*panel, "ALL")->parent()->parent());
+  const engine::Label& heldAll = *findNode<engine::Label>(*all.pressedFace());
 
   const struct {
     const char* what;
@@ -294,8 +304,13 @@ TEST_F(EndlessPanel, KeepsEachTextAtItsSizeAndPlace) {
       {"tens digit, x", tens.x(), 0.55f * wheels[1]->width()},
       {"units digit, x", findNode<engine::Label>(*wheels[2], [](const engine::Label&) { return true; })->x(),
        0.5f * wheels[2]->width()},
+      {"BET button, z", static_cast<float>(button.z()), 10},
+      {"info button, z", static_cast<float>(buttonShowing("newbetting_info_button.png").z()), 10},
+      {"wheel arrow, z", static_cast<float>(buttonShowing("nextNumberArrow.png").z()), 1},
+      {"ALL held, size", heldAll.fontSize(), 20},
   };
   for (const auto& place : kPlaces) EXPECT_NEAR(place.shown, place.expected, 0.01) << place.what;
+  EXPECT_EQ(heldAll.color(), engine::color::kWhite) << "ALL keeps its face while it is held";
 
   player().tap("ALL");
   player().wait(0.4s);
@@ -303,6 +318,17 @@ TEST_F(EndlessPanel, KeepsEachTextAtItsSizeAndPlace) {
   EXPECT_TRUE(labelIn(list, "99.99 L"));
   EXPECT_THAT(unscaledLabels(list), IsEmpty());
   EXPECT_EQ(labelIn(list, "100")->fontSize(), 60);
+  // A row's pictures in drawing order: the separator between the stake's coin and the return's.
+  const engine::Node& row = *findNode<engine::Sprite>(list, [](const engine::Sprite& sprite) {
+    return sprite.describe().picture == "allNumberBets/VynLorba_placeholder.png";
+  });
+  std::vector<std::string> pictures;
+  for (const engine::Node* child : row.children()) {
+    if (dynamic_cast<const engine::Sprite*>(child)) pictures.emplace_back(child->describe().picture);
+  }
+  EXPECT_THAT(pictures,
+              ElementsAre(HasSubstr("number_placeholder"), HasSubstr("allbets_odds"), HasSubstr("newbetting_coin"),
+                          HasSubstr("column_separator"), HasSubstr("newbetting_coin")));
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ engine::Rect boundsOf(const std::string& picture) {
   return {};
 }
 
+// Where the first shown node with that text or picture comes in drawing order, bottom first.
+std::ptrdiff_t drawnIndex(const std::string& textOrPicture) {
+  const std::vector<host::ShownNode> nodes = host::shownNodes();
+  const auto found = std::ranges::find_if(nodes, [&](const host::ShownNode& node) {
+    return node.text == textOrPicture || (!node.picture.empty() && base::contains(node.picture, textOrPicture));
+  });
+  EXPECT_NE(found, nodes.end()) << textOrPicture << " is not shown";
+  return found - nodes.begin();
+}
+
 class Result : public AtATable {
  protected:
   static engine::Node& screen() { return *scene().childByTag(app::tag::kResult); }
@@ -220,6 +230,8 @@ TEST_F(GameResult, KeepsTheNameTheCaptionsAndNewTableAtTheirOwnNumbers) {
   const engine::Rect box = boundsOf("leaderboard_friendselected_placeholder");
   EXPECT_NEAR(button->boundingBox().left(), box.right() - 10, 0.01);
   EXPECT_NEAR(button->y(), box.centre().y + 13, 0.01);
+  // The button's menu comes first, so the box lies over the end of the button that reaches into it.
+  EXPECT_LT(drawnIndex("NEW TABLE"), drawnIndex("leaderboard_friendselected_placeholder"));
 }
 
 TEST_F(GameResult, AToastComesInAtOnceOverTheRanking) {
@@ -414,6 +426,19 @@ TEST_F(RoundResult, StandsEachFigureAtItsPlaceAndSize) {
       {"Reload Bets, y", reloadCaption.centre().y, reload.centre().y - 5},
   };
   for (const auto& place : kPlaces) EXPECT_NEAR(place.shown, place.expected, 0.6) << place.what;
+  // The figures lie over the rules between the columns.
+  const engine::Node& totals = *findNode<engine::NinePatch>(
+      screen(), [&](const engine::NinePatch& patch) { return std::abs(patch.width() - 0.975f * width) < 0.5f; });
+  std::vector<std::string> kinds;
+  for (const engine::Node* child : totals.children()) {
+    const std::string kind(child->describe().kind);
+    if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+  }
+  EXPECT_EQ(kinds.front(), "DrawNode");
+  EXPECT_EQ(std::ranges::count(kinds, "DrawNode"), 1) << base::join(kinds, " ");
+  // Reload Bets is in the menu made before the other buttons and the countdown, which lie over it.
+  EXPECT_LT(drawnIndex("Reload Bets"), drawnIndex("resultscreen_home_button"));
+  EXPECT_LT(drawnIndex("Reload Bets"), drawnIndex("Next Round Starting In "));
 }
 
 TEST_F(RoundResult, ShowsTheServersRowCaptionsAtTheirSize) {

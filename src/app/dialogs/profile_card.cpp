@@ -43,9 +43,11 @@ ProfileCard::ProfileCard(bool isLocalPlayer) : Sprite(std::string("PopUps/VynLor
 // The rows share the lower half of the card, counted from its middle.
 ProfileCard::Row ProfileCard::addRow(int line, const char* title, bool isPercentage) {
   const float y = height() * (6 - line) / 12;
+  const Row row{.title = &ui::addLabel(*this, title, {.size = 24}, {.at = {60, y}, .anchor = anchor::kLeft}),
+                .value = &ui::addLabel(*this, "0", kValue, {.at = {width() - 70, y}, .anchor = anchor::kRight})};
+  // After its value, which it overlaps by a little.
   if (isPercentage) ui::addLabel(*this, "%", kValue, {.at = {width() - 45, y}, .anchor = anchor::kRight});
-  return {.title = &ui::addLabel(*this, title, {.size = 24}, {.at = {60, y}, .anchor = anchor::kLeft}),
-          .value = &ui::addLabel(*this, "0", kValue, {.at = {width() - 70, y}, .anchor = anchor::kRight})};
+  return row;
 }
 
 void ProfileCard::showChips(bool visible) {

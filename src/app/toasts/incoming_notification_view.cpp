@@ -26,6 +26,7 @@ constexpr int kUnlimitedExtraSeconds = 1000;
 constexpr float kFontSize = 35;
 constexpr float kSideMargins = 6;
 constexpr float kLeastHeight = 0.1f;  // Of the screen's.
+constexpr int kAnswerButtonsZ = 100;
 
 // The text's width, as a share of the screen's, and its middle, as a share of the panel's width, by kind.
 using TextColumn = IncomingNotificationView::TextColumn;
@@ -133,8 +134,9 @@ void IncomingNotificationView::updatePlayerPicture(const std::string& pictureUrl
 
 void IncomingNotificationView::addAnswerButtons() {
   for (const bool accepts : {true, false}) {
-    MenuItem& button = ui::addButton(*m_panel, kAnswerButton, [this, accepts] { positiveNegativePressed(accepts); },
-                                     {.at = {width() - 90, m_panel->height() * (accepts ? 0.75 : 0.25)}});
+    MenuItem& button =
+        ui::addButton(*m_panel, kAnswerButton, [this, accepts] { positiveNegativePressed(accepts); },
+                      {.at = {width() - 90, m_panel->height() * (accepts ? 0.75 : 0.25)}, .z = kAnswerButtonsZ});
     ui::addLabel(button, accepts ? "ACCEPT" : "DECLINE", {.size = 21}, {.at = button.centre(), .z = 1});
   }
 }
@@ -147,10 +149,14 @@ void IncomingNotificationView::positiveNegativePressed(bool accepted) {
 
 void IncomingNotificationView::addInviteButton(TextColumn column, app::AnswerCallback onInvite) {
   m_onAnswer = std::move(onInvite);
-  const ui::CaptionedButton look{.caption = "INVITE",
-                                 .size = {column.width * m_panel->width(), 0.75 * kLeastHeight * height()},
-                                 .picture = ui::picture::kDialogPanel,
-                                 .style = {.size = 25, .font = ui::font::kBold}};
+  // Only as wide as its share of the panel: it keeps its picture's height, and its look while it is held.
+  constexpr ui::TextStyle kCaption{.size = 25, .font = ui::font::kBold};
+  const ui::CaptionedButton look{
+      .caption = "INVITE",
+      .size = {column.width * m_panel->width(), pictureSize(ui::picture::kDialogPanel).height},
+      .picture = ui::picture::kDialogPanel,
+      .style = kCaption,
+      .pressedStyle = kCaption};
   ui::addButton(*m_panel, look, [this] { invitePressed(); }, {.at = m_panel->point(column.middle, 0.5)});
 }
 
