@@ -51,8 +51,9 @@ void InviteLayer::createBackButton() {
 }
 
 void InviteLayer::createInviteLayerHolder() {
-  m_tabs = &add(std::make_unique<TabBar>(TabBar::Tab{"INVITE", [this] { inviteSelector(); }},
-                                         TabBar::Tab{"CHALLENGE", [this] { challengeSelector(); }}, 0.6));
+  m_tabs = &add(std::make_unique<TabBar>(
+      TabBar::Tab{"INVITE", [this] { inviteSelector(); }},
+      TabBar::Tab{.caption = "CHALLENGE", .action = [this] { challengeSelector(); }, .z = 2}, 0.6));
 
   const InviteFeatureStruct* pushed = shell().getInviteInfo();
   const InviteFeatureStruct info = pushed ? *pushed : InviteFeatureStruct{.inviteCode = "---------"};
@@ -92,7 +93,8 @@ void InviteLayer::createFriendsCodeButton(const std::string& consumedMessage) {
                  .picture = ui::picture::kLargeButton,
                  .pressedPicture = ui::pressedTwin(ui::picture::kLargeButton),
                  .style = {.size = 26, .align = HAlign::kCentre, .width = 350},
-                 .pressedStyle = ui::TextStyle{.size = 24, .align = HAlign::kCentre, .width = 300}},
+                 .pressedStyle = ui::TextStyle{.size = 24, .align = HAlign::kCentre, .width = 300},
+                 .captionAt = {0.5, 0.4}},
                 friendsCodeButton, footer);
 }
 

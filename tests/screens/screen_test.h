@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/settings.h"
 #include "records/shop_records.h"
@@ -35,6 +36,19 @@ inline engine::Rect boundsOf(const std::string& target, bool isPicture = false) 
   }
   ADD_FAILURE() << "nothing shows " << target;
   return {};
+}
+
+// The first visible node of the running scene, in drawing order, that shows that text or a picture whose name
+// contains it; for what the shown bounds do not tell, such as z order and scale.
+inline engine::Node* nodeOf(const std::string& target, bool isPicture = false, engine::Node* root = nullptr) {
+  if (!root) root = engine::director().runningScene();
+  if (!root || !root->isVisible()) return nullptr;
+  const engine::Node::Description shown = root->describe();
+  if (isPicture ? shown.picture.find(target) != std::string::npos : shown.text == target) return root;
+  for (engine::Node* const child : root->children()) {
+    if (engine::Node* const found = nodeOf(target, isPicture, child)) return found;
+  }
+  return nullptr;
 }
 
 // How large a text is at that size, drawn unscaled.
