@@ -59,9 +59,9 @@ void InviteLayer::createInviteLayerHolder() {
   const InviteFeatureStruct info = pushed ? *pushed : InviteFeatureStruct{.inviteCode = "---------"};
   createInviteCode(pushed ? shortChips(info.inviteIncentive) + " coins" : "------ COINS", info.inviteCode);
   ui::addButton(*m_invitePage, "invite_screen/VynLorba_virality_facebook_button.png",
-                [link = info.facebookDeepLink] { fbInviteButton(link); }, {.at = point(1 / 3.3, 0.275)});
+                [link = info.facebookDeepLink] { fbInviteButton(link); }, {.at = point(1 / 3.3, 0.275), .z = 1});
   ui::addButton(*m_invitePage, "invite_screen/VynLorba_virality_whatsapp_button.png", whatsappShareButton,
-                {.at = point(1 / 1.4, 0.275)});
+                {.at = point(1 / 1.4, 0.275), .z = 1});
   createFriendsCodeButton(info.consumedMessage);
 }
 

@@ -108,6 +108,8 @@ TEST_F(InviteTest, TheCodeButtonTheTabsAndTheTickStandAtTheirPlaces) {
     int z;
   } kTabs[] = {{"INVITE", 0}, {"CHALLENGE", 2}};
   for (const auto& [tab, z] : kTabs) EXPECT_EQ(nodeOf(tab)->parent()->z(), z) << tab;
+  for (const char* share : {"virality_facebook_button", "virality_whatsapp_button"})
+    EXPECT_EQ(nodeOf(share, true)->parent()->z(), 1) << share;
 
   player().tap("CHALLENGE");
   pick("MIRA");

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "engine/layer.h"
 #include "engine/scroll_view.h"
 #include "engine/texture.h"
 #include "protocol/table/settings_keys.h"
@@ -48,6 +49,17 @@ TEST_F(MainMenuTest, TheTutorialPagesIconAndCloseButtonStandOnItsBar) {
   EXPECT_EQ(close.z(), 1000);
   EXPECT_FLOAT_EQ(close.scale(), 0.8f);
   EXPECT_EQ(close.position(), (engine::Vec2{bar.width() - close.width() / 2, 67 / 2.0f}));
+}
+
+TEST_F(MainMenuTest, TheDailyBonusDimsTheMenuBehindItsBoard) {
+  reachMenuAsGuest();
+  shell().showDailyBonusLayer({.today = 1, .days = {{.amount = 100}}});
+  const engine::Node& board = *nodeOf("dailybonus_placeholder", true);
+  const auto* shade = dynamic_cast<const engine::ColorLayer*>(board.parent());
+  ASSERT_NE(shade, nullptr);
+  EXPECT_EQ(shade->color(), engine::color::kBlack);
+  EXPECT_EQ(shade->opacity(), 200);
+  EXPECT_EQ(shade->size(), engine::visibleSize());
 }
 
 TEST_F(MainMenuTest, TheServerNamesAndHidesThePlayButtons) {
