@@ -92,7 +92,10 @@ void addLobby(Catalogue& catalogue) {
       {"avatar_screen/Vyn_avatar_overlay.png", 100, 100, flat(kNight.alpha(0.6))},
       {"avatar_screen/VynLorba_avatarscreen_glow.png", 200, 200, glow(kYellow) + glow(kYellow)},
       {"avatar_screen/switchServer.png", 60, 60, roundButton(kBlue) + icon("server-network")},
-      {"invite_screen/VynLorba_invitechallenge_tick.png", 96, 96, roundButton(kGreen) + icon("check", kCream, 0.55)},
+      // The challenge grid draws it 2.5 times and the avatar chooser 0.8 times as large on the same avatars: the mark
+      // takes the middle half, so that it fills neither circle and shows in both.
+      {"invite_screen/VynLorba_invitechallenge_tick.png", 96, 96,
+       at(0.25, 0.25, 0.5, 0.5, roundButton(kGreen) + icon("check", kCream, 0.55))},
 
       {"main_menu/VynLorba_mainmenu_play_button.png", 440, 170, at(0, 0.1, 1, 0.9, playEmblem())},
       {"main_menu/VynLorba_mainmenu_playicon_button.png", 320, 80, iconButton(kMaroon.lighter(0.05), "play"),

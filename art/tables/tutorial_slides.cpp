@@ -42,7 +42,8 @@ void addTutorialSlides(Catalogue& catalogue) {
   }
   catalogue.add({
       {"tutorial/Vyn_tutorial_swipe_next_black.png", 640, 70, flat(kBlack.alpha(0.6))},
-      {"tutorial/skipLabelSprite.png", 128, 50, button(kMaroon, 18)},
+      // As high as the strip, so that SKIP, which stands in the middle of the strip's height, is the button's middle.
+      {"tutorial/skipLabelSprite.png", 128, 70, at(0, 10 / 70.0, 1, 50 / 70.0, button(kMaroon, 18))},
   });
 }
 

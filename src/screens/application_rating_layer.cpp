@@ -9,21 +9,15 @@
 using namespace engine;
 using screens::shell;
 
-namespace {
-
-// Above the screens of the layer and below its dialogs, so that once the dialog has gone the holder takes the back key
-// before the screen that the prompt was opened from.
-constexpr int kHolderZ = 100;
-
-}  // namespace
-
 bool ApplicationRatingLayer::showApplicationRatingLayer(const std::string& title, const std::string& message,
                                                         const std::string& storeUrl) {
   Node* content = director().content();
   if (!content) return false;
   auto holder = create();
   holder->setRateAndReviewInformation(title, message, storeUrl);
-  content->add(std::move(holder), {.z = kHolderZ});
+  // Among the layer's own children, so an overlay that the prompt was opened from, such as the settings, stays above
+  // it and takes the back key first.
+  content->add(std::move(holder));
   return true;
 }
 
@@ -44,8 +38,8 @@ void ApplicationRatingLayer::constructDialog() {
   setKeyListener([this](KeyEvent& event) { onKeyReleased(event); });
 }
 
-// The holder outlives its dialog, however that closes, and takes the next back key for itself. The dialog lies above
-// it, so the keys come here only once the dialog is gone.
+// The holder outlives its dialog, however that closes, and takes for itself the next back key that reaches it. The
+// dialog lies above it, so the keys come here only once the dialog is gone.
 void ApplicationRatingLayer::onKeyReleased(KeyEvent& event) {
   event.stop();
   if (event.key != Key::kBack) return;

@@ -21,8 +21,7 @@ namespace {
 
 constexpr int kRowsInView = 7;
 constexpr int kCoinPictures = 6;
-// Dark enough that the menu's captions do not show through the return time.
-constexpr int kShadeOpacity = 238;
+constexpr int kShadeOpacity = 200;
 constexpr Color kDayColor{255, 239, 0};
 constexpr Color kDimColor{102, 85, 0};
 

@@ -51,16 +51,17 @@ void InviteLayer::createBackButton() {
 }
 
 void InviteLayer::createInviteLayerHolder() {
-  m_tabs = &add(std::make_unique<TabBar>(TabBar::Tab{"INVITE", [this] { inviteSelector(); }},
-                                         TabBar::Tab{"CHALLENGE", [this] { challengeSelector(); }}, 0.6));
+  m_tabs = &add(std::make_unique<TabBar>(
+      TabBar::Tab{"INVITE", [this] { inviteSelector(); }},
+      TabBar::Tab{.caption = "CHALLENGE", .action = [this] { challengeSelector(); }, .z = 2}, 0.6));
 
   const InviteFeatureStruct* pushed = shell().getInviteInfo();
   const InviteFeatureStruct info = pushed ? *pushed : InviteFeatureStruct{.inviteCode = "---------"};
   createInviteCode(pushed ? shortChips(info.inviteIncentive) + " coins" : "------ COINS", info.inviteCode);
   ui::addButton(*m_invitePage, "invite_screen/VynLorba_virality_facebook_button.png",
-                [link = info.facebookDeepLink] { fbInviteButton(link); }, {.at = point(1 / 3.3, 0.275)});
+                [link = info.facebookDeepLink] { fbInviteButton(link); }, {.at = point(1 / 3.3, 0.275), .z = 1});
   ui::addButton(*m_invitePage, "invite_screen/VynLorba_virality_whatsapp_button.png", whatsappShareButton,
-                {.at = point(1 / 1.4, 0.275)});
+                {.at = point(1 / 1.4, 0.275), .z = 1});
   createFriendsCodeButton(info.consumedMessage);
 }
 
@@ -92,7 +93,8 @@ void InviteLayer::createFriendsCodeButton(const std::string& consumedMessage) {
                  .picture = ui::picture::kLargeButton,
                  .pressedPicture = ui::pressedTwin(ui::picture::kLargeButton),
                  .style = {.size = 26, .align = HAlign::kCentre, .width = 350},
-                 .pressedStyle = ui::TextStyle{.size = 24, .align = HAlign::kCentre, .width = 300}},
+                 .pressedStyle = ui::TextStyle{.size = 24, .align = HAlign::kCentre, .width = 300},
+                 .captionAt = {0.5, 0.4}},
                 friendsCodeButton, footer);
 }
 

@@ -130,7 +130,7 @@ void InviteLayer::tableCellAtIndex(Node& cell, int row) {
                     face);
     if (checkIfSelected(m_picker.idOf(person))) {
       ui::addSprite(face, picture::kPickShade, {.at = face.centre(), .scale = 4, .opacity = 200});
-      ui::addSprite(face, picture::kPickTick, {.at = face.centre()});
+      ui::addSprite(face, picture::kPickTick, {.at = face.centre(), .scale = 2.5, .z = 4});
     }
     if (person.isGameFriend()) addOnlineBadge(item, person.GetJid().str());
     ui::addZelvoLabel(cell, base::toUpper(GameHelper::getTrimmedStringWithRange(person.GetFriendName(), 10)),

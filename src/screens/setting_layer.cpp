@@ -75,9 +75,15 @@ void SettingLayer::fillCell(Node& cell, int row) const {
 
 void SettingLayer::createBackButton() { m_backButton = &ui::addCornerButton(*this, backButton); }
 
+// The screen itself stays in place: only the back button rolls in, and the list runs to its end.
 void SettingLayer::runSettingLayerAnimation() {
-  m_backButton->run(spawn(moveBy(0.5s, {40, 0}), rotateBy(0.5s, -360)));
-  dropInWithList(*this, *m_table, 2s);
+  const auto rollBackButton = [button = Weak(*m_backButton)] {
+    if (button) button->run(sequence(spawn(moveBy(0.5s, {40, 0}), rotateBy(0.5s, -360)), delay(0.3s)));
+  };
+  // The lobby's other screens drop a panel in here; this one has no panel to drop.
+  const auto dropPanel = [] {};
+  run(sequence(call(rollBackButton), delay(0.8s), call(dropPanel)));
+  runListToItsEnd(*m_table, 2s);
 }
 
 void SettingLayer::initPlayerInfo() {
@@ -89,8 +95,8 @@ void SettingLayer::initPlayerInfo() {
                {.at = coins.centre()});
   Node& level = ui::addSprite(coins, "main_menu/VynLorba_mainmenu_level_placeholder.png",
                               {.at = coins.point(1, 0.5) + Vec2{-10, 2}});
-  ui::addLabel(level, "Lv", kLevelStyle, {.at = level.centre() + Vec2{0, 11}});
-  ui::addLabel(level, shell().getMyLevel(), kLevelStyle, {.at = level.centre() - Vec2{0, 11}});
+  ui::addLabel(level, "Lv", kLevelStyle, {.at = level.centre() + Vec2{0, 8}});
+  ui::addLabel(level, shell().getMyLevel(), kLevelStyle, {.at = level.centre() - Vec2{0, 8}});
 
   MenuItem& profile =
       ui::addButton(*m_playerHeader, "main_menu/VynLorba_mainmenu_profile_placeholder.png", "", playerDetailSelector,

@@ -19,6 +19,9 @@ namespace {
 
 constexpr float kBarHeight = 67;
 constexpr Color kBarColor{55, 53, 48};
+constexpr int kLoadingIconTag = 10106;
+constexpr int kLoadingIconZ = 10106;
+constexpr int kCloseButtonZ = 1000;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ void WebViewLayer::onEnter() {
   bar.setSize({width(), kBarHeight});
   m_title = &ui::addZelvoLabel(bar, "WEB VIEW", {.size = 30, .color = color::kYellow}, {.at = bar.centre()});
 
-  Sprite& icon = ui::addSprite(bar, "loadingicon.png");
+  Sprite& icon = ui::addSprite(bar, "loadingicon.png", {.z = kLoadingIconZ, .tag = kLoadingIconTag});
   icon.setPosition({icon.width(), kBarHeight / 2});
   icon.run(ui::spin(360, 1s));
   showCloseButton(bar);
@@ -59,7 +62,8 @@ void WebViewLayer::acceptTouchesOnPopUp() {
 
 void WebViewLayer::showCloseButton(Node& bar) {
   if (m_source != kClassicTutorial && m_source != kEndlessTutorial && m_source != kPrivateTableTutorial) return;
-  MenuItem& button = ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { backButton(); }, {.scale = 0.8});
+  MenuItem& button =
+      ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { backButton(); }, {.scale = 0.8, .z = kCloseButtonZ});
   button.setPosition({width() - button.width() / 2, kBarHeight / 2});
 }
 

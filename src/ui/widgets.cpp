@@ -55,19 +55,19 @@ MenuItem& addButton(Node& parent, const std::string& normal, const std::string& 
 }
 
 MenuItem& addButton(Node& parent, const CaptionedButton& look, MenuItem::Handler handler, const Placement& placement) {
-  const auto makeFace = [&](const std::string& file, const TextStyle& style) {
-    auto face = std::make_unique<NinePatch>(file, look.size);
+  const auto makeFace = [&](const std::string& file, const TextStyle& style, Size size) {
+    auto face = std::make_unique<NinePatch>(file, size);
     addLabel(*face, look.caption, style, {.at = face->point(look.captionAt.x, look.captionAt.y)});
     return face;
   };
   TextStyle held = look.style;
   held.size -= 2;
   held.color = color::kYellow;
-  auto pressed =
-      makeFace(look.pressedPicture.empty() ? look.picture : look.pressedPicture, look.pressedStyle.value_or(held));
+  auto pressed = makeFace(look.pressedPicture.empty() ? look.picture : look.pressedPicture,
+                          look.pressedStyle.value_or(held), look.pressedSize.value_or(look.size));
   pressed->setOpacity(look.pressedOpacity);
   return parent.add(
-      std::make_unique<MenuItem>(makeFace(look.picture, look.style), std::move(pressed), std::move(handler)),
+      std::make_unique<MenuItem>(makeFace(look.picture, look.style, look.size), std::move(pressed), std::move(handler)),
       placement);
 }
 

@@ -53,6 +53,7 @@ engine::MenuItem& addButton(engine::Node& parent, const std::string& normal, con
 struct CaptionedButton {
   std::string caption;
   engine::Size size;
+  std::optional<engine::Size> pressedSize;  // by default the same; a smaller face keeps to the lower left
   std::string picture = picture::kPlainButton;
   std::string pressedPicture;  // empty: the same
   TextStyle style;

@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "engine/progress_timer.h"
 #include "game/game_scene.h"
+#include "game/panels/in_game_settings_layer.h"
 #include "screens/main_menu_scene.h"
 #include "services/game_sound_manager.h"
 #include "tests/game/board_test.h"
@@ -244,6 +245,32 @@ TEST_F(Table, TheSettingsSwitchAllSoundAndOfferTheWayOut) {
 
   player().tap("MAIN MENU");
   player().see("Do you really want to Quit the Game ?", 1s);
+}
+
+// The held face of MAIN MENU is a little smaller than the panel's button, at the button's lower left.
+TEST_F(Table, TheSettingsMainMenuButtonShrinksWhileHeld) {
+  openForTwo();
+  player().tap(picture("ingame_back_button"));
+  player().wait(0.4s);
+  const std::function<const InGameSettingsLayer*(const engine::Node&)> panelIn = [&](const engine::Node& node) {
+    const auto* found = dynamic_cast<const InGameSettingsLayer*>(&node);
+    for (const engine::Node* child : node.children()) found = found ? found : panelIn(*child);
+    return found;
+  };
+  const InGameSettingsLayer* const panel = panelIn(*engine::director().runningScene());
+  ASSERT_NE(panel, nullptr);
+  std::vector<const engine::Node*> buttons;
+  for (const engine::Node* node : panel->children()) {
+    if (dynamic_cast<const engine::MenuItem*>(node) && !dynamic_cast<const engine::ToggleItem*>(node))
+      buttons.push_back(node);
+  }
+  ASSERT_EQ(buttons.size(), 1u);
+  const engine::Node& button = *buttons[0];
+  EXPECT_EQ(button.size(), (engine::Size{0.7f * panel->width(), 0.25f * panel->height()}));
+  std::vector<engine::Size> faces;
+  for (const engine::Node* face : button.children()) faces.push_back(face->size());
+  EXPECT_THAT(faces, testing::UnorderedElementsAre(button.size(),
+                                                   engine::Size{0.68f * panel->width(), 0.23f * panel->height()}));
 }
 
 TEST_F(Table, PhrasesGoToTheTableAndShowOverTheirSender) {

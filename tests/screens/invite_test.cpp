@@ -93,6 +93,34 @@ TEST_F(InviteTest, PickedFriendsGoToThePickerWhoseBackReturnsHere) {
   EXPECT_TRUE(shows("SHARE CODE:"));
 }
 
+// The friend's-code caption sits below its button's middle, the CHALLENGE tabs lie above the rest of the bar, and a
+// pick's tick is drawn large and in front on the friend's picture.
+TEST_F(InviteTest, TheCodeButtonTheTabsAndTheTickStandAtTheirPlaces) {
+  reachMenuSocially();
+  addFriend("mira");
+  shell().showInviteLayer("invite");
+  const engine::Rect button = boundsOf("rateus_ratenow_button", true);
+  const engine::Rect caption = boundsOf("HAVE FRIEND'S CODE ENTER HERE");
+  EXPECT_NEAR(caption.centre().x, button.centre().x, 0.5);
+  EXPECT_NEAR(caption.centre().y, button.bottom() + 0.4f * button.size.height, 0.5);
+  const struct {
+    const char* tab;
+    int z;
+  } kTabs[] = {{"INVITE", 0}, {"CHALLENGE", 2}};
+  for (const auto& [tab, z] : kTabs) EXPECT_EQ(nodeShowing(tab)->parent()->z(), z) << tab;
+  for (const char* share : {"virality_facebook_button", "virality_whatsapp_button"})
+    EXPECT_EQ(nodeShowing(share)->parent()->z(), 1) << share;
+
+  player().tap("CHALLENGE");
+  pick("MIRA");
+  const engine::Node* tick = nodeShowing("invitechallenge_tick");
+  ASSERT_NE(tick, nullptr);
+  EXPECT_FLOAT_EQ(tick->scale(), 2.5f);
+  EXPECT_EQ(tick->z(), 4);
+  const engine::Node& avatar = *tick->parent();
+  EXPECT_NEAR(avatar.scale() * std::max(avatar.width(), avatar.height()), 135, 0.5) << "on the avatar, fitted to 135";
+}
+
 TEST_F(InviteTest, ALongListBuildsOnlyTheRowsInView) {
   reachMenuSocially();
   for (int number = 1000; number < 2000; ++number) addFriend("p" + std::to_string(number));

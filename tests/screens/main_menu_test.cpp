@@ -1,4 +1,6 @@
 #include "base/numbers.h"
+#include "engine/layer.h"
+#include "engine/scroll_view.h"
 #include "engine/texture.h"
 #include "protocol/table/settings_keys.h"
 #include "screens/main_menu_scene.h"
@@ -28,6 +30,36 @@ TEST_F(MainMenuTest, TheTutorialPageComesOnceAndLeadsOnToThePicker) {
   player().tap("CLASSIC");
   EXPECT_TRUE(shows("BOOT AMOUNT:"));
   EXPECT_FALSE(shows("TUTORIAL"));
+}
+
+// On the page's bar the turning icon and the close button lie in front of the title.
+TEST_F(MainMenuTest, TheTutorialPagesIconAndCloseButtonStandOnItsBar) {
+  enterAsGuest();
+  shell().OnPlayerUpdateMoneyReceived(wallet());
+  player().wait(1.5s);
+  player().tap("CLASSIC");
+  const engine::Node& icon = *nodeShowing("loadingicon");
+  EXPECT_EQ(icon.z(), 10106);
+  EXPECT_EQ(icon.tag(), 10106);
+  const engine::Node& bar = *icon.parent();
+  EXPECT_EQ(bar.size(), (engine::Size{engine::visibleSize().width, 67}));
+
+  const engine::Node& close = *nodeShowing("profile_close_button")->parent();
+  EXPECT_EQ(close.parent(), &bar);
+  EXPECT_EQ(close.z(), 1000);
+  EXPECT_FLOAT_EQ(close.scale(), 0.8f);
+  EXPECT_EQ(close.position(), (engine::Vec2{bar.width() - close.width() / 2, 67 / 2.0f}));
+}
+
+TEST_F(MainMenuTest, TheDailyBonusDimsTheMenuBehindItsBoard) {
+  reachMenuAsGuest();
+  shell().showDailyBonusLayer({.today = 1, .days = {{.amount = 100}}});
+  const engine::Node& board = *nodeShowing("dailybonus_placeholder");
+  const auto* shade = dynamic_cast<const engine::ColorLayer*>(board.parent());
+  ASSERT_NE(shade, nullptr);
+  EXPECT_EQ(shade->color(), engine::color::kBlack);
+  EXPECT_EQ(shade->opacity(), 200);
+  EXPECT_EQ(shade->size(), engine::visibleSize());
 }
 
 TEST_F(MainMenuTest, TheServerNamesAndHidesThePlayButtons) {
@@ -120,6 +152,26 @@ TEST_F(MainMenuTest, TheServerSwitchActsOnlyOnAnotherServer) {
   EXPECT_EQ(CJabber::getInstance().GetSettings().server.port(), other.port());
   EXPECT_FALSE(engine::protectedStore().has(protocol::kXmppPasswordKey));
   player().until([&] { return !wire.isConnected(); }, "the logout", 2s);
+}
+
+// The strip, the pages and SKIP stand in front at z 10; SKIP takes a fifth of the strip, with its caption in its
+// middle.
+TEST_F(MainMenuTest, TheSlidesPartsStandAtTheirPlaces) {
+  reachMenuAsGuest();
+  const SliderPageView& slides = menu().add(SliderPageView::createPageView(), {.z = 10});
+  const engine::Size strip = engine::pictureSize("tutorial/Vyn_tutorial_swipe_next_black.png");
+  EXPECT_EQ(nodeShowing("swipe_next_black")->z(), 10);
+
+  const engine::PageView* pages = slides.child<engine::PageView>();
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->z(), 10);
+  EXPECT_EQ(pages->color(), engine::color::kGrey);
+
+  const engine::Node& skip = *nodeShowing("skipLabelSprite")->parent();
+  EXPECT_EQ(skip.z(), 10);
+  EXPECT_EQ(skip.size(), (engine::Size{0.2f * strip.width, strip.height}));
+  EXPECT_EQ(skip.position(), (engine::Vec2{slides.width() - skip.width() / 2 - 30, skip.height() / 2 + 10}));
+  EXPECT_EQ(nodeShowing("SKIP")->position(), skip.centre());
 }
 
 TEST_F(MainMenuTest, TheSlidesEndInCloseWhichOpensThePicker) {

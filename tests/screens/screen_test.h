@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/settings.h"
 #include "records/shop_records.h"
@@ -39,14 +40,30 @@ inline engine::Rect boundsOf(const std::string& target, bool isPicture = false) 
   return {};
 }
 
-// The first node under `root`, in drawing order, whose picture's name contains `target` or whose text equals it.
-inline engine::Node* nodeShowing(engine::Node& root, const std::string& target) {
+namespace detail {
+
+inline engine::Node* nodeShowing(engine::Node& root, const std::string& target, bool visibleOnly) {
+  if (visibleOnly && !root.isVisible()) return nullptr;
   const engine::Node::Description seen = root.describe();
   if (seen.text == target || (!seen.picture.empty() && seen.picture.find(target) != std::string::npos)) return &root;
   for (engine::Node* const child : root.children()) {
-    if (engine::Node* const found = nodeShowing(*child, target)) return found;
+    if (engine::Node* const found = nodeShowing(*child, target, visibleOnly)) return found;
   }
   return nullptr;
+}
+
+}  // namespace detail
+
+// The first node under `root`, in drawing order, whose text equals `target` or whose picture's name contains it,
+// shown or not (a button's held face, say); for what the shown bounds do not tell, such as z order and scale.
+inline engine::Node* nodeShowing(engine::Node& root, const std::string& target) {
+  return detail::nodeShowing(root, target, false);
+}
+
+// The first of them on the running scene that is shown.
+inline engine::Node* nodeShowing(const std::string& target) {
+  engine::Node* const scene = engine::director().runningScene();
+  return scene ? detail::nodeShowing(*scene, target, true) : nullptr;
 }
 
 // Where a node stands in its parent: a label's size in points (0 for a picture), place, anchor and depth.

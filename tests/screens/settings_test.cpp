@@ -4,6 +4,7 @@
 #include "screens/application_rating_layer.h"
 #include "screens/application_rating_manager.h"
 #include "screens/login_scene.h"
+#include "screens/setting_layer.h"
 #include "tests/screens/screen_test.h"
 
 namespace screens_test {
@@ -36,6 +37,35 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndAreKeptOnDisk) {
   EXPECT_THAT(placesOf("toggle_off"), testing::ElementsAre(switches[2]));
 }
 
+// The entrance rolls the back button in and leaves the screen where it is; the header's level stands under its "Lv".
+TEST_F(SettingsTest, TheEntranceMovesOnlyTheBackButtonAndTheHeaderStandsAtItsPlaces) {
+  reachMenuAsGuest();
+  open();
+  auto& screen = *engine::director().content()->child<SettingLayer>();
+  const engine::Node& back = *nodeShowing("settings_back_button")->parent();
+  const engine::Vec2 start = back.position();
+  screen.runSettingLayerAnimation();
+  for (int step = 0; step < 12; ++step) {
+    EXPECT_EQ(screen.position(), engine::Vec2{}) << step;
+    player().wait(0.1s);
+  }
+  EXPECT_EQ(back.position(), start + engine::Vec2(40, 0));
+
+  VynPlayerUpdateMoneyStruct push = wallet();
+  push.level = "7";
+  shell().OnPlayerUpdateMoneyReceived(push);
+  screen.initPlayerInfo();
+  const engine::Rect level = boundsOf("mainmenu_level_placeholder", true);
+  const struct {
+    std::string text;
+    float fromMiddle;
+  } kLevel[] = {{"Lv", 8}, {"7", -8}};
+  for (const auto& [text, fromMiddle] : kLevel) {
+    EXPECT_NEAR(boundsOf(text).centre().x, level.centre().x, 0.5) << text;
+    EXPECT_NEAR(boundsOf(text).centre().y, level.centre().y + fromMiddle, 0.5) << text;
+  }
+}
+
 TEST_F(SettingsTest, APageHasNoCloseButtonAndBackClosesOnlyIt) {
   reachMenuAsGuest();
   web.serve("/terms", "<p>Play fair.</p>");
@@ -60,8 +90,9 @@ TEST_F(SettingsTest, ASocialPlayerCanLogOut) {
   player().until(isOn<LoginScene>, "the login scene", 5s);
 }
 
-// However the dialog closes, its invisible holder stays and takes the next back key, which only removes it.
-TEST_F(SettingsTest, TheRatingPromptsHolderTakesTheFirstBackKeyHoweverTheDialogCloses) {
+// However the dialog closes, its invisible holder stays on the menu's own layer, beneath the settings. So the next back
+// key closes the settings, and the one after only removes the holder, with the menu left as it was.
+TEST_F(SettingsTest, TheRatingPromptsHolderLiesUnderTheSettingsAndTakesTheMenusNextBackKey) {
   reachMenuAsGuest();
   configureRating();
   std::vector<std::string> opened;
@@ -71,7 +102,7 @@ TEST_F(SettingsTest, TheRatingPromptsHolderTakesTheFirstBackKeyHoweverTheDialogC
   });
   const auto holders = [] {
     return std::ranges::count_if(engine::director().content()->children(), [](const engine::Node* node) {
-      return dynamic_cast<const ApplicationRatingLayer*>(node) != nullptr;
+      return dynamic_cast<const ApplicationRatingLayer*>(node) != nullptr && node->z() == 0;
     });
   };
   const std::function<void()> waysToClose[] = {[&] { player().tap("RATE NOW"); }, [&] { player().tap("LATER"); },
@@ -89,11 +120,13 @@ TEST_F(SettingsTest, TheRatingPromptsHolderTakesTheFirstBackKeyHoweverTheDialogC
     player().wait(1s);
     EXPECT_EQ(holders(), 1);
     player().back();
+    EXPECT_FALSE(shows("MUSIC :"));
+    player().frame();
+    EXPECT_EQ(holders(), 1);
+    player().back();
     player().frame();
     EXPECT_EQ(holders(), 0);
-    EXPECT_TRUE(shows("MUSIC :"));
-    player().back();
-    EXPECT_FALSE(shows("MUSIC :"));
+    EXPECT_FALSE(shows("Do You really want to quit the Game?"));
   }
   EXPECT_THAT(opened, testing::ElementsAre("https://store.test/lorba"));
   EXPECT_TRUE(ApplicationRatingManager::userAlreadyRatedCurrentVersion());
@@ -109,12 +142,14 @@ TEST_F(SettingsTest, EachRatingPromptLeavesAHolderThatTakesABackKey) {
     player().tap("LATER");
     player().gone("Like it?", 1s);
   }
-  for (int holder = 0; holder < 2; ++holder) {
-    player().back();
-    EXPECT_TRUE(shows("MUSIC :")) << holder;
-  }
   player().back();
   EXPECT_FALSE(shows("MUSIC :"));
+  for (int holder = 0; holder < 2; ++holder) {
+    player().back();
+    EXPECT_FALSE(shows("Do You really want to quit the Game?")) << holder;
+  }
+  player().back();
+  EXPECT_TRUE(shows("Do You really want to quit the Game?"));
 }
 
 TEST_F(SettingsTest, TheAutomaticRatingRulePromptsOnTheSecondLaunchAndThenEveryTenth) {

@@ -13,8 +13,11 @@ InGameSettingsLayer::InGameSettingsLayer() : SidePanel({0.8, 0.25}) {
       {.at = point(0.67, 0.7)})
       .setSelectedIndex(GameSoundManager::getInstance().getDisableAll() ? 1 : 0);
 
-  const ui::CaptionedButton mainMenu{
-      .caption = "MAIN MENU", .size = {width() * 0.7, height() * 0.25}, .style = {.size = 21}, .pressedOpacity = 150};
+  const ui::CaptionedButton mainMenu{.caption = "MAIN MENU",
+                                     .size = {width() * 0.7, height() * 0.25},
+                                     .pressedSize = Size{width() * 0.68, height() * 0.23},
+                                     .style = {.size = 21},
+                                     .pressedOpacity = 150};
   ui::addButton(*this, mainMenu, [this] { settingButtonCallback(); }, {.at = point(0.5, 0.3) - Vec2{20, 0}});
 }
 

@@ -40,13 +40,18 @@ Action slideIn(float direction) {
                         {0.085s, unit * 15}});
 }
 
+void runListToItsEnd(TableView& list, Seconds reloadAfter) {
+  // The content's foot on the view's foot: with y up, the offset (0, 0) of a list filled from the top.
+  list.scrollTo(list.maxScrolled(), 2s);
+  list.scheduleOnce("reload", reloadAfter, [&list] { list.reloadData(); });
+}
+
 void dropInWithList(Node& screen, TableView& list, Seconds reloadAfter) {
   const float height = visibleSize().height;
   screen.setY(screen.y() + height);
   screen.run(
       ui::moveSteps({{0.3s, {0, -height}}, {0.1s, {0, 20}}, {0.1s, {0, -20}}, {0.1s, {0, -20}}, {0.1s, {0, 20}}}));
-  list.scrollTo(list.maxScrolled(), 2s);
-  list.scheduleOnce("reload", reloadAfter, [&list] { list.reloadData(); });
+  runListToItsEnd(list, reloadAfter);
 }
 
 }  // namespace screens

@@ -33,6 +33,9 @@ void addOnlineBadge(engine::Node& frame, const std::string& jid);
 inline constexpr float kSlideDistance = 800;
 engine::Action slideIn(float direction);
 
+// A list's part of a screen's entrance: it runs to its end in 2 s, and is reloaded `reloadAfter` from now.
+void runListToItsEnd(engine::TableView& list, engine::Seconds reloadAfter);
+
 // The entrance of a screen with a list: it drops in from above while the list runs to its end, and is then reloaded.
 void dropInWithList(engine::Node& screen, engine::TableView& list, engine::Seconds reloadAfter);
 

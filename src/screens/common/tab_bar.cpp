@@ -19,7 +19,7 @@ TabBar::Button TabBar::addTab(const Tab& tab, Side side, float heightShare) {
   const float fromEdge = 10 + face.width / 2;
   auto& item =
       add(std::make_unique<MenuItem>(std::make_unique<NinePatch>(ui::picture::kPlainButton, face), nullptr, tab.action),
-          {.at = {side == kLeft ? fromEdge : width() - fromEdge, height() / 2}});
+          {.at = {side == kLeft ? fromEdge : width() - fromEdge, height() / 2}, .z = tab.z});
   return {&ui::addSprite(item, "Leaderboard_screen/VynLorba_invitechallenge_buttons_activestate.png",
                          {.at = item.centre(), .z = -2}),
           &ui::addLabel(item, tab.caption, {.size = 21}, {.at = item.centre()}), tab.activeColor};

@@ -17,6 +17,7 @@ class TabBar : public engine::Sprite {
     std::string caption;
     std::function<void()> action;
     engine::Color activeColor = engine::color::kYellow;
+    int z = 0;  // on the bar
   };
 
   // `heightShare` is a button's share of the bar's height. The left tab starts active.
