@@ -28,6 +28,7 @@ inline constexpr const char* kMenuButton = "ingame_assests/VynLorba_ingame_back_
 inline constexpr const char* kCoveringLine = "ingame_assests/VynLorba_ingame_blankSpace_covering_line.png";
 inline constexpr const char* kEmptySeat = "ingame_assests/VynLorba_profile_pic_placeholder_inactive.png";
 inline constexpr const char* kCrown = "ingame_assests/crown.png";
+inline constexpr const char* kLock = "Table_Selection_Screen/lock.png";
 }  // namespace picture
 
 // Tokens, animations and dialogs are drawn at 0, above all of these. The frame covers the bottom strip when a betting

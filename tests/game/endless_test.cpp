@@ -2,6 +2,7 @@
 
 #include "engine/menu.h"
 #include "game/endless/bet_banner.h"
+#include "game/endless/bet_kinds.h"
 #include "game/endless/number_bet_layer.h"
 #include "tests/game/board_test.h"
 
@@ -176,17 +177,39 @@ TEST_F(Endless, TheButtonsEndUpWhereTheLastCallWantsThem) {
   EXPECT_FALSE(shows(picture("ladderbets.png")));
 }
 
-TEST_F(Endless, ALockComesOnceAndGoesWhenTheBetOpens) {
+// What a button carries, from the bottom up, as the button's own picture, its stake and its locks.
+std::string layersOf(const engine::MenuItem& button) {
+  std::string layers;
+  for (const engine::Node* const child : button.children()) {
+    if (!child->isVisible()) continue;
+    const std::string picture = child->describe().picture;
+    if (const auto* const label = dynamic_cast<const engine::Label*>(child)) {
+      layers += " " + label->text();
+    } else if (picture.find("lock.png") != std::string::npos) {
+      layers += " lock";
+    } else {
+      layers += picture.find("press") != std::string::npos ? " pressed" : " normal";
+    }
+  }
+  return layers;
+}
+
+// Each new picture covers what the button carried; only an active button puts its stake back on top, and a closed one
+// gets another lock.
+TEST_F(Endless, ANewStateCoversTheStakeAndTheLocksBeneathIt) {
   open(bets("closed"));
+  EXPECT_EQ(layersOf(buttons().button(Kind::Ladder)), " 0 pressed lock");
   outcome(kRavi, 1, 38, status("ladder", "closed"));
   player().see("You can not place Bets on Ladders");
-  EXPECT_EQ(countShown("lock.png"), 3);
+  EXPECT_EQ(layersOf(buttons().button(Kind::Ladder)), " 0 lock pressed lock");
 
   outcome(kRavi, 1, 39, status("number", "active") + status("goti", "inactive"));
   player().see(" Your Number Bets are active now");
   player().see("You can not place Bets on Goti Peetna");
-  EXPECT_EQ(countShown("lock.png"), 1);
-  EXPECT_TRUE(shows(picture("numberbets.png")) && shows(picture("gotipitnabets_presseffects.png")));
+  EXPECT_EQ(layersOf(buttons().button(Kind::Number)), " lock lock normal 0");
+  EXPECT_EQ(layersOf(buttons().button(Kind::Goti)), " 0 lock lock pressed");
+  EXPECT_EQ(layersOf(buttons().button(Kind::Ladder)), " 0 lock lock pressed lock");
+  for (const Kind kind : SnakeLadder::kBetKinds) EXPECT_EQ(buttons().button(kind).normalFace()->opacity(), 204);
 }
 
 TEST_F(Endless, EveryTurnCostsEveryoneAndBoughtChipsReachTheWallet) {

@@ -38,7 +38,6 @@ class BetButtons {
   struct Button {
     engine::MenuItem* item;
     engine::Label* stake;
-    engine::Node* lock;
   };
 
   // The arrow's tap: there is no betting panel to open.
