@@ -118,6 +118,33 @@ TEST_F(Endless, TheTextsOnTheBoardKeepTheirSizesAndPlaces) {
   EXPECT_EQ(banner->z(), 2);
 }
 
+// The confirmations of ladder and goti-peetna bets, the markers and the number board hang where the board's own turn
+// panel may cover them.
+TEST_F(Endless, TheConfirmationsAndMarkersHangFromTheBoard) {
+  open();
+  echo(me(), "ladder", 500);
+  echo(me(), "number", 100, 91);
+  player().wait(1s);
+  SnakeLadder::GameBoard& board = table().stage().board();
+  const auto* const plate = findBelow<SnakeLadder::BetBanner>(board);
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->parent(), &board);
+  EXPECT_EQ(plate->z(), 0);
+  EXPECT_EQ(placement(*plate), placed(0, {board.width() / 2, board.height()}, {0.5, 1}));
+  const engine::Size icon = engine::pictureSize("bettingPanel/VynLorba_ladder_bets_placed.png");
+  EXPECT_EQ(plate->size(), engine::Size(icon.width * 1.1f, icon.height * 0.875f));
+
+  const engine::Node& marker = *board.childByTag(291);
+  EXPECT_EQ(marker.z(), 0);
+  EXPECT_EQ(placement(marker),
+            placed(0, board.calculateAxis(91) + engine::Vec2{0, board.getOneBoxSize().height}, {0, 1}));
+
+  tap(Kind::Number);
+  const engine::Node* const numbers = table().stage().frame().childByTag(17);
+  ASSERT_TRUE(numbers && dynamic_cast<const SnakeLadder::NumberBetLayer*>(numbers));
+  EXPECT_EQ(numbers->z(), 0);
+}
+
 TEST_F(Endless, AStakeReadsOverATokenOnItsSquare) {
   open();
   tap(Kind::Number);
