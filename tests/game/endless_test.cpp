@@ -145,26 +145,33 @@ TEST_F(Endless, TheConfirmationsAndMarkersHangFromTheBoard) {
   EXPECT_EQ(numbers->z(), 0);
 }
 
-TEST_F(Endless, AStakeReadsOverATokenOnItsSquare) {
+// On the number board what comes later lies on top: a new mark over the tokens, and tokens put back after a move or a
+// rebuild over the marks.
+TEST_F(Endless, AMarkLiesOverTheTokensBeforeItAndUnderThoseAfterIt) {
   open();
   tap(Kind::Number);
   echo(me(), "number", 250, 37);  // Ravi's square.
-  const std::vector<host::ShownNode> shown = host::shownNodes();
-  const auto topmost = [&](const std::string& picture) {
-    return std::ranges::find_if(shown.rbegin(), shown.rend(),
-                                [&](const auto& node) { return node.picture.find(picture) != std::string::npos; })
-               .base() -
-           1;
+  const auto drawnOverToken = [] {
+    const std::vector<host::ShownNode> shown = host::shownNodes();
+    const auto topmost = [&](const std::string& picture) {
+      return std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                  [&](const auto& node) { return node.picture.find(picture) != std::string::npos; })
+                 .base() -
+             1;
+    };
+    const auto token = topmost("green_goti");
+    const auto mark = topmost("selection");
+    std::vector<std::string> over;
+    if (token < shown.begin() || mark < shown.begin()) return over;
+    if (mark > token) over.push_back("mark");
+    for (auto node = token; node != shown.end(); ++node) {
+      if (!node->text.empty() && mark->bounds.contains(node->bounds.centre())) over.push_back(node->text);
+    }
+    return over;
   };
-  const auto token = topmost("green_goti");
-  const auto mark = topmost("selection");
-  ASSERT_TRUE(token >= shown.begin() && mark >= shown.begin());
-  EXPECT_LT(mark, token);
-  std::vector<std::string> textsOverToken;
-  for (auto node = token; node != shown.end(); ++node) {
-    if (!node->text.empty() && mark->bounds.contains(node->bounds.centre())) textsOverToken.push_back(node->text);
-  }
-  EXPECT_THAT(textsOverToken, testing::UnorderedElementsAre("37", "250"));
+  EXPECT_THAT(drawnOverToken(), testing::UnorderedElementsAre("mark", "37", "250"));
+  turn(kMeena);
+  EXPECT_THAT(drawnOverToken(), IsEmpty());
 }
 
 TEST_F(Endless, ASnapshotBringsTheStandingBets) {
