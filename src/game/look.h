@@ -36,6 +36,7 @@ inline constexpr const char* kLock = "Table_Selection_Screen/lock.png";
 namespace depth {
 inline constexpr float kBackground = -10;
 inline constexpr float kBottomStrip = -10;
+inline constexpr float kPot = -11;  // Behind its stand, whose rim it sits in.
 inline constexpr float kUnderFrame = -7;
 inline constexpr float kFrame = -6;
 inline constexpr float kLights = -5.7f;
@@ -44,8 +45,10 @@ inline constexpr float kSnakes = -4;
 inline constexpr float kProfileButtons = -2;
 }  // namespace depth
 
-// Among the game layer's children; all others lie beneath these, in the order of their coming.
+// Among the game layer's children; all others lie above the bottom strip and beneath the rest, in the order of their
+// coming.
 namespace order {
+inline constexpr int kBottomStrip = -10;
 inline constexpr int kChatButton = 4;
 inline constexpr int kGameOver = 5;
 inline constexpr int kChat = 9;

@@ -72,6 +72,32 @@ TEST_F(Table, ASnapshotBuildsTheBoard) {
   EXPECT_EQ(countShown("lights_on"), 27);
 }
 
+// Where the board's pieces stand, how they hang, and at which depth each is drawn.
+TEST_F(Table, TheBoardsPiecesStandAtTheirPlacesAndDepths) {
+  openForTwo();
+  const SnakeLadder::Stage& stage = table().stage();
+  const engine::Node& holder = *stage.pot().parent();
+  const engine::Node& potLabel = *stage.pot().children().front();
+  const struct {
+    const engine::Node* node;
+    std::string placement;
+    int z;
+    float globalZ;
+  } pieces[] = {
+      {&stage.frame(), placed(0, table().centre() + engine::Vec2{0, 15}, {0.5, 0.5}), 0, -6},
+      {&stage.board(), placed(0, stage.frame().centre() - engine::Vec2{0, 2}, {0.5, 0.5}), 0, -6},
+      {&stage.bottom(), placed(0, {table().width() / 2, 0}, {0.5, 0}), -10, -10},
+      {&holder, placed(0, {stage.bottom().width() / 2, holder.height() + 15}, {0.5, 1}), 0, -10},
+      {&stage.pot(), placed(0, {holder.width() / 2, 43}, {0.5, 0}), 0, -11},
+      {&potLabel, placed(35, {stage.pot().width() / 2, -40}, {0.5, 0}), 0, -10},
+  };
+  for (const auto& [node, placement, z, globalZ] : pieces) {
+    EXPECT_EQ(board_test::placement(*node), placement) << node->describe().picture;
+    EXPECT_EQ(node->z(), z) << node->describe().picture;
+    EXPECT_EQ(node->globalZ(), globalZ) << node->describe().picture;
+  }
+}
+
 TEST_F(Table, OnlyATapOnTheOwnDiceSendsARollAndOnlyOnce) {
   openForTwo();
   turn(kRavi);
