@@ -36,7 +36,6 @@ inline constexpr const char* kLock = "Table_Selection_Screen/lock.png";
 namespace depth {
 inline constexpr float kBackground = -10;
 inline constexpr float kBottomStrip = -10;
-inline constexpr float kPot = -11;  // Behind its stand, whose rim it sits in.
 inline constexpr float kUnderFrame = -7;
 inline constexpr float kFrame = -6;
 inline constexpr float kLights = -5.7f;

@@ -88,7 +88,8 @@ TEST_F(Table, TheBoardsPiecesStandAtTheirPlacesAndDepths) {
       {&stage.board(), placed(0, stage.frame().centre() - engine::Vec2{0, 2}, {0.5, 0.5}), 0, -6},
       {&stage.bottom(), placed(0, {table().width() / 2, 0}, {0.5, 0}), -10, -10},
       {&holder, placed(0, {stage.bottom().width() / 2, holder.height() + 15}, {0.5, 1}), 0, -10},
-      {&stage.pot(), placed(0, {holder.width() / 2, 43}, {0.5, 0}), 0, -11},
+      // The pot is its own picture, which is drawn with the strip.
+      {&stage.pot(), placed(0, {holder.width() / 2, 43}, {0.5, 0}), 0, -10},
       {&potLabel, placed(35, {stage.pot().width() / 2, -40}, {0.5, 0}), 0, -10},
   };
   for (const auto& [node, placement, z, globalZ] : pieces) {

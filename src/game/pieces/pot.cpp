@@ -26,7 +26,7 @@ Pot::Pot(const std::string& file, GameMode mode)
                             .visible = mode != GameMode::Infinite,
                             .globalZ = depth::kBottomStrip})) {
   m_instance = this;
-  setGlobalZ(depth::kPot);
+  setGlobalZ(depth::kBottomStrip);
 }
 
 void Pot::setInitailAmountInPot(std::int64_t amount) {
