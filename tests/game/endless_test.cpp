@@ -297,6 +297,9 @@ TEST_F(Endless, TheIntroductionShowsEachStepOnce) {
   EXPECT_TRUE(shows("Welcome to Endless Mode"));
   const engine::Label& rule = labelShowing(table(), "The Game ends when any of the player get Bitten by Snake");
   EXPECT_EQ(rule.dimensions().width, rule.parent()->width() - 10);
+  for (const engine::Label* const text : {&rule, &labelShowing(table(), "Welcome to Endless Mode")}) {
+    EXPECT_EQ(text->color(), engine::color::kWhite) << text->text();
+  }
   EXPECT_FALSE(shows(picture("ladderbets.png")));
   player().gone("Welcome to Endless Mode", 1s);
   player().wait(0.5s);
