@@ -126,6 +126,44 @@ TEST_F(Table, OnlyATapOnTheOwnDiceSendsARollAndOnlyOnce) {
   EXPECT_FALSE(shows(picture("tap_text")));
 }
 
+// The pieces of the turn panel, each in its parent's space, once the timer has slid down.
+TEST_F(Table, TheTurnPanelsPiecesStandAtTheirPlaces) {
+  openForTwo();
+  turn(me());
+  player().wait(0.3s);
+  const engine::Node* const turnPanel = table().stage().frame().childByTag(20);
+  ASSERT_TRUE(turnPanel);
+  const engine::Node& panel = *turnPanel;
+  const auto pictured = [](const engine::Node& parent, const std::string& name) {
+    std::vector<const engine::Node*> found;
+    for (const engine::Node* const child : parent.children()) {
+      if (child->describe().picture.find(name) != std::string::npos) found.push_back(child);
+    }
+    return found;
+  };
+  ASSERT_TRUE(panel.childByTag(21));
+  const engine::Node& holder = *panel.childByTag(21);
+  const engine::Node& timer = *pictured(holder, "dice_timer_placeholder").at(0);
+  const engine::Node& frame = *pictured(holder, "diceprofile_placeholder").at(0);
+  const std::vector<const engine::Node*> innerFrames = pictured(frame, "diceprofile_placeholder");
+  ASSERT_EQ(innerFrames.size(), 1u);
+  ASSERT_TRUE(holder.childByTag(6) && holder.childByTag(5));
+  const engine::Node& dice = *holder.childByTag(6);
+  const std::pair<const engine::Node*, std::string> pieces[] = {
+      {&holder, placed(0, panel.centre() + engine::Vec2{10, 7}, {0.5, 0.5})},
+      {&timer, placed(0, holder.centre() - engine::Vec2{0, 100}, {0.5, 0.5})},
+      {findBelow<engine::ProgressTimer>(timer), placed(0, timer.centre() + engine::Vec2{-6, 10}, {0.5, 0.5})},
+      {&frame, placed(0, holder.size().point(1, 1) - engine::Vec2{20, 30}, {0.5, 0.5})},
+      {innerFrames.front(), placed(0, frame.centre(), {0.5, 0.5})},
+      {holder.childByTag(5), placed(0, holder.centre(), {0.5, 0.5})},
+  };
+  for (const auto& [node, expected] : pieces) EXPECT_EQ(placement(*node), expected) << node->describe().picture;
+  EXPECT_EQ(timer.z(), -1);
+  // The dice shakes around its place, by up to three points.
+  EXPECT_LT((dice.position() - (holder.centre() - engine::Vec2{15, 10})).length(), 3.5f);
+  EXPECT_EQ(dice.scale(), 1.2f);
+}
+
 TEST_F(Table, ASnapshotResumesTheTurnOrTheWindow) {
   const std::string times = el("timeout", 3000) + el("maxtimeout", 15000) + el("player_turn", me());
   openClassic(seatOn(me(), 1, 8), el("tablestate", "waiting_player_turn") + times);
