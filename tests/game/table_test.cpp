@@ -307,6 +307,12 @@ TEST_F(Table, TheSettingsSwitchAllSoundAndOfferTheWayOut) {
   EXPECT_FALSE(GameSoundManager::getInstance().getDisableAll());
   EXPECT_NE(engine::audio::status().music.file, "");
 
+  const auto& mainMenu = *labelShowing(table(), "MAIN MENU").parent()->parent();
+  const engine::Size panel = mainMenu.parent()->size();
+  EXPECT_EQ(mainMenu.size(), engine::Size(panel.width * 0.7f, panel.height * 0.25f));
+  const auto* const held = dynamic_cast<const engine::MenuItem&>(mainMenu).pressedFace();
+  EXPECT_EQ(held->size(), engine::Size(panel.width * 0.68f, panel.height * 0.23f));
+  EXPECT_EQ(held->opacity(), 150);
   player().tap("MAIN MENU");
   player().see("Do you really want to Quit the Game ?", 1s);
 }

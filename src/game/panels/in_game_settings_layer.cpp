@@ -13,9 +13,17 @@ InGameSettingsLayer::InGameSettingsLayer() : SidePanel({0.8, 0.25}) {
       {.at = point(0.67, 0.7)})
       .setSelectedIndex(GameSoundManager::getInstance().getDisableAll() ? 1 : 0);
 
-  const ui::CaptionedButton mainMenu{
-      .caption = "MAIN MENU", .size = {width() * 0.7, height() * 0.25}, .style = {.size = 21}, .pressedOpacity = 150};
-  ui::addButton(*this, mainMenu, [this] { settingButtonCallback(); }, {.at = point(0.5, 0.3) - Vec2{20, 0}});
+  // Held, the button is a little smaller and fainter, in the lower-left corner of its own place.
+  const auto face = [](Size size, const ui::TextStyle& style, int opacity) {
+    auto plate = std::make_unique<NinePatch>(ui::picture::kPlainButton, size);
+    ui::addLabel(*plate, "MAIN MENU", style, {.at = plate->centre()});
+    plate->setOpacity(opacity);
+    return plate;
+  };
+  add(std::make_unique<MenuItem>(face({width() * 0.7f, height() * 0.25f}, {.size = 21}, kOpaque),
+                                 face({width() * 0.68f, height() * 0.23f}, {.size = 19, .color = color::kYellow}, 150),
+                                 [this] { settingButtonCallback(); }),
+      {.at = point(0.5, 0.3) - Vec2{20, 0}});
 }
 
 void InGameSettingsLayer::toggleButtonCallback() {
