@@ -37,6 +37,7 @@ namespace depth {
 inline constexpr float kBackground = -10;
 inline constexpr float kBottomStrip = -10;
 inline constexpr float kUnderFrame = -7;
+inline constexpr float kChatUnderFrame = -6.9f;
 inline constexpr float kFrame = -6;
 inline constexpr float kLights = -5.7f;
 inline constexpr float kLadders = -5;

@@ -203,6 +203,10 @@ TEST_F(Table, TheBettingWindowMakesRoomAndShowsOnlyEchoedBids) {
   fromTable("vyn:iq:broadcast:bettingtime", el("timeout", 4000));
   player().wait(0.3s);
   EXPECT_NEAR(roomAboveFrame(), 250, 0.01);
+  // The cover of the window lies over the local player's chat button.
+  const engine::Node* const chat = token(me()).getPlayerProfile().getPlayerProfileChatBtn();
+  ASSERT_TRUE(chat);
+  EXPECT_FLOAT_EQ(chat->globalZ(), -6.9f);
 
   player().tap(picture("ingame_dice3.png"));
   EXPECT_EQ(sent("vyn:iq:senddicebetupdate", "bet"), "3");
@@ -215,6 +219,7 @@ TEST_F(Table, TheBettingWindowMakesRoomAndShowsOnlyEchoedBids) {
 
   player().wait(4s);
   EXPECT_EQ(roomAboveFrame(), room);
+  EXPECT_FLOAT_EQ(chat->globalZ(), -2);
 
   // This one ends before the board has finished sliding.
   fromTable("vyn:iq:broadcast:bettingtime", el("timeout", 100));
