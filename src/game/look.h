@@ -28,6 +28,7 @@ inline constexpr const char* kMenuButton = "ingame_assests/VynLorba_ingame_back_
 inline constexpr const char* kCoveringLine = "ingame_assests/VynLorba_ingame_blankSpace_covering_line.png";
 inline constexpr const char* kEmptySeat = "ingame_assests/VynLorba_profile_pic_placeholder_inactive.png";
 inline constexpr const char* kCrown = "ingame_assests/crown.png";
+inline constexpr const char* kLock = "Table_Selection_Screen/lock.png";
 }  // namespace picture
 
 // Tokens, animations and dialogs are drawn at 0, above all of these. The frame covers the bottom strip when a betting
@@ -36,6 +37,7 @@ namespace depth {
 inline constexpr float kBackground = -10;
 inline constexpr float kBottomStrip = -10;
 inline constexpr float kUnderFrame = -7;
+inline constexpr float kChatUnderFrame = -6.9f;
 inline constexpr float kFrame = -6;
 inline constexpr float kLights = -5.7f;
 inline constexpr float kLadders = -5;
@@ -43,10 +45,11 @@ inline constexpr float kSnakes = -4;
 inline constexpr float kProfileButtons = -2;
 }  // namespace depth
 
-// Among the game layer's children; all others lie beneath these, in the order of their coming.
+// Among the game layer's children; all others lie above the bottom strip and beneath the rest, in the order of their
+// coming.
 namespace order {
+inline constexpr int kBottomStrip = -10;
 inline constexpr int kChatButton = 4;
-inline constexpr int kGameOver = 5;
 inline constexpr int kChat = 9;
 inline constexpr int kSettings = 2000;
 }  // namespace order

@@ -19,15 +19,27 @@ Mask& Mask::getInstance() {
   return instance;
 }
 
-std::unique_ptr<ClippingNode> Mask::getCircularMask(int radius) {
-  // Enough for the largest avatar to be round to a tenth of a point.
-  constexpr int kCorners = 72;
+std::vector<Vec2> circularMaskOutline(int radius) {
+  // Steps of a twentieth of a radian up to 10 go round the circle more than once; the second round changes nothing.
+  constexpr float kStep = 0.05f;
+  constexpr float kEnd = 10;
   std::vector<Vec2> outline;
-  for (int corner = 0; corner < kCorners; ++corner) {
-    const double angle = radians(360.0 * corner / kCorners);
-    outline.push_back(Vec2{std::cos(angle), std::sin(angle)} * radius);
+  for (float angle = 0; angle < kEnd; angle += kStep) {
+    outline.push_back(Vec2{std::cos(angle), std::sin(angle)} * static_cast<float>(radius));
   }
-  auto mask = maskOf(outline);
+  return outline;
+}
+
+std::unique_ptr<ClippingNode> Mask::getCircularMask(int radius) {
+  constexpr float kBorderWidth = 2;
+  constexpr int kTransparent = 0;
+  const std::vector<Vec2> outline = circularMaskOutline(radius);
+  auto stencil = std::make_unique<DrawNode>();
+  stencil->drawPolygon(outline, color::kWhite, kTransparent);
+  for (std::size_t corner = 0; corner < outline.size(); ++corner) {
+    stencil->drawLine(outline[corner], outline[(corner + 1) % outline.size()], kBorderWidth, color::kWhite);
+  }
+  auto mask = std::make_unique<ClippingNode>(std::move(stencil));
   mask->apply({.at = visibleSize().centre(), .anchor = anchor::kCentre});
   return mask;
 }

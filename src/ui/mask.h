@@ -5,12 +5,16 @@
 
 #include "engine/draw_node.h"
 
+// The corners of the circle that a circular mask cuts out, around the origin.
+std::vector<engine::Vec2> circularMaskOutline(int radius);
+
 // Makes the clipping nodes that cut pictures to shape.
 class Mask {
  public:
   static Mask& getInstance();
 
-  // The circle lies around the node's origin. The node stands at the middle of the screen until it is placed.
+  // The circle lies around the node's origin, its border of two points wide included. The node stands at the middle of
+  // the screen until it is placed.
   static std::unique_ptr<engine::ClippingNode> getCircularMask(int radius);
   // The rectangle's lower-left corner is the node's origin.
   static std::unique_ptr<engine::ClippingNode> getRoundedCornerMask(engine::Size size, int radius);

@@ -2,6 +2,7 @@
 
 #include "engine/menu.h"
 #include "game/endless/bet_banner.h"
+#include "game/endless/bet_kinds.h"
 #include "game/endless/number_bet_layer.h"
 #include "tests/game/board_test.h"
 
@@ -117,26 +118,60 @@ TEST_F(Endless, TheTextsOnTheBoardKeepTheirSizesAndPlaces) {
   EXPECT_EQ(banner->z(), 2);
 }
 
-TEST_F(Endless, AStakeReadsOverATokenOnItsSquare) {
+// The confirmations of ladder and goti-peetna bets, the markers and the number board hang where the board's own turn
+// panel may cover them.
+TEST_F(Endless, TheConfirmationsAndMarkersHangFromTheBoard) {
+  open();
+  echo(me(), "ladder", 500);
+  echo(me(), "number", 100, 91);
+  player().wait(1s);
+  SnakeLadder::GameBoard& board = table().stage().board();
+  const auto* const plate = findBelow<SnakeLadder::BetBanner>(board);
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->parent(), &board);
+  EXPECT_EQ(plate->z(), 0);
+  EXPECT_EQ(placement(*plate), placed(0, {board.width() / 2, board.height()}, {0.5, 1}));
+  const engine::Size icon = engine::pictureSize("bettingPanel/VynLorba_ladder_bets_placed.png");
+  EXPECT_EQ(plate->size(), engine::Size(icon.width * 1.1f, icon.height * 0.875f));
+
+  const engine::Node& marker = *board.childByTag(291);
+  EXPECT_EQ(marker.z(), 0);
+  EXPECT_EQ(placement(marker),
+            placed(0, board.calculateAxis(91) + engine::Vec2{0, board.getOneBoxSize().height}, {0, 1}));
+
+  tap(Kind::Number);
+  const engine::Node* const numbers = table().stage().frame().childByTag(17);
+  ASSERT_TRUE(numbers && dynamic_cast<const SnakeLadder::NumberBetLayer*>(numbers));
+  EXPECT_EQ(numbers->z(), 0);
+}
+
+// On the number board what comes later lies on top: a new mark over the tokens, and tokens put back after a move or a
+// rebuild over the marks.
+TEST_F(Endless, AMarkLiesOverTheTokensBeforeItAndUnderThoseAfterIt) {
   open();
   tap(Kind::Number);
   echo(me(), "number", 250, 37);  // Ravi's square.
-  const std::vector<host::ShownNode> shown = host::shownNodes();
-  const auto topmost = [&](const std::string& picture) {
-    return std::ranges::find_if(shown.rbegin(), shown.rend(),
-                                [&](const auto& node) { return node.picture.find(picture) != std::string::npos; })
-               .base() -
-           1;
+  const auto drawnOverToken = [] {
+    const std::vector<host::ShownNode> shown = host::shownNodes();
+    const auto topmost = [&](const std::string& picture) {
+      return std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                  [&](const auto& node) { return node.picture.find(picture) != std::string::npos; })
+                 .base() -
+             1;
+    };
+    const auto token = topmost("green_goti");
+    const auto mark = topmost("selection");
+    std::vector<std::string> over;
+    if (token < shown.begin() || mark < shown.begin()) return over;
+    if (mark > token) over.push_back("mark");
+    for (auto node = token; node != shown.end(); ++node) {
+      if (!node->text.empty() && mark->bounds.contains(node->bounds.centre())) over.push_back(node->text);
+    }
+    return over;
   };
-  const auto token = topmost("green_goti");
-  const auto mark = topmost("selection");
-  ASSERT_TRUE(token >= shown.begin() && mark >= shown.begin());
-  EXPECT_LT(mark, token);
-  std::vector<std::string> textsOverToken;
-  for (auto node = token; node != shown.end(); ++node) {
-    if (!node->text.empty() && mark->bounds.contains(node->bounds.centre())) textsOverToken.push_back(node->text);
-  }
-  EXPECT_THAT(textsOverToken, testing::UnorderedElementsAre("37", "250"));
+  EXPECT_THAT(drawnOverToken(), testing::UnorderedElementsAre("mark", "37", "250"));
+  turn(kMeena);
+  EXPECT_THAT(drawnOverToken(), IsEmpty());
 }
 
 TEST_F(Endless, ASnapshotBringsTheStandingBets) {
@@ -176,17 +211,42 @@ TEST_F(Endless, TheButtonsEndUpWhereTheLastCallWantsThem) {
   EXPECT_FALSE(shows(picture("ladderbets.png")));
 }
 
-TEST_F(Endless, ALockComesOnceAndGoesWhenTheBetOpens) {
-  open(bets("closed"));
-  outcome(kRavi, 1, 38, status("ladder", "closed"));
-  player().see("You can not place Bets on Ladders");
-  EXPECT_EQ(countShown("lock.png"), 3);
+// What a button carries, from the bottom up, as the button's own picture, its stake and its locks.
+std::string layersOf(const engine::MenuItem& button) {
+  std::string layers;
+  for (const engine::Node* const child : button.children()) {
+    if (!child->isVisible()) continue;
+    const std::string picture = child->describe().picture;
+    if (const auto* const label = dynamic_cast<const engine::Label*>(child)) {
+      layers += " " + label->text();
+    } else if (picture.find("lock.png") != std::string::npos) {
+      layers += " lock";
+    } else {
+      layers += picture.find("press") != std::string::npos ? " pressed" : " normal";
+    }
+  }
+  return layers;
+}
 
-  outcome(kRavi, 1, 39, status("number", "active") + status("goti", "inactive"));
+// Each new picture covers what the button carried; only an active button puts its stake back on top, and a closed one
+// gets another lock.
+// A lock that a new state's faces cover goes with it: however many rounds a bet stays closed, its button carries one.
+TEST_F(Endless, ANewStateCoversTheStakeAndTakesTheLockBeneathIt) {
+  open(bets("closed"));
+  EXPECT_EQ(layersOf(buttons().button(Kind::Ladder)), " 0 pressed lock");
+  for (const int square : {38, 39, 40}) {
+    outcome(kRavi, 1, square, status("ladder", "closed"));
+    player().see("You can not place Bets on Ladders");
+    EXPECT_EQ(layersOf(buttons().button(Kind::Ladder)), " 0 pressed lock") << square;
+  }
+
+  outcome(kRavi, 1, 41, status("number", "active") + status("goti", "inactive"));
   player().see(" Your Number Bets are active now");
   player().see("You can not place Bets on Goti Peetna");
-  EXPECT_EQ(countShown("lock.png"), 1);
-  EXPECT_TRUE(shows(picture("numberbets.png")) && shows(picture("gotipitnabets_presseffects.png")));
+  EXPECT_EQ(layersOf(buttons().button(Kind::Number)), " normal 0");
+  EXPECT_EQ(layersOf(buttons().button(Kind::Goti)), " 0 pressed");
+  EXPECT_EQ(layersOf(buttons().button(Kind::Ladder)), " 0 pressed lock");
+  for (const Kind kind : SnakeLadder::kBetKinds) EXPECT_EQ(buttons().button(kind).normalFace()->opacity(), 204);
 }
 
 TEST_F(Endless, EveryTurnCostsEveryoneAndBoughtChipsReachTheWallet) {
@@ -240,6 +300,9 @@ TEST_F(Endless, TheIntroductionShowsEachStepOnce) {
   EXPECT_TRUE(shows("Welcome to Endless Mode"));
   const engine::Label& rule = labelShowing(table(), "The Game ends when any of the player get Bitten by Snake");
   EXPECT_EQ(rule.dimensions().width, rule.parent()->width() - 10);
+  for (const engine::Label* const text : {&rule, &labelShowing(table(), "Welcome to Endless Mode")}) {
+    EXPECT_EQ(text->color(), engine::color::kWhite) << text->text();
+  }
   EXPECT_FALSE(shows(picture("ladderbets.png")));
   player().gone("Welcome to Endless Mode", 1s);
   player().wait(0.5s);
@@ -275,11 +338,12 @@ TEST_F(Endless, AnyBiteEndsTheRoundAfterThePayouts) {
   const engine::Node& dim = *labelShowing(table(), "GAME OVER").parent();
   EXPECT_EQ(dim.position(), dim.parent()->size().centre());
 
+  // The layer takes every touch beneath it; the chat button stands above it and still opens the phrases.
+  EXPECT_EQ(dim.parent()->z(), 0);
   tap(Kind::Ladder);
-  player().tap(picture("chat_button"));
-  player().wait(0.5s);
   EXPECT_THAT(wire.requests(kBet), IsEmpty());
-  EXPECT_FALSE(shows("Well played!"));
+  player().tap(picture("chat_button"));
+  player().see("Well played!", 1s);
 }
 
 }  // namespace

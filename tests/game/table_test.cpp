@@ -4,7 +4,6 @@
 #include "engine/director.h"
 #include "engine/progress_timer.h"
 #include "game/game_scene.h"
-#include "game/panels/in_game_settings_layer.h"
 #include "screens/main_menu_scene.h"
 #include "services/game_sound_manager.h"
 #include "tests/game/board_test.h"
@@ -73,6 +72,33 @@ TEST_F(Table, ASnapshotBuildsTheBoard) {
   EXPECT_EQ(countShown("lights_on"), 27);
 }
 
+// Where the board's pieces stand, how they hang, and at which depth each is drawn.
+TEST_F(Table, TheBoardsPiecesStandAtTheirPlacesAndDepths) {
+  openForTwo();
+  const SnakeLadder::Stage& stage = table().stage();
+  const engine::Node& holder = *stage.pot().parent();
+  const engine::Node& potLabel = *stage.pot().children().front();
+  const struct {
+    const engine::Node* node;
+    std::string placement;
+    int z;
+    float globalZ;
+  } pieces[] = {
+      {&stage.frame(), placed(0, table().centre() + engine::Vec2{0, 15}, {0.5, 0.5}), 0, -6},
+      {&stage.board(), placed(0, stage.frame().centre() - engine::Vec2{0, 2}, {0.5, 0.5}), 0, -6},
+      {&stage.bottom(), placed(0, {table().width() / 2, 0}, {0.5, 0}), -10, -10},
+      {&holder, placed(0, {stage.bottom().width() / 2, holder.height() + 15}, {0.5, 1}), 0, -10},
+      // The pot is its own picture, which is drawn with the strip.
+      {&stage.pot(), placed(0, {holder.width() / 2, 43}, {0.5, 0}), 0, -10},
+      {&potLabel, placed(35, {stage.pot().width() / 2, -40}, {0.5, 0}), 0, -10},
+  };
+  for (const auto& [node, placement, z, globalZ] : pieces) {
+    EXPECT_EQ(board_test::placement(*node), placement) << node->describe().picture;
+    EXPECT_EQ(node->z(), z) << node->describe().picture;
+    EXPECT_EQ(node->globalZ(), globalZ) << node->describe().picture;
+  }
+}
+
 TEST_F(Table, OnlyATapOnTheOwnDiceSendsARollAndOnlyOnce) {
   openForTwo();
   turn(kRavi);
@@ -98,6 +124,44 @@ TEST_F(Table, OnlyATapOnTheOwnDiceSendsARollAndOnlyOnce) {
   ASSERT_THAT(wire.requests("vyn:iq:senddiceroll"), SizeIs(1));
   EXPECT_EQ(wire.request("vyn:iq:senddiceroll").attr("to"), kTable);
   EXPECT_FALSE(shows(picture("tap_text")));
+}
+
+// The pieces of the turn panel, each in its parent's space, once the timer has slid down.
+TEST_F(Table, TheTurnPanelsPiecesStandAtTheirPlaces) {
+  openForTwo();
+  turn(me());
+  player().wait(0.3s);
+  const engine::Node* const turnPanel = table().stage().frame().childByTag(20);
+  ASSERT_TRUE(turnPanel);
+  const engine::Node& panel = *turnPanel;
+  const auto pictured = [](const engine::Node& parent, const std::string& name) {
+    std::vector<const engine::Node*> found;
+    for (const engine::Node* const child : parent.children()) {
+      if (child->describe().picture.find(name) != std::string::npos) found.push_back(child);
+    }
+    return found;
+  };
+  ASSERT_TRUE(panel.childByTag(21));
+  const engine::Node& holder = *panel.childByTag(21);
+  const engine::Node& timer = *pictured(holder, "dice_timer_placeholder").at(0);
+  const engine::Node& frame = *pictured(holder, "diceprofile_placeholder").at(0);
+  const std::vector<const engine::Node*> innerFrames = pictured(frame, "diceprofile_placeholder");
+  ASSERT_EQ(innerFrames.size(), 1u);
+  ASSERT_TRUE(holder.childByTag(6) && holder.childByTag(5));
+  const engine::Node& dice = *holder.childByTag(6);
+  const std::pair<const engine::Node*, std::string> pieces[] = {
+      {&holder, placed(0, panel.centre() + engine::Vec2{10, 7}, {0.5, 0.5})},
+      {&timer, placed(0, holder.centre() - engine::Vec2{0, 100}, {0.5, 0.5})},
+      {findBelow<engine::ProgressTimer>(timer), placed(0, timer.centre() + engine::Vec2{-6, 10}, {0.5, 0.5})},
+      {&frame, placed(0, holder.size().point(1, 1) - engine::Vec2{20, 30}, {0.5, 0.5})},
+      {innerFrames.front(), placed(0, frame.centre(), {0.5, 0.5})},
+      {holder.childByTag(5), placed(0, holder.centre(), {0.5, 0.5})},
+  };
+  for (const auto& [node, expected] : pieces) EXPECT_EQ(placement(*node), expected) << node->describe().picture;
+  EXPECT_EQ(timer.z(), -1);
+  // The dice shakes around its place, by up to three points.
+  EXPECT_LT((dice.position() - (holder.centre() - engine::Vec2{15, 10})).length(), 3.5f);
+  EXPECT_EQ(dice.scale(), 1.2f);
 }
 
 TEST_F(Table, ASnapshotResumesTheTurnOrTheWindow) {
@@ -139,6 +203,10 @@ TEST_F(Table, TheBettingWindowMakesRoomAndShowsOnlyEchoedBids) {
   fromTable("vyn:iq:broadcast:bettingtime", el("timeout", 4000));
   player().wait(0.3s);
   EXPECT_NEAR(roomAboveFrame(), 250, 0.01);
+  // The cover of the window lies over the local player's chat button.
+  const engine::Node* const chat = token(me()).getPlayerProfile().getPlayerProfileChatBtn();
+  ASSERT_TRUE(chat);
+  EXPECT_FLOAT_EQ(chat->globalZ(), -6.9f);
 
   player().tap(picture("ingame_dice3.png"));
   EXPECT_EQ(sent("vyn:iq:senddicebetupdate", "bet"), "3");
@@ -151,6 +219,7 @@ TEST_F(Table, TheBettingWindowMakesRoomAndShowsOnlyEchoedBids) {
 
   player().wait(4s);
   EXPECT_EQ(roomAboveFrame(), room);
+  EXPECT_FLOAT_EQ(chat->globalZ(), -2);
 
   // This one ends before the board has finished sliding.
   fromTable("vyn:iq:broadcast:bettingtime", el("timeout", 100));
@@ -243,34 +312,17 @@ TEST_F(Table, TheSettingsSwitchAllSoundAndOfferTheWayOut) {
   EXPECT_FALSE(GameSoundManager::getInstance().getDisableAll());
   EXPECT_NE(engine::audio::status().music.file, "");
 
+  const auto& mainMenu = *labelShowing(table(), "MAIN MENU").parent()->parent();
+  const engine::Size panel = mainMenu.parent()->size();
+  EXPECT_EQ(mainMenu.size(), engine::Size(panel.width * 0.7f, panel.height * 0.25f));
+  const auto* const held = dynamic_cast<const engine::MenuItem&>(mainMenu).pressedFace();
+  EXPECT_EQ(held->size(), engine::Size(panel.width * 0.68f, panel.height * 0.23f));
+  EXPECT_EQ(held->opacity(), 150);
+  const auto& heldCaption = labelShowing(*held, "MAIN MENU");
+  EXPECT_EQ(heldCaption.fontSize(), 19);
+  EXPECT_EQ(heldCaption.color(), engine::color::kYellow);
   player().tap("MAIN MENU");
   player().see("Do you really want to Quit the Game ?", 1s);
-}
-
-// The held face of MAIN MENU is a little smaller than the panel's button, at the button's lower left.
-TEST_F(Table, TheSettingsMainMenuButtonShrinksWhileHeld) {
-  openForTwo();
-  player().tap(picture("ingame_back_button"));
-  player().wait(0.4s);
-  const std::function<const InGameSettingsLayer*(const engine::Node&)> panelIn = [&](const engine::Node& node) {
-    const auto* found = dynamic_cast<const InGameSettingsLayer*>(&node);
-    for (const engine::Node* child : node.children()) found = found ? found : panelIn(*child);
-    return found;
-  };
-  const InGameSettingsLayer* const panel = panelIn(*engine::director().runningScene());
-  ASSERT_NE(panel, nullptr);
-  std::vector<const engine::Node*> buttons;
-  for (const engine::Node* node : panel->children()) {
-    if (dynamic_cast<const engine::MenuItem*>(node) && !dynamic_cast<const engine::ToggleItem*>(node))
-      buttons.push_back(node);
-  }
-  ASSERT_EQ(buttons.size(), 1u);
-  const engine::Node& button = *buttons[0];
-  EXPECT_EQ(button.size(), (engine::Size{0.7f * panel->width(), 0.25f * panel->height()}));
-  std::vector<engine::Size> faces;
-  for (const engine::Node* face : button.children()) faces.push_back(face->size());
-  EXPECT_THAT(faces, testing::UnorderedElementsAre(button.size(),
-                                                   engine::Size{0.68f * panel->width(), 0.23f * panel->height()}));
 }
 
 TEST_F(Table, PhrasesGoToTheTableAndShowOverTheirSender) {

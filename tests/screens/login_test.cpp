@@ -96,7 +96,10 @@ TEST_F(LoginTest, TheChooserRestoresTheLastChoiceAndBackClosesOnlyIt) {
   storeChoice(4);
   openChooser();
   EXPECT_TRUE(shows("Mira"));
-  EXPECT_THAT(placesOf("avatar_5.png"), testing::Contains(placesOf("_tick").at(0)));
+  // The round mask cuts the avatar a little unevenly, so its middle lies within a fraction of a point of the tick's.
+  const engine::Vec2 tick = placesOf("_tick").at(0);
+  EXPECT_THAT(placesOf("avatar_5.png"),
+              testing::Contains(testing::Truly([tick](engine::Vec2 at) { return (at - tick).length() < 0.5f; })));
 
   player().back();
   EXPECT_TRUE(shows("LOGIN AS GUEST"));

@@ -45,8 +45,20 @@ TEST_F(Pieces, MasksCutCorners) {
   const auto isRed = [&](int x, int y) { return *screen.pixel(x, screen.height - 1 - y) == 255; };
   EXPECT_TRUE(isRed(132, 132));
   EXPECT_FALSE(isRed(138, 138));
+  // The border reaches a point beyond the radius.
+  EXPECT_TRUE(isRed(150, 100) && isRed(100, 150) && isRed(50, 100));
+  EXPECT_FALSE(isRed(152, 100));
   EXPECT_TRUE(isRed(202, 100));
   EXPECT_FALSE(isRed(202, 52));
+}
+
+TEST(CircularMask, GoesRoundInTwentiethsOfARadianUpToTen) {
+  const std::vector<Vec2> outline = circularMaskOutline(50);
+  ASSERT_EQ(outline.size(), 200u);
+  EXPECT_EQ(outline.front(), Vec2(50, 0));
+  EXPECT_NEAR(outline[1].y, 50 * std::sin(0.05), 1e-4);
+  EXPECT_NEAR(outline.back().x, 50 * std::cos(9.95), 1e-3);
+  EXPECT_NEAR(outline.back().y, 50 * std::sin(9.95), 1e-3);
 }
 
 TEST_F(Pieces, CountdownsStopAtZeroAndAWindowOfNoLengthStillEnds) {

@@ -337,6 +337,10 @@ const Expected kPlacedBeyond[] = {
     {"SnakeBite",
      {.picture = "newbettingboard_gotipitnabets"},
      "the bet tabs stand at the screen's edge, over the board"},
+    // The bet tabs' stakes.
+    {"SnakeBite",
+     {.text = "0"},
+     "a closed bet tab keeps its stake under its own picture, and the round's last pictures lie over the tabs"},
     {"ClassicBetting", {.picture = "ingame_grid"}, "a betting window slides the board down over the profiles' tops"},
     {"ClassicBetting", {.picture = "ingame_ladder_"}, "a betting window slides the board down over the profiles' tops"},
     {"ClassicBetting",

@@ -56,7 +56,8 @@ void Stage::setGameBoardWithFileName(const std::string& file) {
 }
 
 void Stage::setGameBottomWithImage(const std::string& file) {
-  m_bottom = &m_layer.add(std::make_unique<GameBottom>(file), {.at = m_layer.point(0.5, 0), .anchor = anchor::kBottom});
+  m_bottom = &m_layer.add(std::make_unique<GameBottom>(file),
+                          {.at = m_layer.point(0.5, 0), .anchor = anchor::kBottom, .z = order::kBottomStrip});
   for (const int side : {0, 1}) {
     ui::addSprite(*m_bottom, picture::kCoveringLine,
                   {.at = m_bottom->point(side, 1), .anchor = {side, 0}, .globalZ = depth::kBottomStrip});

@@ -23,6 +23,9 @@ constexpr Seconds kRevealTime = 1s / 3.0;
 constexpr Seconds kNumberTime = 5s / 6.0;
 constexpr Seconds kFadeTime = 5s / 12.0;
 constexpr int kSixesInARow = 3;
+constexpr int kHolderTag = 21;
+constexpr int kHintTag = 5;
+constexpr int kDiceButtonTag = 6;
 
 }  // namespace
 
@@ -32,10 +35,11 @@ TurnPanel::TurnPanel(Node& layer, const TurnReceivedStruct& turn, bool animate)
     : Sprite(picture::kOverlay),
       m_layer(layer),
       m_playerId(turn.player),
-      m_holder(ui::addSprite(*this, picture::kDiceHolder, {.at = centre() + Vec2{10, 7}})) {
+      m_holder(ui::addSprite(*this, picture::kDiceHolder, {.at = centre() + Vec2{10, 7}, .tag = kHolderTag})) {
   addTimer(turn, animate);
-  Sprite& frame = ui::addSprite(m_holder, "Dice_Screen/VynLorba_ingame_diceprofile_placeholder.png",
-                                {.at = m_holder.point(1, 1) - Vec2{20, 30}});
+  constexpr const char* kFrame = "Dice_Screen/VynLorba_ingame_diceprofile_placeholder.png";
+  Sprite& frame = ui::addSprite(m_holder, kFrame, {.at = m_holder.point(1, 1) - Vec2{20, 30}});
+  ui::addSprite(frame, kFrame, {.at = frame.centre()});
   m_avatar = &ui::RoundAvatar::addTo(frame, 51, 135);
   reloadAvatar();
 
@@ -45,8 +49,8 @@ TurnPanel::TurnPanel(Node& layer, const TurnReceivedStruct& turn, bool animate)
   } else {
     addDice();
   }
-  m_hint =
-      ui::addSprite(m_holder, isMine ? picture::kTapText : picture::kWaitingText, {.at = m_holder.centre(), .z = 1});
+  m_hint = ui::addSprite(m_holder, isMine ? picture::kTapText : picture::kWaitingText,
+                         {.at = m_holder.centre(), .z = 1, .tag = kHintTag});
 }
 
 void TurnPanel::reloadAvatar() { m_avatar->show(avatarOf(m_playerId)); }
@@ -62,7 +66,7 @@ void TurnPanel::addTimer(const TurnReceivedStruct& turn, bool animate) {
 
 void TurnPanel::addDiceButton() {
   m_diceButton = ui::addButton(m_holder, picture::kStillDice, "", [this] { onDiceClicked(); },
-                               {.at = m_holder.centre() - Vec2{15, 10}, .scale = kDiceScale});
+                               {.at = m_holder.centre() - Vec2{15, 10}, .scale = kDiceScale, .tag = kDiceButtonTag});
   m_diceButton->run(ui::shake());
   m_diceButton->run(ui::wobble());
 }

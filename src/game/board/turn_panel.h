@@ -17,6 +17,9 @@ namespace SnakeLadder {
 // Dims the board for one turn and shows whose it is, the time left and the dice; then the number that was rolled.
 class TurnPanel : public engine::Sprite {
  public:
+  // On the board's frame.
+  static constexpr int kTag = 20;
+
   // `layer` is the game layer.
   TurnPanel(engine::Node& layer, const VYN_Tasks::TurnReceivedStruct& turn, bool animate);
 

@@ -18,7 +18,8 @@ void Turns::onPlayerTurnReceived(const VYN_Tasks::TurnReceivedStruct& turn, bool
   }
 
   engine::Node& frame = m_stage.frame();
-  m_panel = frame.add(std::make_unique<TurnPanel>(m_stage.layer(), turn, animate), {.at = frame.centre()});
+  m_panel = frame.add(std::make_unique<TurnPanel>(m_stage.layer(), turn, animate),
+                      {.at = frame.centre(), .tag = TurnPanel::kTag});
   if (isLocalPlayer(turn.player)) {
     m_endless.makeWayForDice();
     AppShell::getDelegate()->removeInputDialog();

@@ -1,5 +1,7 @@
 #include "game/endless/bet_buttons.h"
 
+#include <utility>
+
 #include "engine/actions.h"
 #include "game/endless/bet_kinds.h"
 #include "game/look.h"
@@ -30,9 +32,7 @@ void BetButtons::build(const std::map<Kind, MenuItem::Handler>& onTap) {
   for (const Kind kind : kBetKinds) {
     MenuItem& item = ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, onTap.at(kind),
                                    {.at = homeOf(kind), .anchor = anchor::kRight, .opacity = kOpacity});
-    m_buttons[kind] = {
-        &item, &addStakeLabel(item),
-        &ui::addSprite(item, "Table_Selection_Screen/lock.png", {.at = item.point(0.6, 0.65), .visible = false})};
+    m_buttons[kind] = {&item, &addStakeLabel(item)};
     updateStake(kind);
   }
   changeInfiniteBetButtonsState();
@@ -61,17 +61,30 @@ void BetButtons::hideSideMenuButtons() {
 
 void BetButtons::updateStake(Kind kind) { m_buttons.at(kind).stake->setString(shortChips(myStake(kind))); }
 
+// A new picture lies over whatever the button carried: an active button gets a new stake on top, a locked one a new
+// lock, and an inactive one shows its stake only through the picture. A lock that the new faces cover goes, so that
+// rounds of closed bets do not pile up locks that nobody sees.
 void BetButtons::changeInfiniteBetButtonsState() {
   const VYN_Tasks::PlayerInfoStruct* const seat = mySeat();
   if (!seat) return;
-  for (const auto& [kind, button] : m_buttons) {
+  for (auto& [kind, button] : m_buttons) {
     const BetLook& look = lookOf(kind);
     const std::string& status = seat->*look.seatStatus;
     const bool isActive = status == "active";
-    button.item->setNormalFace(std::make_unique<Sprite>(isActive ? look.button : look.pressedButton));
-    button.item->setOpacity(kOpacity);
-    button.stake->setVisible(isActive);
-    button.lock->setVisible(!isActive && status != "inactive");
+    MenuItem& item = *button.item;
+    item.setNormalFace(std::make_unique<Sprite>(isActive ? look.button : look.pressedButton));
+    item.setPressedFace(std::make_unique<Sprite>(look.pressedButton));
+    for (Node* const face : {item.normalFace(), item.pressedFace()}) face->setZ(face->z());
+    item.setOpacity(kOpacity);
+    if (isActive) {
+      const std::string stake = button.stake->text();
+      button.stake->removeFromParent();
+      button.stake = &addStakeLabel(item);
+      button.stake->setString(stake);
+    }
+    if (button.lock) std::exchange(button.lock, nullptr)->removeFromParent();
+    if (!isActive && status != "inactive")
+      button.lock = &ui::addSprite(item, picture::kLock, {.at = item.point(0.6, 0.65)});
   }
 }
 

@@ -38,7 +38,7 @@ class BetButtons {
   struct Button {
     engine::MenuItem* item;
     engine::Label* stake;
-    engine::Node* lock;
+    engine::Node* lock = nullptr;  // the newest; the new faces cover any before it
   };
 
   // The arrow's tap: there is no betting panel to open.

@@ -22,8 +22,7 @@ namespace {
 
 constexpr int kFirstMarkerTag = 200;
 constexpr int kNoticeSeconds = 4;
-// On the frame, where the turn panel would dim anything older than itself.
-constexpr int kAboveTurnPanel = 1;
+constexpr int kNumberBoardTag = 17;
 
 // Whether the table offers that kind of bet.
 bool sendBet(Kind kind, int square) {
@@ -43,11 +42,9 @@ void EndlessControls::setInfiniteBettingLayer() {
                    {Kind::Goti, [this] { gotipeetnaBetsCallback(); }},
                    {Kind::Ladder, [this] { ladderBetsCallback(); }}});
 
-  Node& overBoard =
-      ui::addNode(m_stage.frame(), {.at = m_stage.board().position(), .anchor = anchor::kCentre, .z = kAboveTurnPanel});
-  overBoard.setSize(m_stage.board().size());
   for (const Kind kind : {Kind::Ladder, Kind::Goti}) {
-    m_banners[kind] = &BetBanner::addTo(overBoard, std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875}, 0);
+    m_banners[kind] =
+        &BetBanner::addTo(m_stage.board(), std::make_unique<Sprite>(lookOf(kind).placedIcon), {1.1, 0.875}, 0);
   }
   m_introduction.begin();
 }
@@ -91,7 +88,7 @@ void EndlessControls::showNumberBetLayer() {
   NumberBetLayer::Listeners listeners{.onSquare = [this](int square) { numberSelectedOnNumberBetLayer(square); },
                                       .onClose = [this] { closeNumberBetLayerBtnClicked(); }};
   m_numberBoard = m_stage.frame().add(std::make_unique<NumberBetLayer>(m_stage.board(), m_seats, std::move(listeners)),
-                                      {.at = m_stage.board().position(), .z = kAboveTurnPanel});
+                                      {.at = m_stage.board().position(), .tag = kNumberBoardTag});
   m_introduction.onNumberBoardOpened(*m_numberBoard);
 }
 
@@ -159,7 +156,6 @@ void EndlessControls::createSpriteOnBoard_NumberBetPlaced(int square) {
   Sprite& marker = ui::addSprite(board, "ingame_assests/VynLorba_ingame_bettingmarker.png",
                                  {.at = board.calculateAxis(square) + board.getOneBoxSize().point(0, 1),
                                   .anchor = anchor::kTopLeft,
-                                  .z = -1,
                                   .tag = kFirstMarkerTag + square});
   ui::addLabel(marker, std::to_string(square), {.size = 25}, {.at = marker.centre()});
 }

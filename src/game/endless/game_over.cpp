@@ -14,7 +14,8 @@ using namespace engine;
 using namespace engine::actions;
 
 void showSnakeBiteLayer(Node& gameLayer, const Player* bitten) {
-  Layer& layer = gameLayer.add(std::make_unique<Layer>(), {.z = order::kGameOver});
+  // In the order of its coming: over the board and the bet tabs, under the chat button and the panels.
+  Layer& layer = gameLayer.add(std::make_unique<Layer>());
   layer.swallowTouches();
   Sprite& dim = ui::addSprite(layer, picture::kOverlay, {.at = layer.centre()});
 

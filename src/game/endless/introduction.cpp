@@ -53,7 +53,7 @@ void Introduction::begin() {
 
 void Introduction::showWelcome() {
   Node& panel = addPanel(m_stage.layer(), ui::picture::kDialogPanel, 200);
-  ui::addLabel(panel, "Welcome to Endless Mode", {.size = 35, .color = ui::kGold}, {.at = panel.point(0.5, 0.75)});
+  ui::addLabel(panel, "Welcome to Endless Mode", {.size = 35}, {.at = panel.point(0.5, 0.75)});
   ui::addLabel(panel, "The Game ends when any of the player get Bitten by Snake",
                {.size = 35, .align = HAlign::kCentre, .width = panel.width() - 10, .lineSpacing = 10},
                {.at = panel.point(0.5, 0.3)});

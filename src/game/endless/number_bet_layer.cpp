@@ -17,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr int kOpacity = 191;
+constexpr int kFirstTokenTag = 201;
+constexpr int kMostTokens = 4;
 
 }  // namespace
 
@@ -24,9 +26,6 @@ NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, L
     : Sprite("ingame_assests/VynLorba_newbettingboard.png"),
       m_board(board),
       m_seats(seats),
-      m_marks(ui::addNode(*this)),
-      m_tokens(ui::addNode(*this)),
-      m_markTexts(ui::addNode(*this)),
       m_banner(BetBanner::addTo(*this, std::make_unique<Label>("BET PLACED", ui::font::kMain, 45), {1.25, 1.25}, 2)) {
   setOpacity(kOpacity);
   MenuItem& close = ui::addButton(*this, ui::picture::kRoundCloseButton, std::move(listeners.onClose),
@@ -43,16 +42,16 @@ NumberBetLayer::NumberBetLayer(const BoardGeometry& board, const Seats& seats, L
   }});
 }
 
+// A mark or a token copy lies over whatever came before it, so a stake made after the copies reads over a token and
+// copies made after the marks stand on them.
 void NumberBetLayer::createSpriteOnNumberBetLayer(int square, std::int64_t amount) {
   if (!isOnBoard(square)) return;
-  m_marks.removeChildByTag(square);
-  m_markTexts.removeChildByTag(square);
+  removeChildByTag(square);
   const Vec2 corner = m_board.calculateAxis(square) + Vec2{0, m_board.getWoodenPlankHeight()};
-  const Sprite& mark =
-      ui::addSprite(m_marks, picture::kSelection, {.at = corner, .anchor = anchor::kBottomLeft, .tag = square});
-  Node& texts = ui::addNode(m_markTexts, {.at = corner, .tag = square});
-  ui::addLabel(texts, std::to_string(square), {.size = 30, .color = color::kBlack}, {.at = {20, mark.height() - 20}});
-  ui::addLabel(texts, shortChips(amount), {.size = 25, .color = color::kBlack}, {.at = {mark.width() / 2, 20}});
+  Sprite& mark =
+      ui::addSprite(*this, picture::kSelection, {.at = corner, .anchor = anchor::kBottomLeft, .tag = square});
+  ui::addLabel(mark, std::to_string(square), {.size = 30, .color = color::kBlack}, {.at = {20, mark.height() - 20}});
+  ui::addLabel(mark, shortChips(amount), {.size = 25, .color = color::kBlack}, {.at = {mark.width() / 2, 20}});
 }
 
 void NumberBetLayer::updateNumberBetLayerAmounts(int square, Done onConfirmed) {
@@ -64,9 +63,10 @@ void NumberBetLayer::updateNumberBetLayerAmounts(int square, Done onConfirmed) {
 }
 
 void NumberBetLayer::updateNumberBetLayerPlayerPositions() {
-  m_tokens.removeAllChildren();
+  for (int tag = kFirstTokenTag; tag < kFirstTokenTag + kMostTokens; ++tag) removeChildByTag(tag);
+  int tag = kFirstTokenTag;
   for (const Player* const player : m_seats.players()) {
-    m_tokens.add(std::make_unique<Token>(player->getColor(), m_board, player->getCurrentPostion()));
+    add(std::make_unique<Token>(player->getColor(), m_board, player->getCurrentPostion()), {.tag = tag++});
   }
 }
 

@@ -31,11 +31,6 @@ class NumberBetLayer : public engine::Sprite {
 
   BoardGeometry m_board;
   const Seats& m_seats;
-  // A mark and its texts are tagged with its square. A token that stands on a mark covers its middle, so the texts
-  // lie above the tokens and the pictures below.
-  engine::Node& m_marks;
-  engine::Node& m_tokens;
-  engine::Node& m_markTexts;
   BetBanner& m_banner;
 };
 

@@ -129,7 +129,7 @@ void PlayerProfile::showCrown(bool animate) {
 void PlayerProfile::setUnderFrame(bool under) {
   m_underFrame = under;
   if (m_crown) m_crown->setGlobalZ(under ? depth::kUnderFrame : 0);
-  if (m_chatButton) setGlobalZOrderRecursive(*m_chatButton, under ? depth::kUnderFrame : depth::kProfileButtons);
+  if (m_chatButton) setGlobalZOrderRecursive(*m_chatButton, under ? depth::kChatUnderFrame : depth::kProfileButtons);
 }
 
 // --- The turn
