@@ -153,7 +153,12 @@ void Canvas::narrowClip(const Rect& bounds) {
 
 void Canvas::clipToRect(const Rect& rect) { narrowClip(m_transform.bounds(rect)); }
 
-void Canvas::clipToShape(std::span<const Vertex> triangles) {
+void Canvas::clipToShape(std::span<const Vertex> triangles, const Rect& shape) {
+  // A shape wholly outside the clip that it narrows lets nothing through: its corners need not be placed. Many masked
+  // pictures off the screen, such as the avatars of a long list of toasts, then cost next to nothing.
+  if (!triangles.empty() && m_transform.bounds(shape).intersection(m_clips[m_clip].bounds).isEmpty()) {
+    return narrowClip({});
+  }
   std::vector<Vec2> stencil;
   stencil.reserve(triangles.size());
   for (const Vertex& vertex : triangles) stencil.push_back(m_transform(vertex.position));

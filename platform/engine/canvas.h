@@ -95,7 +95,8 @@ class Canvas {
   void drawTriangles(const Material& material, std::span<const Vertex> vertices);
 
   void clipToRect(const Rect& rect);
-  void clipToShape(std::span<const Vertex> triangles);
+  // `shape` is the upright rectangle around the triangles, in the node's coordinates.
+  void clipToShape(std::span<const Vertex> triangles, const Rect& shape);
 
  private:
   struct Item {

@@ -11,8 +11,10 @@ void DrawNode::drawLine(Vec2 from, Vec2 to, float width, Color color, int opacit
 
 void DrawNode::drawPolygon(std::span<const Vec2> corners, Color color, int opacity) {
   for (std::size_t last = 2; last < corners.size(); ++last) {
-    for (const Vec2 corner : {corners[0], corners[last - 1], corners[last]})
+    for (const Vec2 corner : {corners[0], corners[last - 1], corners[last]}) {
       m_triangles.push_back({corner, {}, {color, opacity}});
+      m_shape.add(corner);
+    }
   }
 }
 

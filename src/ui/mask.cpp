@@ -31,15 +31,19 @@ std::vector<Vec2> circularMaskOutline(int radius) {
 }
 
 std::unique_ptr<ClippingNode> Mask::getCircularMask(int radius) {
-  constexpr float kBorderWidth = 2;
-  constexpr int kTransparent = 0;
-  const std::vector<Vec2> outline = circularMaskOutline(radius);
-  auto stencil = std::make_unique<DrawNode>();
-  stencil->drawPolygon(outline, color::kWhite, kTransparent);
-  for (std::size_t corner = 0; corner < outline.size(); ++corner) {
-    stencil->drawLine(outline[corner], outline[(corner + 1) % outline.size()], kBorderWidth, color::kWhite);
+  std::shared_ptr<const DrawNode>& shared = getInstance().m_circleStencils[radius];
+  if (!shared) {
+    constexpr float kBorderWidth = 2;
+    constexpr int kTransparent = 0;
+    const std::vector<Vec2> outline = circularMaskOutline(radius);
+    auto stencil = std::make_shared<DrawNode>();
+    stencil->drawPolygon(outline, color::kWhite, kTransparent);
+    for (std::size_t corner = 0; corner < outline.size(); ++corner) {
+      stencil->drawLine(outline[corner], outline[(corner + 1) % outline.size()], kBorderWidth, color::kWhite);
+    }
+    shared = std::move(stencil);
   }
-  auto mask = std::make_unique<ClippingNode>(std::move(stencil));
+  auto mask = std::make_unique<ClippingNode>(shared);
   mask->apply({.at = visibleSize().centre(), .anchor = anchor::kCentre});
   return mask;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,4 +25,9 @@ class Mask {
   // Overwrites `count` points from `start` on with the curve, its end point left out.
   static void appendCubicBezier(int start, std::vector<engine::Vec2>& points, engine::Vec2 from, engine::Vec2 control1,
                                 engine::Vec2 control2, engine::Vec2 to, int count);
+
+ private:
+  // Every avatar of a size is cut by the same circle, so each size's stencil is made once: a long list of toasts holds
+  // one instead of one for each avatar.
+  std::map<int, std::shared_ptr<const engine::DrawNode>> m_circleStencils;
 };

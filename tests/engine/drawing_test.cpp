@@ -62,6 +62,24 @@ TEST_F(Drawing, ClippingFollowsTheShapesOfNestedStencils) {
   EXPECT_EQ(colorAt(60, 20), color::kBlue) << "outside the inner stencil";
 }
 
+// A mask is placed as its node is, turned included, before the screen's edge decides what of it counts: one that
+// stands wholly beyond the edge lets nothing through, and one turned back over the edge clips as usual.
+TEST_F(Drawing, AMaskTurnedInFromBeyondTheScreensEdgeClipsWhatItCovers) {
+  const float right = visibleSize().width;
+  stage().add(std::make_unique<ColorLayer>(color::kBlue));
+  Node& mask = stage().add(maskOf({{0, 0}, {200, 0}, {200, 200}, {0, 200}}), {.at = {right + 100, 300}});
+  mask.add(std::make_unique<ColorLayer>(color::kRed), {.globalZ = 3});
+  capture();
+  EXPECT_EQ(colorAt(static_cast<int>(right) - 50, 200), color::kBlue);
+
+  // Half a turn about its corner lays it over x from right - 100 to right + 100, y from 100 to 300.
+  mask.setRotation(180);
+  capture();
+  EXPECT_EQ(colorAt(static_cast<int>(right) - 50, 200), color::kRed);
+  EXPECT_EQ(colorAt(static_cast<int>(right) - 150, 200), color::kBlue);
+  EXPECT_EQ(colorAt(static_cast<int>(right) - 50, 50), color::kBlue);
+}
+
 TEST_F(Drawing, SpritesAreUprightAndCanFlipAddAndTurnGrey) {
   stage().add(std::make_unique<ColorLayer>(color::kBlue));
   stage().add(Sprite::create(flag()), {.at = {50, 50}});
