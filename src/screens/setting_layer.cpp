@@ -75,14 +75,10 @@ void SettingLayer::fillCell(Node& cell, int row) const {
 
 void SettingLayer::createBackButton() { m_backButton = &ui::addCornerButton(*this, backButton); }
 
-// The screen itself stays in place: only the back button rolls in, and the list runs to its end.
+// The screen itself stays in place: only the back button rolls in, and the list runs to its end. (The lobby's other
+// screens then drop a panel in; this one has none.)
 void SettingLayer::runSettingLayerAnimation() {
-  const auto rollBackButton = [button = Weak(*m_backButton)] {
-    if (button) button->run(sequence(spawn(moveBy(0.5s, {40, 0}), rotateBy(0.5s, -360)), delay(0.3s)));
-  };
-  // The lobby's other screens drop a panel in here; this one has no panel to drop.
-  const auto dropPanel = [] {};
-  run(sequence(call(rollBackButton), delay(0.8s), call(dropPanel)));
+  m_backButton->run(spawn(moveBy(0.5s, {40, 0}), rotateBy(0.5s, -360)));
   runListToItsEnd(*m_table, 2s);
 }
 
