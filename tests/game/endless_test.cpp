@@ -198,6 +198,10 @@ TEST_F(Endless, TheButtonsEndUpWhereTheLastCallWantsThem) {
   for (const auto pause : {0ms, 50ms, 200ms}) {
     turn(me());
     player().wait(pause);
+    if (pause > 100ms) {
+      EXPECT_FALSE(buttons().button(Kind::Ladder).isVisible());
+      EXPECT_NEAR(buttons().button(Kind::Ladder).x(), 640, 0.01) << "it waits hidden in its place";
+    }
     turn(kRavi);
     player().wait(0.2s);
     EXPECT_TRUE(shows(picture("ladderbets.png")));
@@ -326,6 +330,34 @@ TEST_F(Endless, TheIntroductionShowsEachStepOnce) {
   EXPECT_FALSE(shows(picture("finger_for")));
   echo(me(), "number", 100, 77);
   player().see("LANDS ON YOUR NUMBER", 3s);
+}
+
+// The first tap ends the pulse where it finds it; a later explanation slides on top of the one still showing, which
+// leaves on its own time; the welcome waits out of sight.
+TEST_F(Endless, TheIntroductionLeavesWhatItInterrupts) {
+  open(bets() + el("tutorial", "true"));
+  player().wait(7s);
+  EXPECT_NO_THROW(labelShowing(table(), "Welcome to Endless Mode"));
+  EXPECT_FALSE(shows("Welcome to Endless Mode"));
+  const auto pulsing = [] { return std::abs(buttons().button(Kind::Ladder).scale() - 1) > 0.02f; };
+  player().until(pulsing, "the buttons to pulse");
+  std::array<float, SnakeLadder::kBetKinds.size()> scales{};
+  std::ranges::transform(SnakeLadder::kBetKinds, scales.begin(),
+                         [](Kind kind) { return buttons().button(kind).scale(); });
+  tap(Kind::Ladder);
+  for (std::size_t index = 0; const Kind kind : SnakeLadder::kBetKinds) {
+    const engine::MenuItem& button = buttons().button(kind);
+    EXPECT_FALSE(button.hasActions()) << index;
+    EXPECT_EQ(button.scale(), scales[index++]);
+  }
+
+  echo(me(), "ladder", 500);
+  player().wait(1s);
+  echo(me(), "goti", 200);
+  player().see("LADDER EVENT HAPPENS", 1.5s);
+  player().see("GOTI PITNA EVENT HAPPENS", 1.5s);
+  player().wait(6s);
+  EXPECT_FALSE(shows("GOTI PITNA EVENT HAPPENS")) << "the first slide takes the panel away";
 }
 
 TEST_F(Endless, AnyBiteEndsTheRoundAfterThePayouts) {

@@ -76,6 +76,45 @@ TEST_F(Roll, ALadderPaysFromThePotAndASnakeIntoIt) {
   EXPECT_EQ(shell().getMoney(), "5100");
 }
 
+// Whether every shown picture whose name holds `under` is drawn before every one whose name holds `over`, and there are
+// both.
+bool drawnUnder(const std::string& under, const std::string& over) {
+  std::vector<std::size_t> lower;
+  std::vector<std::size_t> upper;
+  for (std::size_t place = 0; const host::ShownNode& node : host::shownNodes()) {
+    if (node.picture.find(under) != std::string::npos) lower.push_back(place);
+    if (node.picture.find(over) != std::string::npos) upper.push_back(place);
+    ++place;
+  }
+  return !lower.empty() && !upper.empty() && lower.back() < upper.front();
+}
+
+// The board from the bottom up while a token climbs and while it fights: the ladder's glow lies behind the ladder, in
+// its place and under the snakes and tokens; the trail lies over the token; the fighters' copies over their coins and
+// the sparks of the fight.
+TEST_F(Roll, TheClimbAndTheFightDrawEachPartInItsLayer) {
+  openClassic(fourSeats(3));
+  outcome(me(), 4, 7, ladder(32));
+  player().see(picture("ladder_climb_Blue"));
+  std::vector<engine::Rect> ladder;
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (node.picture.find("ingame_ladder_1.") != std::string::npos) ladder.push_back(node.bounds);
+  }
+  ASSERT_EQ(ladder.size(), 2u) << "the ladder and its glow";
+  EXPECT_EQ(ladder.front(), ladder.back());
+  const std::pair<const char*, const char*> climb[] = {
+      {"ingame_ladder_1.", ".c3b"}, {"ingame_ladder_1.", "_goti.png"}, {"blue_goti", "ladder_climb_Blue"}};
+  for (const auto& [under, over] : climb) EXPECT_TRUE(drawnUnder(under, over)) << under << " under " << over;
+  finishRoll();
+
+  outcome(me(), 4, 7, fight(me(), {kRavi, kMeena, kKiran}));
+  player().until([] { return countShown("coins.png") > 0; }, "the first coin");
+  for (const char* const under : {"coins.png", "goti pitna"}) {
+    EXPECT_TRUE(drawnUnder(under, "ingame_profile_")) << under;
+  }
+  finishRoll();
+}
+
 // What rises from a seat rises straight above it, though the outer seats stand close to the sides of the screen, and
 // the money on its plate keeps its size.
 TEST_F(Roll, MoneyAndWinsRiseStraightAboveTheirSeat) {

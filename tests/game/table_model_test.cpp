@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/system_log.h"
 #include "game/model/vyn_game.h"
 
 namespace {
@@ -188,6 +189,20 @@ TEST_F(TableModel, SeatsComeAndGo) {
   push(TableUpdateReceivedStruct{.playerKicked = "me", .playerLeft = "kim"});
   EXPECT_EQ(game.getGameState(), VYNGameState::Destroyed);
   EXPECT_EQ(game.getPlayers().size(), 2u);
+}
+
+TEST_F(TableModel, LogsEveryPushAndRequestItHandles) {
+  sitAt(GameMode::Classic);
+  std::vector<std::string> lines;
+  engine::setLogSink([&](engine::LogPriority priority, std::string_view tag, std::string_view text) {
+    if (tag == "VYNGAME :")
+      lines.push_back((priority == engine::LogPriority::kError ? "E " : "D ") + std::string(text));
+  });
+  push(TurnReceivedStruct{.player = "bob"});
+  game.sendDiceClicked();
+  engine::setLogSink({});
+  EXPECT_THAT(lines, ElementsAre("E outgoing event : 0", "D incoming event : 3", "D outgoing event : 1",
+                                 "D outgoing event : 1, processed"));
 }
 
 TEST_F(TableModel, NamesTheKindOfAnEndlessBet) {

@@ -305,10 +305,20 @@ TEST_F(Table, TheSettingsSwitchAllSoundAndOfferTheWayOut) {
   openForTwo();
   player().tap(picture("ingame_back_button"));
   player().wait(0.4s);
-  player().tap(picture("toggle_on"));
+  // The clicks come before the switch: the one that turns sound off is heard, the two of the one that turns it on not.
+  constexpr const char* kMark = "sounds/ingame_coin_transaction.mp3";
+  const auto clickAfter = [&](const char* toggle) {
+    engine::audio::playEffect(kMark, false);
+    player().tap(picture(toggle));
+    const auto& effects = engine::audio::status().recentEffects;
+    const auto mark = std::ranges::find(effects.rbegin(), effects.rend(), kMark, &engine::audio::Sound::file);
+    return std::count_if(effects.rbegin(), mark,
+                         [](const auto& effect) { return effect.file == "sounds/Vyn_button_click.mp3"; });
+  };
+  EXPECT_EQ(clickAfter("toggle_on"), 1);
   EXPECT_TRUE(GameSoundManager::getInstance().getDisableAll());
   EXPECT_EQ(engine::audio::status().music.file, "");
-  player().tap(picture("toggle_off"));
+  EXPECT_EQ(clickAfter("toggle_off"), 0);
   EXPECT_FALSE(GameSoundManager::getInstance().getDisableAll());
   EXPECT_NE(engine::audio::status().music.file, "");
 

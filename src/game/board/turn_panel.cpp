@@ -113,7 +113,7 @@ void TurnPanel::revealNumber(int value) {
   addBurst(m_holder, "ingame_assests/Animations/DiceNumberDiceHolderBack.plist", {.at = m_holder.centre()});
 
   Sprite& number = ui::addSprite(*this, picture::kStillDice, {.at = centre(), .opacity = 20});
-  number.fitInto({m_layer.width(), m_layer.width()});
+  number.setScale(m_layer.width() / number.width());
   number.run(spawn(turningNumber(value), scaleTo(kRevealTime, 1.32), fadeIn(kRevealTime)));
 }
 

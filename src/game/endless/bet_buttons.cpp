@@ -20,7 +20,6 @@ namespace {
 constexpr int kOpacity = 204;
 constexpr Seconds kSlideTime = 0.1s;
 constexpr int kSlide = 1;
-constexpr int kPulse = 2;
 
 Label& addStakeLabel(Node& button) { return ui::addLabel(button, "", {.size = 22}, {.at = button.point(0.65, 0.19)}); }
 
@@ -28,7 +27,7 @@ Label& addStakeLabel(Node& button) { return ui::addLabel(button, "", {.size = 22
 
 void BetButtons::build(const std::map<Kind, MenuItem::Handler>& onTap) {
   m_arrow = &ui::addButton(m_layer, picture::kCloseArrow, "", &infiniteBettingLayerButtonPressed,
-                           {.at = m_layer.point(0, 0.5), .anchor = anchor::kLeft, .visible = false});
+                           {.at = arrowHome(), .anchor = anchor::kLeft, .visible = false});
   for (const Kind kind : kBetKinds) {
     MenuItem& item = ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, onTap.at(kind),
                                    {.at = homeOf(kind), .anchor = anchor::kRight, .opacity = kOpacity});
@@ -42,21 +41,32 @@ Vec2 BetButtons::homeOf(Kind kind) const { return m_layer.point(1, lookOf(kind).
 
 Vec2 BetButtons::offScreen(Kind kind) const { return homeOf(kind) + Vec2{button(kind).width(), 0}; }
 
+Vec2 BetButtons::arrowHome() const { return m_layer.point(0, 0.5); }
+
+Vec2 BetButtons::arrowAway() const { return arrowHome() - Vec2{m_arrow->width(), 0}; }
+
+// A slide that is under way gives way to the newer one. The arrow comes back hidden.
 void BetButtons::showSideMenuButtons() {
-  if (std::exchange(m_shown, true)) return;
+  if (!m_arrow || std::exchange(m_shown, true)) return;
   for (const auto& [kind, button] : m_buttons) {
     button.item->stopActions(kSlide);
-    button.item->setVisible(true);
+    button.item->apply({.at = offScreen(kind), .visible = true});
     button.item->run(moveTo(kSlideTime, homeOf(kind)), kSlide);
   }
+  m_arrow->stopActions(kSlide);
+  m_arrow->apply({.at = arrowAway(), .visible = false});
+  m_arrow->run(moveTo(kSlideTime, arrowHome()), kSlide);
 }
 
+// Each button waits hidden in its place.
 void BetButtons::hideSideMenuButtons() {
-  if (!std::exchange(m_shown, false)) return;
+  if (!m_arrow || !std::exchange(m_shown, false)) return;
   for (const auto& [kind, button] : m_buttons) {
     button.item->stopActions(kSlide);
-    button.item->run(sequence(moveTo(kSlideTime, offScreen(kind)), hide()), kSlide);
+    button.item->run(sequence(moveTo(kSlideTime, offScreen(kind)), hide(), place(homeOf(kind))), kSlide);
   }
+  m_arrow->stopActions(kSlide);
+  m_arrow->run(sequence(moveTo(kSlideTime, arrowAway()), hide(), place(arrowHome())), kSlide);
 }
 
 void BetButtons::updateStake(Kind kind) { m_buttons.at(kind).stake->setString(shortChips(myStake(kind))); }
@@ -88,12 +98,18 @@ void BetButtons::changeInfiniteBetButtonsState() {
   }
 }
 
-void BetButtons::setPulsing(bool pulsing) {
-  for (const auto& [kind, button] : m_buttons) {
-    button.item->stopActions(kPulse);
-    button.item->setScale(1);
-    if (pulsing) button.item->run(forever(ui::scaleSteps({{0.5s, 1.1}, {0.2s, 1}})), kPulse);
-  }
+void BetButtons::startPulsing() {
+  for (MenuItem* const item : all()) item->run(forever(ui::scaleSteps({{0.5s, 1.1}, {0.2s, 1}})));
+}
+
+void BetButtons::stopAllActions() {
+  for (MenuItem* const item : all()) item->stopAllActions();
+}
+
+std::vector<MenuItem*> BetButtons::all() const {
+  std::vector<MenuItem*> items{m_arrow};
+  for (const auto& [kind, button] : m_buttons) items.push_back(button.item);
+  return items;
 }
 
 void BetButtons::setStatusBettingPanelButton(bool enabled) {

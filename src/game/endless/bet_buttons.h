@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -20,12 +21,14 @@ class BetButtons {
   // Both slide the buttons; the last call wins.
   void showSideMenuButtons();
   void hideSideMenuButtons();
-  bool areShown() const { return m_shown; }
 
   // Both read the table model.
   void updateStake(InfinteModeBetType kind);
   void changeInfiniteBetButtonsState();
-  void setPulsing(bool pulsing);
+  // The arrow as well as the bet buttons.
+  void startPulsing();
+  // Leaves them at whatever size and place they have.
+  void stopAllActions();
   // The arrow at the left edge would open the betting panel, but is never shown.
   void setStatusBettingPanelButton(bool enabled);
 
@@ -44,6 +47,9 @@ class BetButtons {
   // The arrow's tap: there is no betting panel to open.
   static void infiniteBettingLayerButtonPressed() {}
   engine::Vec2 offScreen(InfinteModeBetType kind) const;
+  engine::Vec2 arrowHome() const;
+  engine::Vec2 arrowAway() const;
+  std::vector<engine::MenuItem*> all() const;
 
   engine::Node& m_layer;
   std::map<InfinteModeBetType, Button> m_buttons;

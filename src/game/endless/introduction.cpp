@@ -43,7 +43,7 @@ void Introduction::begin() {
   if (!m_isFirstTime) return;
   if (take(&OneTimeAnimations::welcome)) showWelcome();
   if (isDue(&OneTimeAnimations::betButtonsHint)) {
-    m_buttons.setPulsing(true);
+    m_buttons.startPulsing();
     m_buttonFinger = ui::addSprite(m_stage.board(), "bettingPanel/finger_for_newbets.png",
                                    {.at = m_stage.board().point(0.85, 0.5), .anchor = anchor::kRight});
     m_buttonFinger->run(forever(ui::moveSteps({{0.3s, {-10, 0}}, {0.2s, {10, 0}}})));
@@ -58,14 +58,15 @@ void Introduction::showWelcome() {
                {.size = 35, .align = HAlign::kCentre, .width = panel.width() - 10, .lineSpacing = 10},
                {.at = panel.point(0.5, 0.3)});
   m_buttons.hideSideMenuButtons();
-  panel.run(sequence(slideThrough(m_stage.layer()), call([this] { m_buttons.showSideMenuButtons(); }), removeSelf()));
+  // It stays out of sight afterwards, with the board.
+  panel.run(sequence(slideThrough(m_stage.layer()), call([this] { m_buttons.showSideMenuButtons(); })));
 }
 
 void Introduction::onBetButtonTapped() {
-  if (!m_buttonFinger) return;
-  take(&OneTimeAnimations::betButtonsHint);
-  m_buttons.setPulsing(false);
+  if (!m_isFirstTime) return;
+  m_buttons.stopAllActions();
   m_buttonFinger.remove();
+  take(&OneTimeAnimations::betButtonsHint);
 }
 
 void Introduction::onNumberBoardOpened(Node& numberBoard) {
@@ -93,8 +94,6 @@ void Introduction::setTypeOfOnBoardingTutorial(InfinteModeBetType kind) {
   if (!m_tutorial || !take(look.tutorialDue)) return;
   m_tutorialIcon->setFrame(SpriteFrame::load(look.tutorialIcon));
   m_tutorialText->setString(look.tutorialText);
-  // An earlier explanation may still be showing.
-  m_tutorial->stopAllActions();
   m_tutorial->run(slideThrough(m_stage.layer()));
 }
 

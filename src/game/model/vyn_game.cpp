@@ -12,6 +12,8 @@ using namespace VYN_Tasks;
 namespace {
 
 constexpr char kTag[] = "VYNGAME :";
+// A request is sent as soon as it is made, so none is on its way while pushes are applied.
+constexpr int kNothingInFlight = 0;
 constexpr std::string_view kPlayerTurnState = "waiting_player_turn";
 
 constexpr std::pair<std::string_view, VYNGameState> kStates[] = {
@@ -146,10 +148,13 @@ void VYNGame::insertOnIncomingNetworkEvent(IncomingNetworkEvent event) {
 
 bool VYNGame::applyIncomingNetworkEvent() {
   const bool hadEvents = !m_incoming.empty();
+  if (hadEvents) {
+    zelvo::logError(kTag, "outgoing event : %d", kNothingInFlight);
+    zelvo::logDebug(kTag, "incoming event : %d", static_cast<int>(m_incoming.front().getEvent()));
+  }
   while (!m_incoming.empty()) {
     IncomingNetworkEvent event = std::move(m_incoming.front());
     m_incoming.pop_front();
-    zelvo::logDebug(kTag, "incoming event : %d", static_cast<int>(event.getEvent()));
     apply(event.getItem());
     addVYNAnimationEvent(std::move(event.getItem()));
   }
@@ -310,6 +315,7 @@ void VYNGame::sendInfiniteModeBetUpdate(InfinteModeBetType kind, std::int64_t am
 void VYNGame::leaveTable() { applyOutgoingNetworkEvent({.event = OutgoingNetworkEventForGame::LeaveTable}); }
 
 void VYNGame::applyOutgoingNetworkEvent(const OutgoingNetworkEvent& request) const {
+  zelvo::logDebug(kTag, "outgoing event : %d", static_cast<int>(request.event));
   zelvo::logDebug(kTag, "outgoing event : %d, processed", static_cast<int>(request.event));
   m_links.send(request);
 }

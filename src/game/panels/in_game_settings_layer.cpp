@@ -25,10 +25,14 @@ void InGameSettingsLayer::toggleButtonCallback() {
   const GameSoundManager& sound = GameSoundManager::getInstance();
   const bool wasOff = sound.getDisableAll();
   sound.playButtonSound();
-  if (!wasOff) sound.stopBackgroundMusic();
+  if (wasOff) {
+    sound.playButtonSound();
+    sound.playIngameBackgroundSound();
+  } else {
+    sound.stopBackgroundMusic();
+  }
   // Switching on starts the table's music.
   sound.setDisableAll(!wasOff);
-  if (wasOff) sound.playButtonSound();
 }
 
 void InGameSettingsLayer::settingButtonCallback() {

@@ -23,8 +23,11 @@ void Ladder::setPosition(SnakeLadder::position ends) {
   apply({.at = getLadderStartVector(), .anchor = anchor::kBottom, .rotation = m_board.getAngleForRotation(m_ends)});
 }
 
+// The glow lies behind the picture, in the ladder's place, so it shows through the gaps between the rungs.
 void Ladder::addGlowEffect(Color color, Seconds lit) {
-  Sprite& glow = add(std::make_unique<Sprite>(texture()), {.at = centre()});
+  Sprite& glow =
+      parent()->add(std::make_unique<Sprite>(texture()),
+                    {.at = position(), .anchor = anchor(), .rotation = rotation(), .z = -1, .globalZ = globalZ()});
   glow.setColor(color);
   glow.setAdditive(true);
   glow.run(sequence(delay(0.25s), hide(), delay(kFlashTime - 0.25s), show(), delay(lit), removeSelf()));

@@ -63,7 +63,8 @@ Action Token::movePlayerOnLadder(Ladder& ladder, Seconds duration) {
   const auto stepOn = [this, &ladder, duration] {
     apply({.at = ladder.getLadderStartVector(), .rotation = ladder.rotation()});
     m_trail.remove();
-    m_trail = add(std::make_unique<ParticleSystem>(lookOf(m_color).ladderTrail), {.at = point(0.5, 0), .z = -1});
+    m_trail = add(std::make_unique<ParticleSystem>(lookOf(m_color).ladderTrail),
+                  {.at = point(0.5, 0), .anchor = anchor::kTop});
     ladder.addGlowEffect(color::kYellow, duration);
   };
   const auto stepOff = [this, &ladder] {

@@ -66,7 +66,7 @@ void EndlessPayouts::animationFuncInfiniteNumberBetMoneyTransaction(const Win& w
 }
 
 void EndlessPayouts::payFromButton(const Win& win, const Done& done) {
-  const Weak<> standIn = m_buttons.areShown() ? nullptr : &m_buttons.addStandIn(win.kind);
+  const Weak<> standIn = m_buttons.button(win.kind).isVisible() ? nullptr : &m_buttons.addStandIn(win.kind);
   Node& source = standIn ? *standIn : m_buttons.button(win.kind);
   const Vec2 from = m_stage.layer().toWorld(m_buttons.homeOf(win.kind)) - source.centre();
 

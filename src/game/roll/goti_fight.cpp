@@ -18,6 +18,7 @@ namespace {
 
 constexpr Seconds kFlightTime = 0.8s;
 constexpr Seconds kJab = 1s / 15.0;
+constexpr int kCopiesZ = 1;
 
 // How high on the overlay a loser stands, as a fraction of it.
 double loserHeight(std::size_t index, std::size_t count) {
@@ -41,7 +42,10 @@ void GotiFight::animationFuncGotiPeetnaTransactMoney(Stage& stage, Seats& seats,
   const std::int64_t loss = base::toInt64(detail.loserSub);
   const std::vector<Player*> losers = seats.findAll(detail.losers);
   if (winner && !losers.empty()) {
-    return stage.layer().add(std::make_unique<GotiFight>(stage, gain, loss, std::move(done))).begin(*winner, losers);
+    // The copies lie over the coins and the particles of the fight.
+    return stage.layer()
+        .add(std::make_unique<GotiFight>(stage, gain, loss, std::move(done)), {.z = kCopiesZ})
+        .begin(*winner, losers);
   }
   if (winner) winner->addMoney(gain);
   for (Player* const loser : losers) loser->subtractMoney(loss);
@@ -51,10 +55,10 @@ void GotiFight::animationFuncGotiPeetnaTransactMoney(Stage& stage, Seats& seats,
 void GotiFight::begin(Player& winner, std::span<Player* const> losers) {
   m_overlay = &ui::addSprite(m_stage.frame(), picture::kOverlay, {.at = m_stage.frame().centre()});
   const float height = m_overlay->height() / (losers.size() + 2);
+  m_winner = callUp(winner, {0.25, 0.5}, height);
   for (Player* const loser : losers) {
     m_losers.push_back(callUp(*loser, {0.75, loserHeight(m_losers.size(), losers.size())}, height));
   }
-  m_winner = callUp(winner, {0.25, 0.5}, height);
   after(*m_winner.copy, kFlightTime, [this] { punch(); });
 }
 
