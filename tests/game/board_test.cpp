@@ -50,6 +50,20 @@ std::string placed(float points, engine::Vec2 at, engine::Vec2 anchor, float sca
          round(scale);
 }
 
+bool drawnUnder(const std::string& under, const std::string& over) {
+  const auto names = [](const host::ShownNode& node, const std::string& name) {
+    return node.text.find(name) != std::string::npos || node.picture.find(name) != std::string::npos;
+  };
+  std::vector<std::size_t> lower;
+  std::vector<std::size_t> upper;
+  for (std::size_t place = 0; const host::ShownNode& node : host::shownNodes()) {
+    if (names(node, under)) lower.push_back(place);
+    if (names(node, over)) upper.push_back(place);
+    ++place;
+  }
+  return !lower.empty() && !upper.empty() && lower.back() < upper.front();
+}
+
 std::string placement(const engine::Node& node) {
   const auto* const label = dynamic_cast<const engine::Label*>(&node);
   return placed(label ? label->fontSize() : 0, node.position(), node.anchor(), node.scale());

@@ -32,6 +32,10 @@ const engine::Label& labelShowing(const engine::Node& node, const std::string& t
 std::string placement(const engine::Node& node);
 std::string placed(float points, engine::Vec2 at, engine::Vec2 anchor, float scale = 1);
 
+// Whether every shown node whose text or picture name holds `under` is drawn before every one whose text or picture
+// name holds `over`, and there are both.
+bool drawnUnder(const std::string& under, const std::string& over);
+
 template <class T>
 T* findBelow(const engine::Node& node) {
   for (engine::Node* const child : node.children()) {

@@ -367,6 +367,9 @@ TEST_F(Endless, AnyBiteEndsTheRoundAfterThePayouts) {
   EXPECT_FALSE(shows("GAME OVER"));
   player().see("GAME OVER", 2s);
   EXPECT_TRUE(shows("Oops! The Snake Has Bitten") && shows(picture("snakebite_green")));
+  for (const char* const text : {"GAME OVER", "Oops! The Snake Has Bitten"}) {
+    EXPECT_TRUE(drawnUnder(text, "snakebite_snake")) << text;
+  }
   const engine::Node& dim = *labelShowing(table(), "GAME OVER").parent();
   EXPECT_EQ(dim.position(), dim.parent()->size().centre());
 

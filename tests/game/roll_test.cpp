@@ -76,19 +76,6 @@ TEST_F(Roll, ALadderPaysFromThePotAndASnakeIntoIt) {
   EXPECT_EQ(shell().getMoney(), "5100");
 }
 
-// Whether every shown picture whose name holds `under` is drawn before every one whose name holds `over`, and there are
-// both.
-bool drawnUnder(const std::string& under, const std::string& over) {
-  std::vector<std::size_t> lower;
-  std::vector<std::size_t> upper;
-  for (std::size_t place = 0; const host::ShownNode& node : host::shownNodes()) {
-    if (node.picture.find(under) != std::string::npos) lower.push_back(place);
-    if (node.picture.find(over) != std::string::npos) upper.push_back(place);
-    ++place;
-  }
-  return !lower.empty() && !upper.empty() && lower.back() < upper.front();
-}
-
 // The board from the bottom up while a token climbs and while it fights: the ladder's glow lies behind the ladder, in
 // its place and under the snakes and tokens; the trail lies over the token; the fighters' copies over their coins and
 // the sparks of the fight.

@@ -55,6 +55,7 @@ TEST_F(Table, ASnapshotBuildsTheBoard) {
   EXPECT_EQ(countShown("ingame_ladder_"), 10);
   EXPECT_EQ(countShown("snakes_3d"), 6);
   EXPECT_EQ(countShown("placeholder_inactive"), 2);
+  EXPECT_TRUE(drawnUnder("ingame_profile_", "placeholder_inactive")) << "the empty slots come after the seats";
   EXPECT_EQ(countShown("_goti.png"), 1) << "Ravi has not set out, and there is no seventh colour";
   EXPECT_TRUE(standsOn(me(), 8));
   EXPECT_LT(player().see(picture("profile_blue")).bounds.right(), player().see("2,000").bounds.left());

@@ -24,10 +24,13 @@ int emptyHolderTag(playerColor color) { return static_cast<int>(color) + 101; }
 
 }  // namespace
 
+// The empty slots are filled after the seats.
 void Seats::setPlayerWithImage(std::span<const PlayerInfoStruct> seats) {
-  for (const playerColor color : kPlayerColors) createEmptyPlayerProfileHolders(color);
   for (const PlayerInfoStruct& seat : seats) {
     if (const auto color = colorOfSeat(seat.playercolor)) m_seated.push_back(&addPlayer(seat, *color));
+  }
+  for (const playerColor color : kPlayerColors) {
+    if (std::ranges::find(m_seated, color, &Player::getColor) == m_seated.end()) createEmptyPlayerProfileHolders(color);
   }
   adjustMultiplePlayersInSingleBox();
 }

@@ -18,13 +18,14 @@ void showSnakeBiteLayer(Node& gameLayer, const Player* bitten) {
   Layer& layer = gameLayer.add(std::make_unique<Layer>());
   layer.swallowTouches();
   Sprite& dim = ui::addSprite(layer, picture::kOverlay, {.at = layer.centre()});
+  ui::addLabel(dim, "GAME OVER", {.size = 40}, {.at = dim.point(0.5, 0.92)});
+  ui::addLabel(dim, "Oops! The Snake Has Bitten", {.size = 35}, {.at = dim.point(0.5, 0.15)});
 
+  // Over the texts.
   Sprite& snake = ui::addSprite(dim, "ingame_assests/SnakeBiteInfinite/VynLorba_gameover_snakebite_snake.png",
                                 {.at = dim.centre(), .scale = 0.1});
   snake.run(ui::scaleSteps({{0.3s, 1.1}, {0.1s, 1}, {0.2s, 1.1}, {0.1s, 1}}));
   GameSoundManager::getInstance().playIngameSnakeBiteSound();
-  ui::addLabel(dim, "GAME OVER", {.size = 40}, {.at = dim.point(0.5, 0.92)});
-  ui::addLabel(dim, "Oops! The Snake Has Bitten", {.size = 35}, {.at = dim.point(0.5, 0.15)});
   if (!bitten) return;
 
   Sprite& badge = ui::addSprite(snake, lookOf(bitten->getColor()).bitten, {.at = snake.centre()});

@@ -64,7 +64,9 @@ PlayerProfile::PlayerProfile(const std::string& playerId, playerColor color)
   m_arrow = &addArrow(*this, SpriteFrame::load(kArrowUp));
   m_change = &addChangeLabel(*this, *m_arrow, "", kGainColor);
   setGlobalZOrderRecursive(*this, depth::kBottomStrip);
-  // The texts and the arrow over the frame and the avatar.
+  // The pictures of the button with the strip, the frame and the avatar over them, and the texts and the arrow over
+  // those.
+  for (Node* const face : {normalFace(), pressedFace()}) face->setGlobalZ(depth::kBottomStrip);
   m_money->setGlobalZ(kMoneyDepth);
   m_arrow->setGlobalZ(kArrowDepth);
   m_change->setGlobalZ(kChangeDepth);
