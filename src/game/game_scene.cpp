@@ -55,7 +55,6 @@ void addControls(GameLayer& table, const VYNTableInfoStruct& snapshot) {
   table.endless().introduction().setIsFirstTimeInfiniteMode(snapshot.firstTime);
   table.endless().setInfiniteBettingLayer();
   table.panels().setChatButton();
-  table.panels().setKeyBoardEventListener();
 }
 
 // Picks up the betting window or the turn that the table is in the middle of.
@@ -117,6 +116,7 @@ void GameScene::onTableInfoRecieved(const VYNTableInfoStruct& snapshot) {
   addControls(table, snapshot);
   resumePlay(table, snapshot);
 
+  table.panels().setKeyBoardEventListener();
   AppShell::getDelegate()->removeMessageDialog();
   sound.playIngameBackgroundSound();
   table.startGame();
