@@ -112,11 +112,11 @@ void addEndless(Catalogue& catalogue) {
        [](Pen& pen) {
          pen.box(1.5, 8).fillDown({kBlue, kBlue.darker(0.5)}).strokeGold(2);
        }},
-      // Large enough to darken what lies under the two texts as well, and small enough to stay on the board's dimmed
-      // overlay, which is the board frame's size.
+      // It lies over the two texts, so it darkens nothing but its own middle; it stays on the board's dimmed overlay,
+      // which is the board frame's size.
       {kFolder + "SnakeBiteInfinite/VynLorba_gameover_snakebite_snake.png", kBoardSide + 20, kBoardSide + 14,
-       inset(4, panel(kNight.alpha(0.85), 24)) + scaled(0.8, glow(kRed.alpha(0.75))) +
-           at(0.52, 0.14, 0.42, 0.42, emoji("🐍", 1)) + at(0.3, 0.29, 0.42, 0.42, emoji("💥", 1))},
+       scaled(0.8, glow(kRed.alpha(0.75))) + at(0.52, 0.14, 0.42, 0.42, emoji("🐍", 1)) +
+           at(0.3, 0.29, 0.42, 0.42, emoji("💥", 1))},
       {kFolder + "SnakeBiteInfinite/VynLorba_gameover_snakebite_picholder.png", 120, 120, flat(kNight)},
   });
 }
