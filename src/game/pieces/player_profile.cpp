@@ -97,7 +97,7 @@ void PlayerProfile::setPlayerProfileChatBtn(Handler onPressed) {
 void PlayerProfile::showChatMessage(const std::string& text) {
   m_chatBubble.remove();
   NinePatch& bubble = add(std::make_unique<NinePatch>(m_look.chatBubble),
-                          {.at = {width() / 2, height() + 14}, .anchor = anchor::kBottom, .z = 1});
+                          {.at = {width() / 2, height() + 14}, .anchor = anchor::kBottom});
   m_chatBubble = bubble;
   Label& label =
       ui::addLabel(bubble, text, {.size = 22, .align = HAlign::kCentre, .width = bubble.width() - 9, .lineSpacing = 3});
