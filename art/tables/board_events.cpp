@@ -112,11 +112,11 @@ void addEndless(Catalogue& catalogue) {
        [](Pen& pen) {
          pen.box(1.5, 8).fillDown({kBlue, kBlue.darker(0.5)}).strokeGold(2);
        }},
-      // It lies over the two texts, so it darkens nothing but its own middle; it stays on the board's dimmed overlay,
-      // which is the board frame's size.
-      {kFolder + "SnakeBiteInfinite/VynLorba_gameover_snakebite_snake.png", kBoardSide + 20, kBoardSide + 14,
-       scaled(0.8, glow(kRed.alpha(0.75))) + at(0.52, 0.14, 0.42, 0.42, emoji("🐍", 1)) +
-           at(0.3, 0.29, 0.42, 0.42, emoji("💥", 1))},
+      // It lies over the two texts, between which it fits at its full size of 1.1 on the board's dimmed overlay, and
+      // darkens nothing.
+      {kFolder + "SnakeBiteInfinite/VynLorba_gameover_snakebite_snake.png", kBoardSide + 20, 340,
+       at(0.258, 0.059, 0.484, 0.882, glow(kRed.alpha(0.75))) + at(0.532, 0.029, 0.323, 0.588, emoji("🐍", 1)) +
+           at(0.306, 0.147, 0.387, 0.706, emoji("💥", 1))},
       {kFolder + "SnakeBiteInfinite/VynLorba_gameover_snakebite_picholder.png", 120, 120, flat(kNight)},
   });
 }
