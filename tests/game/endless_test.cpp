@@ -45,6 +45,12 @@ TEST_F(Endless, ATapSendsOneUnitAndOnlyTheEchoShowsIt) {
   EXPECT_EQ(shell().getMoney(), "4000");
 }
 
+TEST_F(Endless, TheBetButtonsComeFromTheTopDown) {
+  open();
+  EXPECT_TRUE(drawnUnder("newbettingboard_numberbets", "newbettingboard_ladderbets"));
+  EXPECT_TRUE(drawnUnder("newbettingboard_ladderbets", "newbettingboard_gotipitnabets"));
+}
+
 TEST_F(Endless, SquaresAreBetOnThroughTheNumberBoard) {
   open();
   tap(Kind::Number);

@@ -28,7 +28,7 @@ Label& addStakeLabel(Node& button) { return ui::addLabel(button, "", {.size = 22
 void BetButtons::build(const std::map<Kind, MenuItem::Handler>& onTap) {
   m_arrow = &ui::addButton(m_layer, picture::kCloseArrow, "", &infiniteBettingLayerButtonPressed,
                            {.at = arrowHome(), .anchor = anchor::kLeft, .visible = false});
-  for (const Kind kind : kBetKinds) {
+  for (const Kind kind : {Kind::Number, Kind::Ladder, Kind::Goti}) {
     MenuItem& item = ui::addButton(m_layer, lookOf(kind).button, lookOf(kind).pressedButton, onTap.at(kind),
                                    {.at = homeOf(kind), .anchor = anchor::kRight, .opacity = kOpacity});
     m_buttons[kind] = {&item, &addStakeLabel(item)};
