@@ -83,13 +83,16 @@ TEST_F(Celebration, PaysThePotLinesUpThePlayersAndCrownsTheWinner) {
   pushWinner({{"winner", kRavi}, {"pot_winner", kRavi}, {"oldmoneywon_by_pot_winner", "500"}, {"potmoneyadd", "300"}},
              threeLines());
   engine::Node& layer = *screen().child<WinnerLayer>();
+  EXPECT_EQ(layer.z(), 1000000);
   const auto has = [&](const char* name) {
     return findNode<engine::Node>(layer,
                                   [&](const auto& node) { return base::contains(node.describe().picture, name); });
   };
   const std::pair<double, std::function<bool()>> timeline[] = {
       {2.2, [&] { return labelIn(layer, "800") && !labelIn(layer, "500"); }},
-      {3.5, [&] { return layer.childByName(kRavi) && !has("win_lorba"); }},
+      // The pot act shrinks away and fades, and stays.
+      {3.5,
+       [&] { return layer.childByName(kRavi) && has("win_lorba")->scale() == 0 && has("win_lorba")->opacity() == 0; }},
       {4.2, hasPlayedWinSound},
       {5.5, [&] { return has("crown.png") != nullptr; }},
       {6.0, [&] { return has("winner_text")->opacity() > 0; }},
@@ -121,6 +124,8 @@ TEST_F(Celebration, StartsWithTheSeatsWithoutAPotWinnerWhateverTheirColours) {
   enterAsGuest();
   scene().add(WinnerLayer::createLayer({{.playerid = "a", .playercolor = "1"}, {.playerid = "b", .playercolor = "9"}},
                                        {.winner = "b"}));
+  // From an action, which starts at the next frame.
+  EXPECT_FALSE(scene().child<WinnerLayer>()->childByName("a"));
   player().wait(0.5s);
   EXPECT_FALSE(shows(picture("win_lorba")));
   EXPECT_NEAR(scene().child<WinnerLayer>()->childByName("b")->x(), 640 * 2 / 3.0, 0.1);
@@ -226,6 +231,12 @@ TEST_F(GameResult, KeepsTheNameTheCaptionsAndNewTableAtTheirOwnNumbers) {
   }
   const engine::Node* button = newTable[0];
   while (!dynamic_cast<const engine::MenuItem*>(button)) button = button->parent();
+  // The button is its picture's own size, and the face at 0.7 stands on its lower-left corner.
+  const engine::Size picture = engine::pictureSize(ui::picture::kLargeButton);
+  EXPECT_EQ(button->size(), picture);
+  const engine::Rect face = boundsOf("rateus_ratenow_button.png");
+  EXPECT_NEAR(face.bottom(), button->toWorld({0, 0}).y, 0.01);
+  EXPECT_NEAR(face.size.height, 0.7 * picture.height, 0.01);
   // From the rejoin box's middle, its half width on and 10 back.
   const engine::Rect box = boundsOf("leaderboard_friendselected_placeholder");
   EXPECT_NEAR(button->boundingBox().left(), box.right() - 10, 0.01);
