@@ -4,10 +4,12 @@
 #include "betting/winner_layer.h"
 #include "engine/audio.h"
 #include "engine/table_view.h"
+#include "engine/texture.h"
 #include "game/game_scene.h"
 #include "screens/main_menu_scene.h"
 #include "tests/betting/table_fixture.h"
 #include "ui/widgets.h"
+#include "ui/zelvo_label.h"
 
 namespace betting_test {
 namespace {
@@ -362,6 +364,32 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   player().see("7 secs", 0s);
   player().drag({320, 200}, {320, 470});
   player().see("Other Wins", 1s);
+}
+
+// A place's picture is the default one, given the player's picture, and its name is a label in the game's font.
+TEST_F(RoundResult, GivesEachPlaceItsPictureAndNameAndHomeItsCorner) {
+  finishRound();
+  engine::Label& name = *labelIn(screen(), "Ravisha..");
+  EXPECT_FALSE(dynamic_cast<ZelvoLabel*>(&name));
+  EXPECT_STREQ(name.font().c_str(), ui::font::kMain);
+  EXPECT_EQ(name.fontSize(), 21);
+  EXPECT_EQ(name.color(), engine::color::kWhite);
+  // A name in another script is drawn as the system's font would draw it.
+  const engine::Label hindi("\u0906\u0936\u093e", ui::font::kMain, 21);
+  EXPECT_FLOAT_EQ(hindi.width(), engine::Label("\u0906\u0936\u093e", engine::Label::kSystemFont, 21).width());
+  const engine::Node& holder = *name.parent()->parent();
+  const auto* portrait = dynamic_cast<const engine::Sprite*>(holder.children().front());
+  ASSERT_TRUE(portrait);
+  EXPECT_THAT(portrait->children(), IsEmpty());
+  EXPECT_EQ(portrait->size(), engine::pictureSize("bettingPanel/defaultAvatar.png"));
+  EXPECT_EQ(portrait->texture(), engine::Texture::load(ui::picture::kDefaultAvatar));
+
+  const engine::MenuItem& home = *findNode<engine::MenuItem>(screen(), [](const engine::MenuItem& item) {
+    return base::contains(item.normalFace()->describe().picture, "resultscreen_home_button");
+  });
+  EXPECT_NE(home.parent(), &screen());
+  EXPECT_EQ(home.anchor(), engine::anchor::kCentre);
+  EXPECT_EQ(home.position(), engine::Vec2(home.width() / 2, screen().height() - home.height() / 2));
 }
 
 // The screen's numbers hold at the largest figures a round can show: nothing shrinks to fit or moves out of the way.
