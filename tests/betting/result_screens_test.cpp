@@ -376,6 +376,7 @@ TEST_F(RoundResult, GivesEachPlaceItsPictureAndNameAndHomeItsCorner) {
   EXPECT_EQ(name.color(), engine::color::kWhite);
   // A name in another script is drawn as the system's font would draw it.
   const engine::Label hindi("\u0906\u0936\u093e", ui::font::kMain, 21);
+  EXPECT_GT(hindi.width(), 0);
   EXPECT_FLOAT_EQ(hindi.width(), engine::Label("\u0906\u0936\u093e", engine::Label::kSystemFont, 21).width());
   const engine::Node& holder = *name.parent()->parent();
   const auto* portrait = dynamic_cast<const engine::Sprite*>(holder.children().front());
