@@ -4,6 +4,7 @@
 #include "engine/menu.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
+#include "engine/table_view.h"
 #include "engine/texture.h"
 #include "game/model/vyn_game.h"
 #include "tests/betting/table_fixture.h"
@@ -235,11 +236,29 @@ TEST_F(EndlessPanel, OpensTheNumberListOnlyOnceThereIsABet) {
   player().tap(picture("shortcut_bets_button"));
   player().wait(0.4s);
   ASSERT_TRUE(panel->child<InfiniteNumberBets>());
+  EXPECT_EQ(panel->child<InfiniteNumberBets>()->z(), 10000);
 
   player().back();
   player().wait(0.4s);
   EXPECT_FALSE(panel->child<InfiniteNumberBets>());
   EXPECT_TRUE(panel->isVisible());
+}
+
+// An echo leaves the rows where they stand, even pulled beyond their top by a finger that still holds them.
+TEST_F(EndlessPanel, AnEchoKeepsTheRowsWhereTheyAreHeld) {
+  sitAtEndlessTable();
+  open();
+  const auto& rows = *findNode<engine::TableView>(*panel);
+  const engine::Vec2 middle = rows.toWorld(rows.centre());
+  engine::InputDispatcher& input = engine::director().input();
+  input.touchDown(middle);
+  for (int step = 1; step <= 6; ++step) input.touchMove(middle - engine::Vec2(0, 20 * step));
+  const float held = rows.scrolled();
+  ASSERT_LT(held, 0);
+  echo(me(), "ladder", InfinteModeBetType::Ladder, 200, 600);
+  EXPECT_TRUE(labelIn(*panel, "600"));
+  EXPECT_EQ(rows.scrolled(), held);
+  input.touchUp(middle - engine::Vec2(0, 120));
 }
 
 TEST_F(EndlessPanel, TheNumberListAddsAUnitToTheTablesLatestStake) {
