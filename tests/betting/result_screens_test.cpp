@@ -94,7 +94,10 @@ TEST_F(Celebration, PaysThePotLinesUpThePlayersAndCrownsTheWinner) {
       {2.2, [&] { return labelIn(layer, "800") && !labelIn(layer, "500"); }},
       // The pot act shrinks away and fades, and stays.
       {3.5,
-       [&] { return layer.childByName(kRavi) && has("win_lorba")->scale() == 0 && has("win_lorba")->opacity() == 0; }},
+       [&] {
+         const engine::Node* const pot = has("win_lorba");
+         return layer.childByName(kRavi) && pot && pot->scale() == 0 && pot->opacity() == 0;
+       }},
       {4.2, hasPlayedWinSound},
       {5.5, [&] { return has("crown.png") != nullptr; }},
       {6.0, [&] { return has("winner_text")->opacity() > 0; }},
