@@ -55,8 +55,10 @@ ResultLayer::ResultLayer(VYN_Tasks::WinnerInfoReceivedStruct push, std::vector<V
 void ResultLayer::onEnter() {
   swallowTouches();
   if (director().content<GameScene>()) {
-    m_celebration = add(WinnerLayer::createLayer(m_seats, m_push), {.z = kCelebrationZ});
-    run(sequence(delay(kCelebration), call([this] { showRanking(); })));
+    const auto celebrate = [this] {
+      m_celebration = add(WinnerLayer::createLayer(m_seats, m_push), {.z = kCelebrationZ});
+    };
+    run(sequence(call(celebrate), delay(kCelebration), call([this] { showRanking(); })));
   }
   betting::reportFirstResult();
 }

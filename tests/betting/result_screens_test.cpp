@@ -161,6 +161,15 @@ TEST_F(Celebration, FliesFourSeatsAtTheirScaleAndHangsTheBannerHigh) {
   EXPECT_NEAR((banner.position() - layer.point(0.5, 0.82)).length(), 0, 0.01);
 }
 
+// It comes in from the screen's first step, at the next frame, and the ranking ten seconds after it.
+TEST_F(Celebration, ComesInAtTheScreensFirstStep) {
+  sitAtClassicTable();
+  engine::Node& result = scene().add(ResultLayer::createLayer({.winner = kRavi}, 15000));
+  EXPECT_FALSE(result.child<WinnerLayer>());
+  player().wait(0.05s);
+  EXPECT_TRUE(result.child<WinnerLayer>());
+}
+
 TEST_F(Celebration, EndsTheBoardWhenItIsCutShort) {
   sitAtClassicTable();
   pushWinner({{"winner", "nobody"}}, threeLines());
