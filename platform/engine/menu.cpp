@@ -41,12 +41,13 @@ void MenuItem::setNormalFace(std::unique_ptr<Node> face) {
   replaceFace(m_normal, std::move(face));
 }
 
-// A face goes behind whatever else has been put on the item, such as a caption.
+// A face goes behind whatever else has been put on the item, such as a caption. It stands on the item's lower-left
+// corner, and grows from there by its own scale.
 void MenuItem::replaceFace(Weak<Node>& slot, std::unique_ptr<Node> face) {
   slot.remove();
   if (face) {
     const std::vector<Node*> others = children();
-    slot = add(std::move(face), {.anchor = anchor::kBottomLeft, .z = 0});
+    slot = add(std::move(face), {.at = Vec2(), .anchor = anchor::kBottomLeft, .z = 0});
     for (Node* const other : others) other->setZ(other->z());
   }
   showFace();

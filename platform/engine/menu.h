@@ -5,8 +5,8 @@
 namespace engine {
 
 // A button, centred on its position, that shows one of its faces: any nodes, laid on its lower-left corner. It has the
-// size of the normal face, which also stands in for a face that is null. It takes touches by itself, with or without
-// a Menu around it.
+// unscaled size of the normal face, whatever that face's scale, which also stands in for a face that is null; a touch
+// counts where it falls on the item, not on the face. It takes touches by itself, with or without a Menu around it.
 class MenuItem : public Node {
  public:
   // Takes a closure with the item as its argument, or with none.

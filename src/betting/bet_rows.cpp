@@ -56,13 +56,15 @@ void BetRows::chooseSquare(int square) {
   reloadTableView();
 }
 
+// The rows stay as far scrolled as they were, even beyond an end while a finger holds them there.
 void BetRows::showBet(const VYN_Tasks::InfiniteModeBetUpdate& update) {
+  setNumberBetsInfoList();
   for (BettingStruct& row : m_rows) {
     if (row.kind != update.kind || update.player != AppShell::getDelegate()->getMyJidString()) continue;
     row.returns = update.betwinning;
     row.bet = base::saturatingAdd(row.bet, update.totalamount);
   }
-  reloadTableView();
+  if (isOnStage()) reloadData(Ends::kHoldUntilTouched);
 }
 
 void BetRows::showPayout(InfinteModeBetType kind) {

@@ -27,6 +27,7 @@ constexpr const char* kTotalPlate = "bettingPanel/VynLorba_newbetting_bottom_tex
 
 constexpr float kStripHeight = 200;
 constexpr int kAboveRowsZ = 10;
+constexpr int kNumberListZ = 10000;
 
 std::unique_ptr<Sprite> closeArrow(float scale) {
   auto arrow = std::make_unique<Sprite>(SnakeLadder::picture::kCloseArrow);
@@ -54,19 +55,20 @@ std::unique_ptr<BettingPanel> BettingPanel::createLayer(float width, float heigh
 }
 
 void BettingPanel::onEnter() {
-  createBackground();
-  createCrossButton();
-  m_profiles = m_strip->add(std::make_unique<PanelProfiles>(width()), {.z = 1});
-  m_dice = m_strip->add(std::make_unique<PanelDice>(), {.at = m_strip->centre()});
+  keepTouchesOn(*this, m_background);
   const auto openList = [this](NumberBetList bets, std::int64_t unit) {
     auto list = InfiniteNumberBets::createLayer(width(), height());
     list->setNumberList(std::move(bets), squareOdds(), unit);
-    add(std::move(list));
+    add(std::move(list), {.z = kNumberListZ});
   };
-  m_rows = m_background->add(std::make_unique<BetRows>(Size{width(), height() - kStripHeight}, openList),
-                             {.at = {0, kStripHeight}});
-  updateImages();
-  attachListeners();
+  auto rows = std::make_unique<BetRows>(Size{width(), height() - kStripHeight}, openList);
+  createBackground();
+  createCrossButton();
+  m_profiles = m_strip->add(std::make_unique<PanelProfiles>(width()), {.z = 1});
+  updateImages(*rows);
+  m_rows = m_background->add(std::move(rows), {.at = {0, kStripHeight}});
+  m_dice = m_strip->add(std::make_unique<PanelDice>(), {.at = m_strip->centre()});
+  catchKeys();
   runEnterAnimation();
   AppShell::logAnalyticsEvent("Betting Panel opened for All Bets");
 }
@@ -82,15 +84,15 @@ void BettingPanel::createCrossButton() {
                     {.at = {width(), visibleSize().height / 2}, .anchor = anchor::kRight, .z = kAboveRowsZ});
 }
 
-// A node has one listener of each kind, so these replace any that are attached.
-void BettingPanel::attachListeners() {
-  keepTouchesOn(*this, *m_background);
+void BettingPanel::catchKeys() {
   ui::catchKeys(*this, "Betting Layer BACK", [this] { backButton(); });
 }
 
+// A node has one listener of each kind, so these replace any that are attached.
 void BettingPanel::updateUI() {
   if (!isBuilt()) return;
-  attachListeners();
+  keepTouchesOn(*this, m_background);
+  catchKeys();
   updateInfo();
 }
 
@@ -116,9 +118,12 @@ void BettingPanel::runExitAnimation() {
 }
 
 void BettingPanel::updateImages() {
-  if (!isBuilt()) return;
+  if (isBuilt()) updateImages(*m_rows);
+}
+
+void BettingPanel::updateImages(BetRows& rows) {
   m_profiles->updateImages();
-  if (const auto seat = ownSeat()) m_rows->chooseSquare(base::toInt(seat->position));
+  if (const auto seat = ownSeat()) rows.chooseSquare(base::toInt(seat->position));
 }
 
 void BettingPanel::updateInfo() {

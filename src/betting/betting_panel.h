@@ -68,8 +68,10 @@ class BettingPanel : public engine::Layer {
   bool isBuilt() const { return static_cast<bool>(m_background); }
   void createBackground();
   void createCrossButton();
-  void attachListeners();
+  void catchKeys();
   void updateImages();
+  // The rows may not be on the panel yet.
+  void updateImages(betting::BetRows& rows);
 
   engine::Weak<> m_background;
   engine::Weak<> m_strip;

@@ -39,10 +39,11 @@ std::unique_ptr<Sprite> numberFace(int number, const char* variant) {
   return std::make_unique<Sprite>(base::format("ingame_assests/VynLorba_ingame_dice%d%s.png", number, variant));
 }
 
-// In the endless mode a number is always small, and shrinks a little more while it is held.
+// In the endless mode a number is always small, and shrinks a little more while it is held, towards the item's
+// lower-left corner.
 std::unique_ptr<Sprite> heldSmallFace(int number) {
   std::unique_ptr<Sprite> face = numberFace(number, "_small");
-  face->apply({.at = face->point(0.1, 0.1), .scale = 0.8f, .opacity = 204});
+  face->apply({.scale = 0.8f, .opacity = 204});
   return face;
 }
 
@@ -178,19 +179,22 @@ void BiddingPanel::showWindow(bool animate) {
 
   m_glow = ui::addSprite(*this, kTimerGlow, {.at = point(0.5, 0), .anchor = anchor::kBottom, .z = -1});
   m_timer = ui::addSprite(*this, kTimerHolder, {.at = point(0.5, 0), .anchor = anchor::kBottom});
-  m_timer->add(std::make_unique<ProgressTimer>(kTimerFill, ProgressTimer::Type::kBar), {.at = m_timer->centre()});
   ui::addSprite(*m_timer, kTimerGlass, {.at = m_timer->centre(), .z = 10});
+  m_timer->add(std::make_unique<ProgressTimer>(kTimerFill, ProgressTimer::Type::kBar), {.at = m_timer->centre()});
 }
 
 void BiddingPanel::endWindow() {
+  m_banner.remove();
+  m_glow.remove();
   m_windowOpen = false;
-  for (const Weak<>& node : {m_banner, m_glow, m_timer}) node.remove();
   for (const auto& [item, home] : m_numbers) {
     betting::putBack(*item, home);
     item->setEnabled(false);
   }
-  betting::putBack(*m_back, backHome());
+  // Their slide off the strip is stopped too, as it may outlast a short window.
   betting::putBack(*m_six, sixHome());
+  betting::putBack(*m_back, backHome());
+  m_timer.remove();
   for (const auto& onEnd : std::exchange(m_onWindowEnd, {})) onEnd();
 }
 

@@ -74,11 +74,11 @@ void InfiniteNumberBets::setNumberList(NumberBetList bets, const std::optional<S
 void InfiniteNumberBets::updateTable() { setNumberList(ownNumberBets().value_or(m_bets), squareOdds(), m_unit); }
 
 void InfiniteNumberBets::onEnter() {
+  keepTouchesOn(*this, m_background);
+  ui::catchKeys(*this, "All number layer BACK", [this] { backButton(); });
   createBackground();
   createCrossButton();
   createTable(createHeaderItems());
-  keepTouchesOn(*this, *m_background);
-  ui::catchKeys(*this, "All number layer BACK", [this] { backButton(); });
   runEnterAnimation();
   AppShell::logAnalyticsEvent("All Number Layer opened for number bets");
 }

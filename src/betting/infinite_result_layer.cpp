@@ -95,14 +95,14 @@ void InfiniteResultLayer::createResultsText() {
 float InfiniteResultLayer::createPlayerPics() {
   const float y = std::trunc(height() * 0.825f);
   const Node& money = betting::addMoneyPanel(*this, ownLine(), y);
-  const Node& totals = betting::addTotalsPanel(*this, m_lines, money.boundingBox().bottom());
-  betting::addPlaces(*this, m_lines, y);
+  Node& totals = betting::addTotalsPanel(*this, m_lines, money.boundingBox().bottom());
+  betting::addPlaces(*this, totals, m_lines, y);
   return totals.boundingBox().bottom();
 }
 
 void InfiniteResultLayer::createMenuButtons() {
-  ui::addButton(*this, betting::picture::kHomeButton, [this] { onHomeButtonClicked(); },
-                {.at = point(0, 1), .anchor = anchor::kTopLeft});
+  MenuItem& home = ui::addButton(ui::addNode(*this), betting::picture::kHomeButton, [this] { onHomeButtonClicked(); });
+  home.setPosition({home.width() / 2, height() - home.height() / 2});
   addCountdown(*this, m_nextRoundMillis / 1000);
 
   MenuItem& reload =

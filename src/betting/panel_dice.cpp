@@ -50,17 +50,21 @@ Sprite& PanelDice::createEmptyDiceHolder() {
 void PanelDice::showTurn(bool mine, double start, double end) {
   Sprite& holder = replaceHolder();
   ProgressTimer& bar = addTurnBar(holder, start, end);
-  const Weak<> hint = ui::addSprite(holder, mine ? SnakeLadder::picture::kTapText : SnakeLadder::picture::kWaitingText,
-                                    {.at = holder.centre(), .z = 1});
-  // The player's own dice stands a little left of and below the holder's middle.
-  const Vec2 at = mine ? holder.centre() - kOwnDiceOffset : holder.centre();
-  MenuItem& dice =
-      ui::addButton(holder, kStillDice, "", [hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); },
-                    {.at = at, .scale = kDiceScale});
-  dice.setEnabled(mine);
-  if (!mine) return;
+  if (!mine) {
+    ui::addSprite(holder, kStillDice, {.at = holder.centre(), .scale = kDiceScale});
+    ui::addSprite(holder, SnakeLadder::picture::kWaitingText, {.at = holder.centre(), .z = 1});
+    return;
+  }
+  // The player's own dice is an item of the picture's own size, a little left of and below the holder's middle, and
+  // shows the picture larger.
+  auto face = std::make_unique<Sprite>(kStillDice);
+  face->setScale(kDiceScale);
+  MenuItem& dice = ui::addNode(holder).add(std::make_unique<MenuItem>(std::move(face), nullptr),
+                                           {.at = holder.centre() - kOwnDiceOffset});
   dice.run(ui::shake());
   dice.run(ui::wobble());
+  const Weak<> hint = ui::addSprite(holder, SnakeLadder::picture::kTapText, {.at = holder.centre(), .z = 1});
+  dice.setHandler([hint, &bar](MenuItem& item) { onMyTurnDiceClicked(item, hint, bar); });
 }
 
 void PanelDice::showRoll(int face) {

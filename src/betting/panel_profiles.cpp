@@ -6,6 +6,7 @@
 #include "betting/look.h"
 #include "engine/actions.h"
 #include "game/game_play.h"
+#include "game/table_access.h"
 #include "ui/motions.h"
 #include "ui/widgets.h"
 
@@ -35,18 +36,13 @@ PanelProfiles::PanelProfiles(float width) {
 void PanelProfiles::createPlayerProfile(playerColor color, float x) {
   Sprite& frame = ui::addSprite(*this, panelLookOf(color).holder);
   frame.setPosition({x, frame.height() / 2 + 20});
-  Sprite& box =
-      ui::addSprite(frame, panelLookOf(color).squareBox, {.at = frame.point(1, 1), .anchor = {0.75, 0.65}, .z = 1});
-  Sprite& plate = ui::addSprite(frame, kChipsPlate, {.at = frame.point(0.5, 0), .z = 1});
-  m_profiles.push_back({
-      .color = color,
-      .frame = frame,
-      .home = frame.position(),
-      .portrait = ui::addSprite(frame, picture::kDefaultAvatar, {.at = frame.centre()}),
-      .square = ui::addLabel(box, "", {.size = 28}, {.at = box.point(0.475, 0.5)}),
-      .chips = ui::addLabel(plate, "", {.size = 20, .color = color::kYellow},
-                            {.at = plate.point(0.3, 0.5), .anchor = anchor::kLeft}),
-  });
+  Sprite& portrait = ui::addSprite(frame, picture::kDefaultAvatar, {.at = frame.centre()});
+  Sprite& box = ui::addSprite(frame, panelLookOf(color).squareBox, {.at = frame.point(1, 1), .anchor = {0.75, 0.65}});
+  Label& square = ui::addLabel(box, "", {.size = 28}, {.at = box.point(0.475, 0.5)});
+  Sprite& plate = ui::addSprite(frame, kChipsPlate, {.at = frame.point(0.5, 0)});
+  Label& chips = ui::addLabel(plate, "", {.size = 20, .color = color::kYellow},
+                              {.at = plate.point(0.3, 0.5), .anchor = anchor::kLeft});
+  m_profiles.push_back({.color = color, .frame = frame, .portrait = portrait, .square = square, .chips = chips});
 }
 
 void PanelProfiles::forEachSeat(const std::function<void(Profile&, const PlayerInfoStruct&)>& update) {
@@ -78,10 +74,10 @@ void PanelProfiles::updateInfo() {
   });
 }
 
+// The default picture takes on the player's.
 void PanelProfiles::updateAvatars() {
   forEachSeat([](Profile& profile, const PlayerInfoStruct& seat) {
-    profile.portrait.removeAllChildren();
-    SnakeLadder::addAvatar(profile.portrait, seat.playerid);
+    profile.portrait.setTexture(SnakeLadder::avatarOf(seat.playerid)->texture());
   });
 }
 
@@ -94,9 +90,12 @@ void PanelProfiles::animatePlayerProfileOnTurn(const std::string& playerId) {
   profile->frame.run(ui::wobble());
 }
 
-// Also puts the frames back, or each turn's shake would leave them a little further off.
+// The frames stay where their shake left them.
 void PanelProfiles::stopAnimatingPlayerProfileOnTurn() {
-  for (const Profile& profile : m_profiles) putBack(profile.frame, profile.home);
+  for (const Profile& profile : m_profiles) {
+    profile.frame.stopAllActions();
+    profile.frame.apply({.scale = 1, .rotation = 0});
+  }
 }
 
 }  // namespace betting

@@ -29,7 +29,6 @@ class PanelProfiles : public engine::Node {
   struct Profile {
     SnakeLadder::playerColor color;
     engine::Sprite& frame;
-    engine::Vec2 home;
     engine::Sprite& portrait;
     engine::Label& square;
     engine::Label& chips;

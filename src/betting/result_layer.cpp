@@ -27,17 +27,16 @@ namespace {
 constexpr const char* kTitle = "Results_Screen/VynLorba_result_title.png";
 
 constexpr Seconds kCelebration = 10s;
+// Above everything that the screen shows.
+constexpr int kCelebrationZ = 1000000;
 // The caption stands a little below the middle of the button.
 constexpr float kCaptionDrop = 5;
 
-// The button takes the size of its normal face, so the face is the scaled picture and no more: the button reaches no
-// further than what it shows.
+// A face is the picture at its scale, with the caption on it; the button is the picture's own size all the same.
 std::unique_ptr<Node> newTableFace(const std::string& file, float scale, const ui::TextStyle& style) {
-  auto picture = std::make_unique<Sprite>(file);
-  auto face = std::make_unique<Node>();
-  face->setSize(picture->size() * scale);
-  Sprite& shown = face->add(std::move(picture), {.at = face->centre(), .scale = scale});
-  ui::addLabel(shown, "NEW TABLE", style, {.at = shown.centre() - Vec2{0, kCaptionDrop}});
+  auto face = std::make_unique<Sprite>(file);
+  face->setScale(scale);
+  ui::addLabel(*face, "NEW TABLE", style, {.at = face->centre() - Vec2{0, kCaptionDrop}});
   return face;
 }
 
@@ -56,8 +55,10 @@ ResultLayer::ResultLayer(VYN_Tasks::WinnerInfoReceivedStruct push, std::vector<V
 void ResultLayer::onEnter() {
   swallowTouches();
   if (director().content<GameScene>()) {
-    m_celebration = add(WinnerLayer::createLayer(m_seats, m_push));
-    run(sequence(delay(kCelebration), call([this] { showRanking(); })));
+    const auto celebrate = [this] {
+      m_celebration = add(WinnerLayer::createLayer(m_seats, m_push), {.z = kCelebrationZ});
+    };
+    run(sequence(call(celebrate), delay(kCelebration), call([this] { showRanking(); })));
   }
   betting::reportFirstResult();
 }

@@ -7,8 +7,9 @@
 #include "engine/draw_node.h"
 #include "engine/table_view.h"
 #include "game/look.h"
+#include "game/table_access.h"
 #include "services/game_helper.h"
-#include "ui/zelvo_label.h"
+#include "ui/widgets.h"
 
 namespace betting {
 
@@ -77,32 +78,8 @@ const char* getImageHolderWithColor(std::string_view colorDigit) {
   return color ? panelLookOf(*color).holder : SnakeLadder::picture::kEmptySeat;
 }
 
-void addPlace(Node& screen, const Line* line, int rank, Vec2 position) {
-  Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : SnakeLadder::picture::kEmptySeat,
-                                 {.at = position});
-  Sprite& portrait = ui::addSprite(holder, picture::kDefaultAvatar, {.at = holder.centre()});
-  if (line) SnakeLadder::addAvatar(portrait, line->id);
-  Sprite& plate = ui::addSprite(holder, kNamePlate, {.at = holder.point(0.5, 0), .anchor = anchor::kBottom});
-  ui::addZelvoLabel(plate, line ? GameHelper::getTrimmedStringWithRange(line->name, kNameLength) : "", {.size = 21},
-                    {.at = plate.centre()});
-  ui::addSprite(holder, base::format("infinite_Result/VynLorba_sessionstats_rank%d_placeholer.png", rank),
-                {.at = holder.point(0, 1)});
-}
-
 // Rows count from 0.
 float totalsRowY(const Node& panel, int row) { return panel.height() - panel.height() / 3.5f * row - 50; }
-
-// The captions are the server's, as it sent them with the winner's line, at their size: the practice server's longest,
-// "SPENT", leaves a tenth of its column free.
-void addTotalsCaptions(Node& panel, const Line& winner) {
-  int row = 0;
-  for (const std::string& caption : {winner.deductionsLabel, winner.winningsLabel, winner.moneywonLabel}) {
-    Sprite& coin = ui::addSprite(panel, picture::kCoin);
-    coin.setPosition({0.75 * coin.width(), totalsRowY(panel, row++)});
-    ui::addLabel(panel, base::toUpper(caption), {.size = 25},
-                 {.at = {coin.x() + 0.6f * coin.width(), coin.y()}, .anchor = anchor::kLeft});
-  }
-}
 
 // The figures of a place stand in the panel at the place's own x, which counts from the screen's edge.
 void addTotalsColumn(Node& panel, const Line& line, int rank, float x) {
@@ -115,6 +92,32 @@ void addTotalsColumn(Node& panel, const Line& line, int rank, float x) {
   // The first place's arrow clears its figure; the others lean into theirs.
   const float arrowX = rank == 1 ? x - net.width() * 0.5f - arrow.width() * 0.55f : x - net.width() * 0.7f;
   arrow.setPosition({arrowX, net.y()});
+}
+
+// The player's picture, in a holder of their colour, with their name and rank; then their figures in the panel.
+void addPlace(Node& screen, Node& totals, const Line* line, int rank, Vec2 position) {
+  Sprite& holder = ui::addSprite(screen, line ? getImageHolderWithColor(line->color) : SnakeLadder::picture::kEmptySeat,
+                                 {.at = position});
+  Sprite& portrait = ui::addSprite(holder, picture::kDefaultAvatar, {.at = holder.centre()});
+  if (line) portrait.setTexture(SnakeLadder::avatarOf(line->id)->texture());
+  Sprite& plate = ui::addSprite(holder, kNamePlate, {.at = holder.point(0.5, 0), .anchor = anchor::kBottom});
+  ui::addLabel(plate, line ? GameHelper::getTrimmedStringWithRange(line->name, kNameLength) : "", {.size = 21},
+               {.at = plate.centre()});
+  ui::addSprite(holder, base::format("infinite_Result/VynLorba_sessionstats_rank%d_placeholer.png", rank),
+                {.at = holder.point(0, 1)});
+  if (line) addTotalsColumn(totals, *line, rank, position.x);
+}
+
+// The captions are the server's, as it sent them with the winner's line, at their size: the practice server's longest,
+// "SPENT", leaves a tenth of its column free.
+void addTotalsCaptions(Node& panel, const Line& winner) {
+  int row = 0;
+  for (const std::string& caption : {winner.deductionsLabel, winner.winningsLabel, winner.moneywonLabel}) {
+    Sprite& coin = ui::addSprite(panel, picture::kCoin);
+    coin.setPosition({0.75 * coin.width(), totalsRowY(panel, row++)});
+    ui::addLabel(panel, base::toUpper(caption), {.size = 25},
+                 {.at = {coin.x() + 0.6f * coin.width(), coin.y()}, .anchor = anchor::kLeft});
+  }
 }
 
 // In a row of wins: the foot of the rule after that column, which counts from 1, or the column's middle.
@@ -164,8 +167,10 @@ Node& addMoneyPanel(Node& screen, const Line* own, float y) {
   return panel;
 }
 
-void addPlaces(Node& screen, const ResultLines& lines, float y) {
-  for (int rank = 1; rank <= kPlaces; ++rank) addPlace(screen, lineAt(lines, rank), rank, {placeX(screen, rank), y});
+void addPlaces(Node& screen, Node& totals, const ResultLines& lines, float y) {
+  for (int rank = 1; rank <= kPlaces; ++rank) {
+    addPlace(screen, totals, lineAt(lines, rank), rank, {static_cast<float>(placeX(screen, rank)), y});
+  }
 }
 
 Node& addTotalsPanel(Node& screen, const ResultLines& lines, float top) {
@@ -177,9 +182,6 @@ Node& addTotalsPanel(Node& screen, const ResultLines& lines, float top) {
     addRule(panel, {x, size.height * 0.925}, {x, 10});
   }
   addTotalsCaptions(panel, lines.empty() ? Line() : lines.front());
-  for (int rank = 1; rank <= kPlaces; ++rank) {
-    if (const Line* const line = lineAt(lines, rank)) addTotalsColumn(panel, *line, rank, placeX(screen, rank));
-  }
   return panel;
 }
 

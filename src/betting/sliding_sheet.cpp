@@ -12,8 +12,9 @@ Node& addSheet(Node& panel, float x) {
   return sheet;
 }
 
-void keepTouchesOn(Node& panel, const Node& sheet) {
-  panel.setTouchListener({.began = [&sheet](const Touch& touch) { return sheet.containsWorldPoint(touch.location); }});
+void keepTouchesOn(Node& panel, const Weak<>& sheet) {
+  panel.setTouchListener(
+      {.began = [&sheet](const Touch& touch) { return sheet && sheet->containsWorldPoint(touch.location); }});
 }
 
 }  // namespace betting

@@ -41,6 +41,11 @@ Sprite& addPoppingIn(Node& parent, const char* file, Vec2 position, int z) {
   return sprite;
 }
 
+Action vanish() {
+  constexpr Seconds kTime = 0.3s;
+  return spawn(scaleTo(kTime, 0), fadeOut(kTime));
+}
+
 Action flyTo(Vec2 position, float scale) { return spawn(moveTo(kFlight, position), scaleTo(kFlight, scale)); }
 
 // A seat of an unknown colour gets the yellow frame.
@@ -71,7 +76,7 @@ WinnerLayer::WinnerLayer(Seats seats, VYN_Tasks::WinnerInfoReceivedStruct result
 void WinnerLayer::onEnter() {
   swallowTouches();
   createOverlay();
-  if (m_result.pot_winner.empty()) return startSeatAct();
+  if (m_result.pot_winner.empty()) return run(call([this] { startSeatAct(); }));
   createWinnerProfilePic();
   createMoneyHolder();
   createMoneyPot();
@@ -101,14 +106,13 @@ void WinnerLayer::createMoneyPot() {
   pot.run(spawn(moveTo(0.45s, point(0.5, 0.3)), overshoot()));
   const Action rattle = sequence(rotateBy(90ms, 8), rotateTo(90ms, 0), rotateBy(90ms, -8), rotateTo(90ms, 0));
   pot.run(sequence(delay(0.4s), repeat(rattle, 5), call([this] { m_amount->setString(grownPotAmount()); }), delay(1s),
-                   call([this] { clearPotAct(); })));
-  m_potAct.emplace_back(pot);
+                   call([this, &pot] { clearPotAct(pot); })));
 }
 
-void WinnerLayer::clearPotAct() {
-  constexpr Seconds kTime = 0.3s;
-  for (const Weak<>& node : m_potAct) node->run(sequence(spawn(scaleTo(kTime, 0), fadeOut(kTime)), removeSelf()));
-  run(sequence(delay(kTime), call([this] { startSeatAct(); })));
+// Every piece shrinks away and fades, and stays so; the pot's own fade hands over to the seats.
+void WinnerLayer::clearPotAct(Node& pot) {
+  for (const Weak<>& node : m_potAct) node->run(vanish());
+  pot.run(sequence(vanish(), call([this] { startSeatAct(); })));
 }
 
 std::string WinnerLayer::grownPotAmount() const {

@@ -31,7 +31,7 @@ class WinnerLayer : public engine::Layer {
   void createWinnerProfilePic();
   void createMoneyHolder();
   void createMoneyPot();
-  void clearPotAct();
+  void clearPotAct(engine::Node& pot);
   std::string grownPotAmount() const;
 
   void startSeatAct();
@@ -45,7 +45,7 @@ class WinnerLayer : public engine::Layer {
 
   Seats m_seats;
   VYN_Tasks::WinnerInfoReceivedStruct m_result;
-  std::vector<engine::Weak<>> m_potAct;
+  std::vector<engine::Weak<>> m_potAct;  // The pot winner's glow, frame and amount, which vanish with the pot.
   engine::Weak<engine::Label> m_amount;
   std::vector<engine::Weak<>> m_holders;  // In seat order.
 };

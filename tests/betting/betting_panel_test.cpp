@@ -4,8 +4,11 @@
 #include "engine/menu.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
+#include "engine/table_view.h"
+#include "engine/texture.h"
 #include "game/model/vyn_game.h"
 #include "tests/betting/table_fixture.h"
+#include "ui/style.h"
 
 namespace betting_test {
 namespace {
@@ -124,7 +127,7 @@ TEST_F(EndlessPanel, ThePickerChoosesTheSquareAndNotesTheFirstFour) {
 TEST_F(EndlessPanel, FollowsThePlayersAndTheirTurns) {
   sitAtEndlessTable({}, seatAt(kMira, 3, "Mira", 64));
   open();
-  EXPECT_EQ(placesOf("defaultAvatar").size(), 3u);
+  EXPECT_EQ(placesOf("Avatar.png").size(), 3u);
   EXPECT_TRUE(labelIn(*panel, "250000"));
   panel->updateInfo();
   EXPECT_TRUE(labelIn(*panel, "2.5 L"));
@@ -132,23 +135,43 @@ TEST_F(EndlessPanel, FollowsThePlayersAndTheirTurns) {
   panel->onAnyPlayerLeftTheGame();
   EXPECT_FALSE(shows(picture("redAvatar")));
 
-  // Another's dice stands in the middle of its holder, the player's own a little left of and below it.
-  const auto diceOffset = [&] {
-    const engine::Node& holder = *findNode<engine::Node>(
+  // The default picture takes the player's, and stays the size it is.
+  const auto& portrait =
+      dynamic_cast<const engine::Sprite&>(*labelIn(*panel, "12")->parent()->parent()->children().front());
+  EXPECT_THAT(portrait.children(), IsEmpty());
+  EXPECT_EQ(portrait.size(), engine::pictureSize("bettingPanel/defaultAvatar.png"));
+  EXPECT_EQ(portrait.texture(), engine::Texture::load(ui::picture::kDefaultAvatar));
+
+  // Another's dice is a picture in the middle of its holder; the player's own an item of the picture's own size a
+  // little left of and below it, which shows the picture at 1.2.
+  const auto holder = [&]() -> engine::Node& {
+    return *findNode<engine::Node>(
         *panel, [](const engine::Node& node) { return base::contains(node.describe().picture, "dice_placeholder"); });
-    const engine::Node& dice =
-        *findNode<engine::MenuItem>(const_cast<engine::Node&>(holder), [](auto&) { return true; });
-    return dice.position() - holder.centre();
   };
   panel->onPlayerTurnReceived(kRavi, false, now(), now());
-  EXPECT_EQ(diceOffset(), engine::Vec2());
+  EXPECT_FALSE(findNode<engine::MenuItem>(holder()));
+  const engine::Node& still = *findNode<engine::Node>(
+      holder(), [](const engine::Node& node) { return base::contains(node.describe().picture, "Dice_Rolling0_101"); });
+  EXPECT_EQ(still.position(), holder().centre());
+  EXPECT_FLOAT_EQ(still.scale(), 1.2f);
   EXPECT_EQ(findNode<engine::ProgressTimer>(*panel)->percentage(), 0);
-  EXPECT_TRUE(labelIn(*panel, "12")->parent()->parent()->hasActions());
+  engine::Node& raviFrame = *labelIn(*panel, "12")->parent()->parent();
+  EXPECT_TRUE(raviFrame.hasActions());
   player().tap(picture("Dice_Rolling0_101"));
   EXPECT_THAT(sent("vyn:iq:senddiceroll"), IsEmpty());
 
+  // A frame that stops is set upright at its size, where its shake left it.
+  const engine::Vec2 shaken = raviFrame.position() + engine::Vec2(3, 4);
+  raviFrame.apply({.at = shaken, .scale = 1.05f, .rotation = 2});
   panel->onPlayerTurnReceived(me(), true, now() - 4, now() + 6);
-  EXPECT_EQ(diceOffset(), engine::Vec2(-15, -10));
+  EXPECT_EQ(raviFrame.position(), shaken);
+  EXPECT_EQ(raviFrame.scale(), 1);
+  EXPECT_EQ(raviFrame.rotation(), 0);
+  const engine::MenuItem& dice = *findNode<engine::MenuItem>(holder());
+  EXPECT_EQ(dice.position() - holder().centre(), engine::Vec2(-15, -10));
+  EXPECT_EQ(dice.scale(), 1);
+  EXPECT_EQ(dice.size(), dice.normalFace()->size());
+  EXPECT_FLOAT_EQ(dice.normalFace()->scale(), 1.2f);
   EXPECT_NEAR(findNode<engine::ProgressTimer>(*panel)->percentage(), 60, 0.1);
   EXPECT_FALSE(labelIn(*panel, "12")->parent()->parent()->hasActions());
   EXPECT_FALSE(shows(picture("waitingforopponent")));
@@ -213,11 +236,29 @@ TEST_F(EndlessPanel, OpensTheNumberListOnlyOnceThereIsABet) {
   player().tap(picture("shortcut_bets_button"));
   player().wait(0.4s);
   ASSERT_TRUE(panel->child<InfiniteNumberBets>());
+  EXPECT_EQ(panel->child<InfiniteNumberBets>()->z(), 10000);
 
   player().back();
   player().wait(0.4s);
   EXPECT_FALSE(panel->child<InfiniteNumberBets>());
   EXPECT_TRUE(panel->isVisible());
+}
+
+// An echo leaves the rows where they stand, even pulled beyond their top by a finger that still holds them.
+TEST_F(EndlessPanel, AnEchoKeepsTheRowsWhereTheyAreHeld) {
+  sitAtEndlessTable();
+  open();
+  const auto& rows = *findNode<engine::TableView>(*panel);
+  const engine::Vec2 middle = rows.toWorld(rows.centre());
+  engine::InputDispatcher& input = engine::director().input();
+  input.touchDown(middle);
+  for (int step = 1; step <= 6; ++step) input.touchMove(middle - engine::Vec2(0, 20 * step));
+  const float held = rows.scrolled();
+  ASSERT_LT(held, 0);
+  echo(me(), "ladder", InfinteModeBetType::Ladder, 200, 600);
+  EXPECT_TRUE(labelIn(*panel, "600"));
+  EXPECT_EQ(rows.scrolled(), held);
+  input.touchUp(middle - engine::Vec2(0, 120));
 }
 
 TEST_F(EndlessPanel, TheNumberListAddsAUnitToTheTablesLatestStake) {

@@ -44,9 +44,9 @@ class BetStrip : public support::StageTest {
                        {.at = stage().point(0.5, 1), .anchor = engine::anchor::kTop});
   }
 
-  void open(double remaining, double length) {
+  void open(double remaining, double length, bool animate = false) {
     strip().changeToBettingTimeTexture(
-        remaining, 1000 + length, 1000, [this] { ++ended; }, false);
+        remaining, 1000 + length, 1000, [this] { ++ended; }, animate);
   }
 
   int ended = 0;
@@ -100,6 +100,16 @@ TEST_F(BetStrip, TheBarStartsAtTheShareThatIsLeftAndAlwaysEnds) {
   }
 }
 
+// The back button and the six come home even from a window that ends before their slide off the strip would.
+TEST_F(BetStrip, AWindowShorterThanTheSlideLeavesTheEndsAtHome) {
+  addStrip();
+  const std::vector<engine::Vec2> homes = itemPositions();
+  open(0.1, 10, true);
+  wait(0.5s);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(itemPositions(), homes);
+}
+
 TEST_F(BetStrip, ASecondWindowTakesOverTheFirst) {
   addStrip();
   const std::vector<engine::Vec2> homes = itemPositions();
@@ -141,6 +151,11 @@ TEST_F(BetStrip, EndlessNumbersTakeTapsAtAnyTime) {
   tap(picture("dice6.png"));
   tap(picture("ingame_back_button"));
   EXPECT_THAT(taps, ElementsAre(1, -1));
+  // Held, a number shrinks towards its lower-left corner.
+  const auto& item = dynamic_cast<const engine::MenuItem&>(number(2));
+  EXPECT_EQ(item.pressedFace()->position(), engine::Vec2());
+  EXPECT_FLOAT_EQ(item.pressedFace()->scale(), 0.8f);
+  EXPECT_EQ(item.size(), item.normalFace()->size());
 }
 
 class BettingWindow : public AtATable {

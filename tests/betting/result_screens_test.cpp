@@ -4,10 +4,12 @@
 #include "betting/winner_layer.h"
 #include "engine/audio.h"
 #include "engine/table_view.h"
+#include "engine/texture.h"
 #include "game/game_scene.h"
 #include "screens/main_menu_scene.h"
 #include "tests/betting/table_fixture.h"
 #include "ui/widgets.h"
+#include "ui/zelvo_label.h"
 
 namespace betting_test {
 namespace {
@@ -83,13 +85,19 @@ TEST_F(Celebration, PaysThePotLinesUpThePlayersAndCrownsTheWinner) {
   pushWinner({{"winner", kRavi}, {"pot_winner", kRavi}, {"oldmoneywon_by_pot_winner", "500"}, {"potmoneyadd", "300"}},
              threeLines());
   engine::Node& layer = *screen().child<WinnerLayer>();
+  EXPECT_EQ(layer.z(), 1000000);
   const auto has = [&](const char* name) {
     return findNode<engine::Node>(layer,
                                   [&](const auto& node) { return base::contains(node.describe().picture, name); });
   };
   const std::pair<double, std::function<bool()>> timeline[] = {
       {2.2, [&] { return labelIn(layer, "800") && !labelIn(layer, "500"); }},
-      {3.5, [&] { return layer.childByName(kRavi) && !has("win_lorba"); }},
+      // The pot act shrinks away and fades, and stays.
+      {3.5,
+       [&] {
+         const engine::Node* const pot = has("win_lorba");
+         return layer.childByName(kRavi) && pot && pot->scale() == 0 && pot->opacity() == 0;
+       }},
       {4.2, hasPlayedWinSound},
       {5.5, [&] { return has("crown.png") != nullptr; }},
       {6.0, [&] { return has("winner_text")->opacity() > 0; }},
@@ -121,6 +129,8 @@ TEST_F(Celebration, StartsWithTheSeatsWithoutAPotWinnerWhateverTheirColours) {
   enterAsGuest();
   scene().add(WinnerLayer::createLayer({{.playerid = "a", .playercolor = "1"}, {.playerid = "b", .playercolor = "9"}},
                                        {.winner = "b"}));
+  // From an action, which starts at the next frame.
+  EXPECT_FALSE(scene().child<WinnerLayer>()->childByName("a"));
   player().wait(0.5s);
   EXPECT_FALSE(shows(picture("win_lorba")));
   EXPECT_NEAR(scene().child<WinnerLayer>()->childByName("b")->x(), 640 * 2 / 3.0, 0.1);
@@ -149,6 +159,15 @@ TEST_F(Celebration, FliesFourSeatsAtTheirScaleAndHangsTheBannerHigh) {
   const engine::Node& banner = *findNode<engine::Node>(
       layer, [](const engine::Node& node) { return base::contains(node.describe().picture, "winner_text"); });
   EXPECT_NEAR((banner.position() - layer.point(0.5, 0.82)).length(), 0, 0.01);
+}
+
+// It comes in from the screen's first step, at the next frame, and the ranking ten seconds after it.
+TEST_F(Celebration, ComesInAtTheScreensFirstStep) {
+  sitAtClassicTable();
+  engine::Node& result = scene().add(ResultLayer::createLayer({.winner = kRavi}, 15000));
+  EXPECT_FALSE(result.child<WinnerLayer>());
+  player().wait(0.05s);
+  EXPECT_TRUE(result.child<WinnerLayer>());
 }
 
 TEST_F(Celebration, EndsTheBoardWhenItIsCutShort) {
@@ -226,6 +245,12 @@ TEST_F(GameResult, KeepsTheNameTheCaptionsAndNewTableAtTheirOwnNumbers) {
   }
   const engine::Node* button = newTable[0];
   while (!dynamic_cast<const engine::MenuItem*>(button)) button = button->parent();
+  // The button is its picture's own size, and the face at 0.7 stands on its lower-left corner.
+  const engine::Size picture = engine::pictureSize(ui::picture::kLargeButton);
+  EXPECT_EQ(button->size(), picture);
+  const engine::Rect face = boundsOf("rateus_ratenow_button.png");
+  EXPECT_NEAR(face.bottom(), button->toWorld({0, 0}).y, 0.01);
+  EXPECT_NEAR(face.size.height, 0.7 * picture.height, 0.01);
   // From the rejoin box's middle, its half width on and 10 back.
   const engine::Rect box = boundsOf("leaderboard_friendselected_placeholder");
   EXPECT_NEAR(button->boundingBox().left(), box.right() - 10, 0.01);
@@ -351,6 +376,33 @@ TEST_F(RoundResult, ShowsEachPlacesFiguresInItsColumn) {
   player().see("7 secs", 0s);
   player().drag({320, 200}, {320, 470});
   player().see("Other Wins", 1s);
+}
+
+// A place's picture is the default one, given the player's picture, and its name is a label in the game's font.
+TEST_F(RoundResult, GivesEachPlaceItsPictureAndNameAndHomeItsCorner) {
+  finishRound();
+  engine::Label& name = *labelIn(screen(), "Ravisha..");
+  EXPECT_FALSE(dynamic_cast<ZelvoLabel*>(&name));
+  EXPECT_STREQ(name.font().c_str(), ui::font::kMain);
+  EXPECT_EQ(name.fontSize(), 21);
+  EXPECT_EQ(name.color(), engine::color::kWhite);
+  // A name in another script is drawn as the system's font would draw it.
+  const engine::Label hindi("\u0906\u0936\u093e", ui::font::kMain, 21);
+  EXPECT_GT(hindi.width(), 0);
+  EXPECT_FLOAT_EQ(hindi.width(), engine::Label("\u0906\u0936\u093e", engine::Label::kSystemFont, 21).width());
+  const engine::Node& holder = *name.parent()->parent();
+  const auto* portrait = dynamic_cast<const engine::Sprite*>(holder.children().front());
+  ASSERT_TRUE(portrait);
+  EXPECT_THAT(portrait->children(), IsEmpty());
+  EXPECT_EQ(portrait->size(), engine::pictureSize("bettingPanel/defaultAvatar.png"));
+  EXPECT_EQ(portrait->texture(), engine::Texture::load(ui::picture::kDefaultAvatar));
+
+  const engine::MenuItem& home = *findNode<engine::MenuItem>(screen(), [](const engine::MenuItem& item) {
+    return base::contains(item.normalFace()->describe().picture, "resultscreen_home_button");
+  });
+  EXPECT_NE(home.parent(), &screen());
+  EXPECT_EQ(home.anchor(), engine::anchor::kCentre);
+  EXPECT_EQ(home.position(), engine::Vec2(home.width() / 2, screen().height() - home.height() / 2));
 }
 
 // The screen's numbers hold at the largest figures a round can show: nothing shrinks to fit or moves out of the way.

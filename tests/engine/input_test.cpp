@@ -1,5 +1,6 @@
 #include "engine/edit_box.h"
 #include "engine/menu.h"
+#include "engine/sprite.h"
 #include "engine/table_view.h"
 #include "tests/support/stage_test.h"
 
@@ -50,6 +51,30 @@ TEST_F(Input, TheTopmostItemThatIsShownAndEnabledTakesTheTouch) {
   stage().add(std::make_unique<Layer>()).swallowTouches();
   tapAt({100, 100});
   EXPECT_EQ(trace, "top middle behind its layer ");
+}
+
+// Its faces, however scaled or placed, stand on its lower-left corner, and a touch counts on the item, not on a face.
+TEST_F(Input, AnItemIsItsNormalFacesOwnSizeWhateverThatFacesScale) {
+  auto normal = Sprite::create("board_9patch.png");
+  ASSERT_TRUE(normal);
+  const Size own = normal->size();
+  normal->apply({.at = {30, 30}, .anchor = anchor::kCentre, .scale = 0.5f});
+  auto pressed = Sprite::create("board_9patch.png");
+  pressed->setScale(2);
+  Node* const faces[] = {normal.get(), pressed.get()};
+  MenuItem& item =
+      stage().add(std::make_unique<MenuItem>(std::move(normal), std::move(pressed), [this] { trace += "tapped "; }),
+                  {.at = {200, 200}});
+  EXPECT_EQ(item.size(), own);
+  for (Node* const face : faces) {
+    EXPECT_EQ(face->position(), Vec2());
+    EXPECT_EQ(face->anchor(), anchor::kBottomLeft);
+  }
+  EXPECT_EQ(faces[0]->toWorld(own.point(1, 1)), item.toWorld(own.point(0.5, 0.5)));
+  // Inside the item beyond its small face; then beyond the item on its large held face.
+  tapAt(item.toWorld(own.point(0.9, 0.9)));
+  tapAt(item.toWorld(own.point(1.5, 1.5)));
+  EXPECT_EQ(trace, "tapped ");
 }
 
 TEST_F(Input, AFingerThatLeavesAnItemDoesNotPressIt) {
