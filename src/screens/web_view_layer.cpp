@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/web_view.h"
+#include "screens/common/lobby_actions.h"
 #include "screens/leader_board_layer.h"
 #include "screens/main_menu_scene.h"
 #include "services/configuration.h"
@@ -62,8 +63,8 @@ void WebViewLayer::acceptTouchesOnPopUp() {
 
 void WebViewLayer::showCloseButton(Node& bar) {
   if (m_source != kClassicTutorial && m_source != kEndlessTutorial && m_source != kPrivateTableTutorial) return;
-  MenuItem& button =
-      ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { backButton(); }, {.scale = 0.8, .z = kCloseButtonZ});
+  MenuItem& button = ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { screens::playClick(), backButton(); },
+                                   {.scale = 0.8, .z = kCloseButtonZ});
   button.setPosition({width() - button.width() / 2, kBarHeight / 2});
 }
 

@@ -23,7 +23,7 @@ TEST_F(MainMenuTest, TheTutorialPageComesOnceAndLeadsOnToThePicker) {
   player().wait(1.5s);
   player().tap("CLASSIC");
   EXPECT_TRUE(shows("CLASSIC MODE TUTORIAL"));
-  player().tap(picture("profile_close_button"));
+  EXPECT_EQ(clicksOf([&] { player().tap(picture("profile_close_button")); }), 1);
   EXPECT_TRUE(shows("BOOT AMOUNT:"));
 
   player().back();
