@@ -9,7 +9,6 @@
 #include "screens/common/lobby_look.h"
 #include "screens/logic/reward_figures.h"
 #include "services/game_helper.h"
-#include "services/log.h"
 #include "ui/style.h"
 #include "ui/zelvo_label.h"
 
@@ -80,7 +79,7 @@ void DailyBonusLayer::showCloseButton() {
 void DailyBonusLayer::acceptTouchesOnPopUp() {
   setTouchListener({.began = [this](const Touch& touch) {
     if (m_board->containsWorldPoint(touch.location) || m_potHolder->containsWorldPoint(touch.location)) {
-      zelvo::logDebug("VYN", "sprite began... x = %f, y = %f", touch.location.x, touch.location.y);
+      engineLog(base::format("sprite began... x = %f, y = %f", touch.location.x, touch.location.y));
     } else {
       removeFromParent();
     }

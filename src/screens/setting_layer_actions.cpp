@@ -11,7 +11,6 @@
 #include "screens/setting_layer.h"
 #include "screens/web_view_layer.h"
 #include "services/game_sound_manager.h"
-#include "services/log.h"
 
 using namespace screens;
 using engine::settings;
@@ -57,7 +56,7 @@ void SettingLayer::toggleButtonCallback(const std::string& name) {
     VYN_Tasks::TasksManager::getInstance().doLogoutApp(true);
   }
   settings().flush();
-  zelvo::logDebug("VYN", "toggle button called for %s", key.c_str());
+  engineLog(base::format("toggle button called for %s", key.c_str()));
 }
 
 void SettingLayer::settingButtonCallback(const std::string& caption) {

@@ -8,7 +8,6 @@
 #include "screens/leader_board_layer.h"
 #include "screens/main_menu_scene.h"
 #include "services/configuration.h"
-#include "services/log.h"
 #include "ui/motions.h"
 #include "ui/style.h"
 #include "ui/zelvo_label.h"
@@ -56,7 +55,8 @@ void WebViewLayer::onEnter() {
 void WebViewLayer::acceptTouchesOnPopUp() {
   setTouchListener({.began = [this](const Touch& touch) {
     const Vec2 at = toLocal(touch.location);
-    if (containsWorldPoint(touch.location)) zelvo::logDebug("VYN", "sprite began... x = %f, y = %f", at.x, at.y);
+    if (containsWorldPoint(touch.location))
+      screens::engineLog(base::format("sprite began... x = %f, y = %f", at.x, at.y));
     return true;
   }});
 }

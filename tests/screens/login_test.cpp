@@ -30,6 +30,7 @@ TEST_F(LoginTest, TheSplashTakesNoInputAndLeadsToTheLoginScene) {
   player().see("PRESENTS");
   player().until([] { return engine::director().content<LoginScene>() != nullptr; });
   EXPECT_NEAR(engine::Seconds(base::Clock::now() - start).count(), 1.88, 0.1);
+  EXPECT_THAT(log.text(), testing::HasSubstr("engine: done_Splash_Screen\n")) << "in the engine's own log";
 
   for (const char* title : {"login_title_1", "login_title_2", "login_title_1"}) {
     player().wait(0.35s);
