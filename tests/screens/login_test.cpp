@@ -66,7 +66,7 @@ TEST_F(LoginTest, TheSplashSetsTheLogoOverItsCaptionAndTheTitleLow) {
 
 TEST_F(LoginTest, AGuestChoosesAPictureAndAName) {
   waitForLoginButtons();
-  player().tap("LOGIN AS GUEST");
+  EXPECT_EQ(clicksOf([&] { player().tap("LOGIN AS GUEST"); }), 1);
   player().wait(0.4s);
   engine::Node& scene = *engine::director().runningScene();
   engine::Node& frame = *nodeShowing(scene, "profile_displaypic_bg");
