@@ -185,7 +185,7 @@ TEST_F(MainMenuTest, TheSlidesEndInCloseWhichOpensThePicker) {
   }
   EXPECT_TRUE(shows(picture("vynTutorial-09")));
   EXPECT_FALSE(shows("SWIPE FOR NEXT"));
-  player().tap("CLOSE", 1s);
+  EXPECT_EQ(clicksOf([&] { player().tap("CLOSE", 1s); }), 1);
   EXPECT_TRUE(shows("BOOT AMOUNT:"));
 }
 
