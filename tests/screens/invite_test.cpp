@@ -113,7 +113,9 @@ TEST_F(InviteTest, TheCodeButtonTheTabsAndTheTickStandAtTheirPlaces) {
 
   player().tap("CHALLENGE");
   const engine::Weak<> name = nodeShowing("MIRA");
-  engine::Node& face = *nodeShowing(*engine::director().runningScene(), "invitechallenge_tick")->parent();
+  engine::Node* const hiddenTick = nodeShowing(*engine::director().runningScene(), "invitechallenge_tick");
+  ASSERT_NE(hiddenTick, nullptr) << "every avatar carries a tick, hidden until it is picked";
+  engine::Node& face = *hiddenTick->parent();
   std::vector<std::string> marks;
   for (const engine::Node* mark : face.children()) marks.push_back(mark->describe().picture);
   EXPECT_THAT(marks, testing::ElementsAre(testing::HasSubstr("avatar_overlay"), testing::HasSubstr("_tick")))
