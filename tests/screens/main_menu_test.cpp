@@ -140,7 +140,7 @@ TEST_F(MainMenuTest, OfflineOnlyTheSettingsOpen) {
 TEST_F(MainMenuTest, TheServerSwitchActsOnlyOnAnotherServer) {
   reachMenuAsGuest();
   menu().switchServerPressed();
-  player().tap("Switch");
+  EXPECT_EQ(clicksOf([&] { player().tap("Switch"); }), 1);
   settle();
   EXPECT_TRUE(CJabber::getInstance().IsLoggedIn());
 
