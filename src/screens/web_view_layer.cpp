@@ -47,8 +47,12 @@ void WebViewLayer::onEnter() {
   showCloseButton(bar);
 
   const Size page{width(), height() - kBarHeight};
-  add(std::make_unique<WebView>(page), {.at = page.centre()}).loadUrl(m_url, [icon = Weak(icon)](bool) {
-    if (icon) icon->run(sequence(delay(2s), removeSelf()));
+  add(std::make_unique<WebView>(page), {.at = page.centre()}).loadUrl(m_url, [this, icon = Weak(icon)](bool) {
+    run(sequence(delay(2s), call([icon] {
+                   if (!icon) return;
+                   icon->setVisible(false);
+                   icon->stopAllActions();
+                 })));
   });
 }
 
