@@ -125,10 +125,10 @@ Painter well(Colour colour, double radius) {
   };
 }
 
-Painter button(Colour colour, double radius) {
+Painter button(Colour colour, double radius, double shadow) {
   return [=](Pen& pen) {
     const double trim = trimWidth(pen);
-    const double margin = trim * 1.4;
+    const double margin = trim * shadow;
     pen.box(margin, radius).shadow(margin).fillDown({colour.lighter(0.22), colour, colour.darker(0.45)});
     pen.clipped([&] {
       pen.roundRect(2 * margin, 1.7 * margin, pen.w - 4 * margin, pen.h / 2 - 1.7 * margin, radius)

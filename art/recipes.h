@@ -28,7 +28,8 @@ Painter panel(Colour colour = kIndigo, double radius = 22);
 // A sunken field for a value or a text.
 Painter well(Colour colour = kNight, double radius = 14);
 // Gold-trimmed and glossy.
-Painter button(Colour colour, double radius = 22);
+// `shadow` is the margin left for the shadow, in widths of the gold trim.
+Painter button(Colour colour, double radius = 22, double shadow = 1.4);
 Painter roundButton(Colour colour);
 // A gold ring around a dark disc, for an avatar whose mask has this radius.
 Painter avatarFrame(double maskRadius);

@@ -62,7 +62,8 @@ void addCommon(Catalogue& catalogue) {
       {"main_menu/VynLorba_login_title_2.png", 450, 260, sign(1)},
       {"default_image.png", 200, 200, portrait(kViolet, icon("account", kCream, 0.52))},
 
-      {"VynLorba_9patch_button.png", 110, 100, button(kViolet.darker(0.2), 24)},
+      // A narrow rim, so that a caption as wide as VIEW MORE at 23 keeps inside a button 150 wide.
+      {"VynLorba_9patch_button.png", 110, 100, button(kViolet.darker(0.2), 24, 0.6)},
       {"board_9patch.png", 60, 60, panel(kIndigo, 10)},
       {"PopUps/VynLorba_rateus_ratenow_button.png", 250, 80, button(kGreen.darker(0.1), 20), kWithPressed},
       // Low enough for a toast's INVITE button, which keeps the picture's height; its corners make up the caps. The

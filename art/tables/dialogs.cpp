@@ -45,7 +45,9 @@ void addDialogs(Catalogue& catalogue) {
       {"PopUps/VynLorba_popup_decline_button.png", 100, 100, roundButton(kRed) + icon("close", kCream, 0.4),
        kWithPressed},
       {"PopUps/VynLorba_rateus_ratenow_placeholder.png", 560, 540, framedPanel()},
-      {"PopUps/VynLorba_rateus_ratenow_header.png", 200, 260, ratingEmblem()},
+      // The clear bands above and below make the about box, which is 0.95 of this high, tall enough that "by" stands
+      // below the logo that hangs from its top edge.
+      {"PopUps/VynLorba_rateus_ratenow_header.png", 200, 380, at(0, 60.0 / 380, 1, 260.0 / 380, ratingEmblem())},
       {"PopUps/VynLorba_virality_congrats_header.png", 540, 104,
        ribbon() + at(0.15, 0.14, 0.7, 0.56, title("CONGRATULATIONS"))},
       {"PopUps/VynLorba_virality_congrats_footer.png", 500, 290, treasure()},

@@ -129,8 +129,10 @@ void addDailyBonus(Catalogue& catalogue) {
   catalogue.add({
       {folder + "placeholder.png", 480, 700, panel(kIndigo, 30)},
       {folder + "shine.png", 520, 520, rays(kGold.alpha(0.7))},
-      // The ribbon fills the lower part, below the pot that stands over the board's top edge.
-      {folder + "title.png", 400, 62, at(0, 0.38, 1, 0.62, screenTitle("DAILY BONUS"))},
+      // The ribbon fills the lower part, below the pot that stands over the board's top edge, and the letters keep to
+      // the ribbon's lower part, below the foot of the pot's stand.
+      {folder + "title.png", 400, 62,
+       at(0, 0.38, 1, 0.62, ribbon() + at(0.13, 0.34, 0.74, 0.49, title("DAILY BONUS", 34)))},
       {folder + "content_placeholder.png", 380, 76, panel(kMaroon, 18) + dayPlate(well(kIndigo, 15))},
       {folder + "content_placeholder_inactive.png", 380, 76,
        well(kUnreached, 18) + dayPlate(faded(0.5, well(kUnreached, 15)))},

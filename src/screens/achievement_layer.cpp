@@ -137,9 +137,12 @@ void AchievementLayer::graySprite(Sprite* sprite) {
   if (sprite) sprite->setGrey(true);
 }
 
-// The shell may have a newer list by now; the change is made there, and the screen moves on to that list.
+// The shell may have a newer list by now: the change is made there, and the reload moves on to that list.
 void AchievementLayer::setStatus(int index, const std::string& status) {
   shell().setAchievementStatus(m_list->achievements[index].id, status);
+}
+
+void AchievementLayer::reloadKeepingOffset() {
   if (auto current = shell().getAchievementStruct()) m_list = std::move(current);
   m_table->reloadData();
 }
@@ -151,6 +154,7 @@ void AchievementLayer::claimItButtonSelector(int index) {
   VYN_Tasks::TasksManager::getInstance().claimAchievement(achievement->id);
   shell().showMessageDialog(POPUP_INFO, "Achievement Claimed\n" + shortChips(achievement->reward) + " Coins Credited");
   setStatus(index, kClaimed);
+  reloadKeepingOffset();
 }
 
 void AchievementLayer::facebookShareSelector(int index) {
@@ -167,15 +171,15 @@ void AchievementLayer::facebookShareSelector(int index) {
 }
 
 void AchievementLayer::onShareResult(int index, bool shared) {
+  if (!achievementAt(index)) return;
   if (!shared) return shell().showMessageDialogWithTimeout(POPUP_TIMED_ERROR, "Achievement not shared to facebook", 3);
-  const Achievement* achievement = achievementAt(index);
-  if (!achievement) return;
   shell().sharedAchievementDetails(index);
+  setStatus(index, kShared);
   updateSharedAchievementOnServer(index);
   shell().showMessageDialogWithTimeout(
       POPUP_TIMED_SUCCESS,
-      "Achievement Shared to Facebook\n" + shortChips(achievement->share_reward) + " Coins credited", 3);
-  setStatus(index, kShared);
+      "Achievement Shared to Facebook\n" + shortChips(m_list->achievements[index].share_reward) + " Coins credited", 3);
+  reloadKeepingOffset();
 }
 
 void AchievementLayer::updateSharedAchievementOnServer(int index) const {

@@ -41,6 +41,7 @@ class AchievementLayer : public ui::ModalLayer {
   void fillCell(engine::Node& cell, int index);
   void onShareResult(int index, bool shared);
   void setStatus(int index, const std::string& status);
+  void reloadKeepingOffset();
 
   std::shared_ptr<const VYN_Tasks::AchievementsStruct> m_list = std::make_shared<VYN_Tasks::AchievementsStruct>();
   screens::PictureRequests m_pictures;

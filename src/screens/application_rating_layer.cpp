@@ -4,7 +4,6 @@
 #include "engine/open_url.h"
 #include "screens/application_rating_manager.h"
 #include "screens/common/lobby_actions.h"
-#include "services/log.h"
 
 using namespace engine;
 using screens::shell;
@@ -43,7 +42,7 @@ void ApplicationRatingLayer::constructDialog() {
 void ApplicationRatingLayer::onKeyReleased(KeyEvent& event) {
   event.stop();
   if (event.key != Key::kBack) return;
-  zelvo::logDebug("VYN", "Android %s ApplicationRatingLayer", "onKeyReleased");
+  screens::engineLog(base::format("Android %s ApplicationRatingLayer", "onKeyReleased"));
   ApplicationRatingManager::userRefusedToRate();
   removeFromParent();
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kAvatarPairs = guest::kAvatarCount / 2;
 constexpr int kLongestName = 15;
-constexpr int kPulse = 1;  // An action's tag.
+constexpr const char* kNamePlaceholder = "        ENTER NAME";
 
 Vec2 namePanelHome() { return ui::columnPoint(0.35, 0.085) + Vec2{0, 10}; }
 
@@ -70,11 +70,13 @@ void AvatarLayer::showAvatarImages() {
 void AvatarLayer::createTextBox() {
   m_namePanel = &ui::addSprite(*this, "avatar_screen/VynLorba_avatar_selectyouravatar_name_placeholder_new.png",
                                {.at = {namePanelHome().x, -300}, .z = 2});
-  m_nameBox = &m_namePanel->add(std::make_unique<EditBox>(pictureSize(picture::kTextBox), picture::kTextBox),
-                                {.at = m_namePanel->point(0.2, 0.115), .anchor = anchor::kBottomLeft});
+  // The box leaves the stage and comes back in its holder, which keeps its place among the panel's children.
+  m_nameBoxHolder = &ui::addNode(*m_namePanel);
+  m_nameBox = &m_nameBoxHolder->add(std::make_unique<EditBox>(pictureSize(picture::kTextBox), picture::kTextBox),
+                                    {.at = m_namePanel->point(0.2, 0.115), .anchor = anchor::kBottomLeft});
   m_nameBox->setFont(ui::font::kMain, 22, color::kBlack);
   m_nameBox->setPlaceholderFont(ui::font::kPlain, 22, {190, 190, 190});
-  m_nameBox->setPlaceholder("        ENTER NAME");
+  m_nameBox->setPlaceholder(kNamePlaceholder);
   m_nameBox->setMaxLength(kLongestName);
   m_nameBox->setText(guest::storedName());
   m_nameBox->setDelegate(this);
@@ -100,8 +102,6 @@ void AvatarLayer::refreshAvatarImage() {
 
 void AvatarLayer::select(int index) {
   m_selected = index;
-  m_preview->show(guest::avatarPicture(index));
-
   for (const Weak<>& mark : m_selectionMarks) mark.remove();
   MenuItem& item = *m_avatars[index];
   Sprite& face = item.child<ui::RoundAvatar>()->picture();
@@ -110,9 +110,11 @@ void AvatarLayer::select(int index) {
       ui::addSprite(face, picture::kPickTick, {.at = face.centre(), .scale = 0.8, .z = 4}),
       ui::addSprite(item, "avatar_screen/VynLorba_avatarscreen_glow.png", {.at = item.centre(), .z = -3}),
   };
+  m_preview->show(guest::avatarPicture(index));
 }
 
 void AvatarLayer::guestAvatarPressed(int index) {
+  playClick();
   select(index);
   selectAnImageAnimation(false);
   avatarNameBoxAnimation(m_nameBox->text().empty());
@@ -121,15 +123,30 @@ void AvatarLayer::guestAvatarPressed(int index) {
 void AvatarLayer::onConfirmButtonPressed() {
   playClick();
   if (!requireNetwork()) return;
-  if (!guest::isValidName(m_nameBox->text()))
-    return shell().showMessageDialog(POPUP_ERROR, "Enter a valid name to proceed");
-  if (!m_selected) return shell().showMessageDialog(POPUP_ERROR, "Atleast select one Image");
-
+  const std::string text = m_nameBox->text();
   m_namePanel->setVisible(false);
-  const std::string name = Trim(m_nameBox->text());
+  m_nameBox->setPlaceholder("");
+  m_nameBoxOffStage = m_nameBox->detach();
+
+  if (!guest::isValidName(text)) {
+    shell().showMessageDialog(POPUP_ERROR, "Enter a valid name to proceed");
+    return restoreNamePanel();
+  }
+  if (!m_selected) {
+    shell().showMessageDialog(POPUP_ERROR, "Atleast select one Image");
+    return restoreNamePanel();
+  }
+  const std::string name = Trim(text);
   guest::store(name, *m_selected);
+  m_preview->show(guest::avatarPicture(*m_selected));
   shell().saveGuestDetails(name, guest::avatarPicture(*m_selected));
   AppShell::doGuestLogin();
+}
+
+void AvatarLayer::restoreNamePanel() {
+  m_namePanel->setVisible(true);
+  m_nameBoxHolder->add(std::move(m_nameBoxOffStage));
+  m_nameBox->setPlaceholder(kNamePlaceholder);
 }
 
 void AvatarLayer::backButton() {
@@ -151,10 +168,9 @@ void AvatarLayer::animatePlayersWithScaleUp(int index) {
                })));
 }
 
-// Only the pulse is stopped, so that a quick pick does not freeze the frame halfway through its entrance.
 void AvatarLayer::selectAnImageAnimation(bool on) {
-  m_pictureFrame->stopActions(kPulse);
-  if (on) m_pictureFrame->run(forever(ui::scaleSteps({{0.9s, 1.1}, {0.6s, 1}})), kPulse);
+  if (!on) return m_pictureFrame->stopAllActions();
+  m_pictureFrame->run(forever(ui::scaleSteps({{0.9s, 1.1}, {0.6s, 1}})));
 }
 
 void AvatarLayer::avatarNameBoxAnimation(bool attention) {

@@ -46,6 +46,7 @@ class AvatarLayer : public ui::ModalLayer, private engine::EditBoxDelegate {
   void backAndConfirmButton();
   void refreshAvatarImage();
   void select(int index);
+  void restoreNamePanel();
 
   void runAvatarLayerAnimation();
   void animatePlayersWithScaleUp(int index);
@@ -57,7 +58,9 @@ class AvatarLayer : public ui::ModalLayer, private engine::EditBoxDelegate {
   ui::RoundAvatar* m_preview = nullptr;
   std::vector<engine::MenuItem*> m_avatars;
   engine::Node* m_namePanel = nullptr;
+  engine::Node* m_nameBoxHolder = nullptr;
   engine::EditBox* m_nameBox = nullptr;
+  std::unique_ptr<engine::Node> m_nameBoxOffStage;  // While a confirmed choice is checked or logged in.
   engine::MenuItem* m_confirmButton = nullptr;
   std::vector<engine::Weak<>> m_selectionMarks;
   std::optional<int> m_selected;

@@ -9,7 +9,6 @@
 #include "screens/common/lobby_look.h"
 #include "screens/logic/reward_figures.h"
 #include "services/game_helper.h"
-#include "services/log.h"
 #include "ui/style.h"
 #include "ui/zelvo_label.h"
 
@@ -57,19 +56,20 @@ void DailyBonusLayer::createGetCoinsButtons() {
   constexpr ui::TextStyle kCaption{.size = 22};
   const bool offersFreeCoins = !m_offerMode.empty();
   const Vec2 aside{offersFreeCoins ? 115 : 0, 0};
+  if (offersFreeCoins) {
+    ui::addButton(*m_board,
+                  {.caption = "FREE COINS",
+                   .size = kFace,
+                   .picture = ui::picture::kLargeButton,
+                   .pressedPicture = ui::pressedTwin(ui::picture::kLargeButton),
+                   .style = kCaption,
+                   .pressedStyle = kCaption},
+                  [this] { freeChipsButtonSelector(); }, {.at = m_board->point(0.5, 0) - aside, .z = 5});
+  }
   ui::addButton(
       *m_board,
       {.caption = "BUY COINS", .size = kFace, .style = kCaption, .pressedStyle = kCaption, .pressedOpacity = 150},
       [this] { buyChipsButtonSelector(); }, {.at = m_board->point(0.5, 0) + aside, .z = 5});
-  if (!offersFreeCoins) return;
-  ui::addButton(*m_board,
-                {.caption = "FREE COINS",
-                 .size = kFace,
-                 .picture = ui::picture::kLargeButton,
-                 .pressedPicture = ui::pressedTwin(ui::picture::kLargeButton),
-                 .style = kCaption,
-                 .pressedStyle = kCaption},
-                [this] { freeChipsButtonSelector(); }, {.at = m_board->point(0.5, 0) - aside, .z = 5});
 }
 
 void DailyBonusLayer::showCloseButton() {
@@ -80,7 +80,7 @@ void DailyBonusLayer::showCloseButton() {
 void DailyBonusLayer::acceptTouchesOnPopUp() {
   setTouchListener({.began = [this](const Touch& touch) {
     if (m_board->containsWorldPoint(touch.location) || m_potHolder->containsWorldPoint(touch.location)) {
-      zelvo::logDebug("VYN", "sprite began... x = %f, y = %f", touch.location.x, touch.location.y);
+      engineLog(base::format("sprite began... x = %f, y = %f", touch.location.x, touch.location.y));
     } else {
       removeFromParent();
     }

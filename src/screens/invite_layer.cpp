@@ -138,9 +138,9 @@ void InviteLayer::resetButtonsOnSwitching() {
 void InviteLayer::shareButtonSelector() {
   playClick();
   AppShell::logAnalyticsEvent("MainMenu ShareVia pressed");
-  // Before the share, whose failure may be reported at once.
-  m_shareButton->setEnabled(false);
+  // The share's result comes later, and enables the button again.
   shell().callShareVia();
+  m_shareButton->setEnabled(false);
 }
 
 void InviteLayer::enableShareButton() { m_shareButton->setEnabled(true); }

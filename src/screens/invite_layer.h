@@ -40,7 +40,12 @@ class InviteLayer : public ui::ModalLayer, private engine::EditBoxDelegate {
 
   // The CHALLENGE tab.
   void initFriendListWithText(const std::string& text);
-  void friendSelected(int index);
+  // The overlay and the tick that mark a picked friend's avatar.
+  struct PickMarks {
+    engine::Weak<> shade;
+    engine::Weak<> tick;
+  };
+  void friendSelected(const PickMarks& marks, int index);
   bool checkIfSelected(const std::string& id) const { return m_picker.isPicked(id); }
   void removePlayer(const std::string& id) { m_picker.unpick(id); }
   void deselectInvite(const std::string& id);

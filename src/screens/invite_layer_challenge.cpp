@@ -123,14 +123,18 @@ void InviteLayer::tableCellAtIndex(Node& cell, int row) {
   const int end = std::min<int>((row + 1) * kColumns, m_picker.shown().size());
   for (int index = row * kColumns; index < end; ++index) {
     const CFriend& person = *m_picker.shown()[index];
-    MenuItem& item = ui::addButton(cell, ui::picture::kAvatarFrame, "", [this, index] { friendSelected(index); },
-                                   {.at = getposForIndex(index), .scale = 0.85});
+    MenuItem& item =
+        ui::addButton(cell, ui::picture::kAvatarFrame, "", {}, {.at = getposForIndex(index), .scale = 0.85});
     Sprite& face = ui::RoundAvatar::addTo(item, kAvatarRadius, kAvatarFit).picture();
+    const PickMarks marks{
+        ui::addSprite(face, picture::kPickShade, {.at = face.centre(), .scale = 4, .opacity = 200, .visible = false}),
+        ui::addSprite(face, picture::kPickTick, {.at = face.centre(), .scale = 2.5, .visible = false, .z = 4})};
+    item.setHandler([this, marks, index] { friendSelected(marks, index); });
     m_pictures.load(person.getImageLink().empty() ? AppShell::getFBURLFor(person.GetFriendId()) : person.getImageLink(),
                     face);
     if (checkIfSelected(m_picker.idOf(person))) {
-      ui::addSprite(face, picture::kPickShade, {.at = face.centre(), .scale = 4, .opacity = 200});
-      ui::addSprite(face, picture::kPickTick, {.at = face.centre(), .scale = 2.5, .z = 4});
+      marks.shade->setVisible(true);
+      marks.tick->setVisible(true);
     }
     if (person.isGameFriend()) addOnlineBadge(item, person.GetJid().str());
     ui::addZelvoLabel(cell, base::toUpper(GameHelper::getTrimmedStringWithRange(person.GetFriendName(), 10)),
@@ -138,12 +142,16 @@ void InviteLayer::tableCellAtIndex(Node& cell, int row) {
   }
 }
 
-void InviteLayer::friendSelected(int index) {
+// A pick marks only its own avatar; a friend who plays is unpicked by building the grid again.
+void InviteLayer::friendSelected(const PickMarks& marks, int index) {
   if (index < 0 || index >= std::ssize(m_picker.shown())) return;
+  playClick();
   const std::string id = m_picker.idOf(*m_picker.shown()[index]);
-  if (checkIfSelected(id)) return deselectInvite(id);
-  m_picker.pick(id);
-  m_grid->reloadData();
+  if (m_listType == LIST_TYPE::GameFriends && checkIfSelected(id)) return deselectInvite(id);
+  const bool picking = m_listType == LIST_TYPE::GameFriends || !marks.shade->isVisible();
+  picking ? m_picker.pick(id) : removePlayer(id);
+  marks.shade->setVisible(picking);
+  marks.tick->setVisible(picking);
 }
 
 void InviteLayer::deselectInvite(const std::string& id) {

@@ -1,5 +1,6 @@
 #include "screens/leader_board_layer.h"
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/settings.h"
 #include "screens/common/lobby_actions.h"
@@ -16,17 +17,23 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kHeader = "Leaderboard_screen/VynLorba_leaderboard_user_rank_placeholder_bg.png";
+constexpr const char* kRowPicture = "Leaderboard_screen/VynLorba_leaderboard_content_placeholder.png";
+constexpr const char* kChallengeButton = "Leaderboard_screen/VynLorba_leaderboard_challenge_button.png";
+constexpr const char* kPickedButton = "Leaderboard_screen/VynLorba_leaderboard_select_button.png";
 constexpr const char* kTutorialSeenKey = "TUTORIAL PRIVATE TABLE FIRST TIME";
+constexpr int kChallengeButtonTag = 16;
 
 // The FRIENDS list, which leaves room for the selection panel below it.
 Rect friendsArea(Size screen) {
   return {{-10, 0.085 * screen.height}, {screen.width, 0.78 * screen.height - 0.45 * pictureSize(kHeader).height}};
 }
 
-float rowHeight(Size screen) { return friendsArea(screen).size.height / 6 + 10; }
-
-Rect globalArea(Size screen) {
-  return {{-10, -20}, {screen.width, friendsArea(screen).size.height + rowHeight(screen) - 15}};
+// The picture, scaled, with the caption in its middle.
+std::unique_ptr<Node> challengeFace(const std::string& file, float scale, float captionSize) {
+  auto face = std::make_unique<Sprite>(file);
+  face->setScale(scale);
+  ui::addLabel(*face, "CHALLENGE", {.size = captionSize}, {.at = face->centre()});
+  return face;
 }
 
 }  // namespace
@@ -48,26 +55,23 @@ void LeaderBoardLayer::onEnter() {
 }
 
 void LeaderBoardLayer::createSelectionPanel() {
-  Node& panel = ui::addSprite(*this, ui::picture::kFooterPanel, {.at = ui::columnPoint(0.35, 0.05), .z = 1});
+  Node& panel = ui::addSprite(*this, ui::picture::kFooterPanel, {.at = ui::columnPoint(0.35, 0.05)});
   m_selectionPanel = &panel;
   m_selectedTexts = &ui::addNode(panel);
   ui::addLabel(*m_selectedTexts, "FRIENDS \nSELECTED:", {.size = 20}, {.at = panel.point(0.35, 0.5)});
   m_selectedCount =
       &ui::addLabel(*m_selectedTexts, "", {.size = 45}, {.at = panel.point(0.65, 0.48), .anchor = anchor::kLeft});
-  ui::addButton(panel,
-                {.caption = "CHALLENGE",
-                 .size = {175, 64},
-                 .picture = ui::picture::kLargeButton,
-                 .pressedPicture = ui::pressedTwin(ui::picture::kLargeButton),
-                 .style = {.size = 22}},
-                [this] { confirmChallengeSelector(); },
-                {.at = panel.point(1, 0.5) + Vec2{10, 0}, .anchor = anchor::kLeft});
+  // The button is as large as its picture unscaled, with the smaller face in its lower left.
+  panel.add(std::make_unique<MenuItem>(challengeFace(ui::picture::kLargeButton, 0.7f, 28),
+                                       challengeFace(ui::pressedTwin(ui::picture::kLargeButton), 0.755f, 26),
+                                       [this] { confirmChallengeSelector(); }),
+            {.at = panel.point(1, 0.75) - Vec2{10, 0}, .anchor = anchor::kLeft});
   updateSelectionPanel();
 }
 
 void LeaderBoardLayer::updateSelectionPanel() {
   m_selectionPanel->setVisible(m_board == Board::Friends && !m_rows.empty());
-  m_selectedCount->setString(std::to_string(m_selectedUsers.size()));
+  m_selectedCount->setString("0");
 }
 
 void LeaderBoardLayer::createHeader() {
@@ -83,16 +87,23 @@ void LeaderBoardLayer::createHeader() {
 // The money is the wallet's, which is newer than the row's.
 void LeaderBoardLayer::updateMyInformation(const LeaderInfoStruct& row) {
   RankRow& fresh = add(std::make_unique<RankRow>(RankRow::Kind::MineAboveList), {.at = m_ownRank->position(), .z = 1});
-  fresh.show(row, 20, Trim(fullChips(shell().getMoney())), m_pictures);
+  fresh.showPicture(row, m_pictures);
+  fresh.showTexts(row, 20, Trim(fullChips(shell().getMoney())));
   m_ownRank.remove();
   m_ownRank = fresh;
 }
 
+// The height is asked for before the first row is built, and kept.
+Size LeaderBoardLayer::cellSize() {
+  m_cellHeight = friendsArea(size()).size.height / 6 + 10;
+  return {width(), m_cellHeight};
+}
+
 void LeaderBoardLayer::createTable() {
   TableView::Rows rows{.count = [this] { return static_cast<int>(m_rows.size()); },
-                       .cellSize = [cell = Size{width(), rowHeight(size())}](int) { return cell; },
+                       .cellSize = [this](int) { return cellSize(); },
                        .fill = [this](Node& cell, int index) { fillCell(cell, index); },
-                       .touched = [this](Node&, int index) { challengeButtonPressed(index); }};
+                       .touched = [this](Node& cell, int index) { touchCell(cell, index); }};
   const Rect area = friendsArea(size());
   m_table = &add(std::make_unique<TableView>(area.size, std::move(rows)), {.at = area.origin});
 }
@@ -103,25 +114,40 @@ void LeaderBoardLayer::fillCell(Node& cell, int index) {
   const bool own = shell().isMyBareJid(player.user);
   RankRow& row = cell.add(std::make_unique<RankRow>(own ? RankRow::Kind::Mine : RankRow::Kind::Player),
                           {.at = cell.centre() + Vec2{50, 0}});
-  row.show(player, friends ? 15 : 19, fullChips(player.money), m_pictures);
+  row.showPicture(player, m_pictures);
+  ui::addSprite(row, player.selected ? kPickedButton : kChallengeButton,
+                {.at = {row.width() + 25, row.height() / 2},
+                 .anchor = anchor::kRight,
+                 .visible = friends && !own,
+                 .tag = kChallengeButtonTag});
+  row.showTexts(player, friends ? 15 : 19, fullChips(player.money));
   addOnlineBadge(row.pictureFrame(), player.user);
-  if (!friends || own) return;
-  ui::addSprite(row,
-                player.selected ? "Leaderboard_screen/VynLorba_leaderboard_select_button.png"
-                                : "Leaderboard_screen/VynLorba_leaderboard_challenge_button.png",
-                {.at = {row.width() + 25, row.height() / 2}, .anchor = anchor::kRight});
 }
 
-void LeaderBoardLayer::challengeButtonPressed(int index) {
+void LeaderBoardLayer::touchCell(Node& cell, int index) {
   if (m_board != Board::Friends || index < 0 || index >= std::ssize(m_rows)) return;
-  LeaderInfoStruct& player = m_rows[index];
-  if (shell().isMyBareJid(player.user)) return;
+  if (shell().isMyBareJid(m_rows[index].user)) return;
+  if (auto* button = cell.child<RankRow>()->childByTag<Sprite>(kChallengeButtonTag))
+    challengeButtonPressed(*button, index);
+}
+
+// Only this row changes: the count is read back from the panel, and the button takes the other picture.
+void LeaderBoardLayer::challengeButtonPressed(Sprite& button, int index) {
+  if (index < 0 || index >= std::ssize(m_rows)) return;
   playClick();
+  int count = base::toInt(m_selectedCount->text());
+  LeaderInfoStruct& player = m_rows[index];
   player.selected = !player.selected;
-  std::erase(m_selectedUsers, player.user);
-  if (player.selected) m_selectedUsers.push_back(player.user);
-  updateSelectionPanel();
-  m_table->reloadData();
+  if (player.selected) {
+    ++count;
+    m_selectedUsers.push_back(player.user);
+    button.setTexture(kPickedButton);
+  } else {
+    --count;
+    button.setTexture(kChallengeButton);
+    std::erase(m_selectedUsers, player.user);
+  }
+  m_selectedCount->setString(std::to_string(count));
 }
 
 void LeaderBoardLayer::switchTo(Board board) {
@@ -133,13 +159,13 @@ void LeaderBoardLayer::switchTo(Board board) {
 
   // The old board's downloads are cancelled before the new rows start theirs.
   clearAllPreviouslySelected();
-  const Rect area = friends ? friendsArea(size()) : globalArea(size());
-  m_table->setSize(area.size);
-  m_table->setPosition(area.origin);
-  m_table->scrollTo(0);
-
   m_board = board;
   setList(friends ? shell().getFriendsLeaderboardList() : shell().getGlobalLeaderboardList());
+  if (!friends && m_cellHeight == 0) m_cellHeight = pictureSize(kRowPicture).height + 20;
+  Rect area = friendsArea(size());
+  if (!friends) area = {{-10, -20}, {area.size.width, area.size.height + m_cellHeight - 15}};
+  m_table->setSize(area.size);
+  m_table->setPosition(area.origin);
   m_table->reloadData();
   updateSelectionPanel();
   if (m_ownRow) updateMyInformation(*m_ownRow);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/label.h"
+#include "engine/sprite.h"
 #include "engine/table_view.h"
 #include "records/leaderboard_records.h"
 #include "screens/common/picture_requests.h"
@@ -28,8 +29,8 @@ class LeaderBoardLayer : public ui::ModalLayer {
 
   void friendsLeaderBoardSelector() { switchTo(Board::Friends); }
   void globalLeaderBoardSelector() { switchTo(Board::Global); }
-  // Picks or unpicks the friend in that row.
-  void challengeButtonPressed(int index);
+  // Picks or unpicks the friend in that row, whose challenge button it is.
+  void challengeButtonPressed(engine::Sprite& button, int index);
   static void challengeButtonSelector() {}
   void confirmChallengeSelector();
   // Hands the picked friends to the table picker, which replaces this screen.
@@ -56,14 +57,17 @@ class LeaderBoardLayer : public ui::ModalLayer {
   void createSelectionPanel();
   void createTable();
   void fillCell(engine::Node& cell, int index);
+  void touchCell(engine::Node& cell, int index);
   void switchTo(Board board);
   void updateSelectionPanel();
+  engine::Size cellSize();
 
   Board m_board = Board::Friends;
   std::vector<LeaderInfoStruct> m_rows;
   std::optional<LeaderInfoStruct> m_ownRow;
   std::vector<std::string> m_selectedUsers;  // In the order of picking.
   screens::PictureRequests m_pictures;
+  float m_cellHeight = 0;  // Known once the table has asked for a row's size.
 
   screens::TabBar* m_tabs = nullptr;
   engine::Weak<> m_ownRank;

@@ -56,10 +56,12 @@ void LoginScene::runLoginAnimation() {
 }
 
 void LoginScene::facebookSelector() {
+  playClick();
   if (requireNetwork()) shell().doFBLogin();
 }
 
 void LoginScene::guestSelector() {
+  playClick();
   if (requireNetwork()) AppShell::startGuestScene();
 }
 

@@ -151,7 +151,10 @@ void MainMenuScene::switchServerPressed() {
   m_serverPanel->setVisible(!m_serverPanel->isVisible());
 }
 
-void MainMenuScene::promoBannerSelector() { requireOnline(); }
+void MainMenuScene::promoBannerSelector() {
+  playClick();
+  requireOnline();
+}
 
 void MainMenuScene::notificationCentreSelector() { requireOnline(); }
 

@@ -77,7 +77,7 @@ void SessionLayer::createMyProfile() {
 
 void SessionLayer::createSeats() {
   for (WaitingSeat* seat : std::exchange(m_seats, {})) seat->removeFromParent();
-  for (int seat = kSeats; seat >= 1; --seat) createOtherPlayersProfile(seat);
+  for (int seat = 1; seat <= kSeats; ++seat) createOtherPlayersProfile(seat);
 }
 
 void SessionLayer::createOtherPlayersProfile(int seat) {
@@ -138,10 +138,13 @@ void SessionLayer::showOwnMoney(const std::string& money) {
 }
 
 WaitingSeat* SessionLayer::seatFor(const std::string& playerId) const {
-  // Seats fill from the top and leave no gaps, so a player's own seat comes before the first free one.
-  const auto seat = std::ranges::find_if(
-      m_seats, [&](const WaitingSeat* candidate) { return candidate->isFree() || candidate->playerId() == playerId; });
-  return seat != m_seats.end() ? *seat : nullptr;
+  // Seats fill from the top, the last made first, and leave no gaps, so a player's own seat comes before the first
+  // free one.
+  const auto fromTheTop = m_seats | std::views::reverse;
+  const auto seat = std::ranges::find_if(fromTheTop, [&](const WaitingSeat* candidate) {
+    return candidate->isFree() || candidate->playerId() == playerId;
+  });
+  return seat != fromTheTop.end() ? *seat : nullptr;
 }
 
 void SessionLayer::addNewFriend(const PlayerInfoStruct& player) {

@@ -51,7 +51,7 @@ class SessionLayer : public ui::ModalLayer {
 
   engine::Node* m_namePlate = nullptr;
   engine::Label* m_ownMoney = nullptr;
-  std::vector<screens::WaitingSeat*> m_seats;  // From the top down.
+  std::vector<screens::WaitingSeat*> m_seats;  // From the bottom up, as they are made.
   engine::Weak<> m_footer;
   engine::Weak<engine::MenuItem> m_startButton;
   double m_startTime = 0;  // When a private table starts by itself, in seconds since 1970.

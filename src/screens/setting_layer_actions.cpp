@@ -11,7 +11,6 @@
 #include "screens/setting_layer.h"
 #include "screens/web_view_layer.h"
 #include "services/game_sound_manager.h"
-#include "services/log.h"
 
 using namespace screens;
 using engine::settings;
@@ -39,25 +38,33 @@ void SettingLayer::toggleButtonCallback(const std::string& name) {
   playClick();
   const std::string key = base::toUpper(name);
   const bool on = !settings().getBool(key, true);
-  settings().setBool(key, on);
+  const auto flip = [&] { settings().setBool(key, on); };
 
+  // The sound switches are reported before they flip.
   const GameSoundManager& sound = GameSoundManager::getInstance();
   if (key == GameSoundManager::kMusicKey) {
     reportOption("Music Button");
+    flip();
     on ? sound.playMainMenuBgMusic() : sound.stopBackgroundMusic();
   } else if (key == GameSoundManager::kVibrationKey) {
     reportOption("Vibration Button");
+    flip();
     if (on) sound.playVibration();
   } else if (key == GameSoundManager::kEffectsKey) {
     reportOption("Sound Effect Button");
+    flip();
   } else if (key == app::kDebugMessagesKey) {
+    flip();
     on ? shell().showDebugMessage() : AppShell::removeAllNotifications();
   } else if (key == protocol::kTestServerKey) {
+    flip();
     useServer(chosenServer());
     VYN_Tasks::TasksManager::getInstance().doLogoutApp(true);
+  } else {
+    flip();
   }
   settings().flush();
-  zelvo::logDebug("VYN", "toggle button called for %s", key.c_str());
+  engineLog(base::format("toggle button called for %s", key.c_str()));
 }
 
 void SettingLayer::settingButtonCallback(const std::string& caption) {

@@ -125,6 +125,7 @@ void ShopScreenLayer::freeCoinButtonSelector() {
 }
 
 void ShopScreenLayer::testInAppSelector() {
+  playClick();
   VYN_Tasks::TasksManager::getInstance().testInAppTask("android.test.purchased");
 }
 

@@ -54,6 +54,7 @@ void SliderPageView::pageViewEvent(int page) {
 }
 
 void SliderPageView::skipButtonPressed() {
+  screens::playClick();
   auto* menu = director().content<MainMenuScene>();
   if (!menu) return;
   removeFromParent();

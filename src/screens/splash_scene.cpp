@@ -4,7 +4,6 @@
 #include "screens/common/lobby_actions.h"
 #include "screens/common/lobby_look.h"
 #include "services/game_sound_manager.h"
-#include "services/log.h"
 #include "ui/style.h"
 #include "ui/zelvo_label.h"
 
@@ -53,7 +52,7 @@ void SplashScene::onExit() {
 }
 
 void SplashScene::loadNextCallback() {
-  zelvo::logDebug("VYN", "done_Splash_Screen");
+  engineLog("done_Splash_Screen");
   if (!m_animationDone || !m_readyToLeave) return;
   m_animationDone = m_readyToLeave = false;
   shell().setSplashStatus(false);

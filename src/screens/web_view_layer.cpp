@@ -4,10 +4,10 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/web_view.h"
+#include "screens/common/lobby_actions.h"
 #include "screens/leader_board_layer.h"
 #include "screens/main_menu_scene.h"
 #include "services/configuration.h"
-#include "services/log.h"
 #include "ui/motions.h"
 #include "ui/style.h"
 #include "ui/zelvo_label.h"
@@ -47,23 +47,28 @@ void WebViewLayer::onEnter() {
   showCloseButton(bar);
 
   const Size page{width(), height() - kBarHeight};
-  add(std::make_unique<WebView>(page), {.at = page.centre()}).loadUrl(m_url, [icon = Weak(icon)](bool) {
-    if (icon) icon->run(sequence(delay(2s), removeSelf()));
+  add(std::make_unique<WebView>(page), {.at = page.centre()}).loadUrl(m_url, [this, icon = Weak(icon)](bool) {
+    run(sequence(delay(2s), call([icon] {
+                   if (!icon) return;
+                   icon->setVisible(false);
+                   icon->stopAllActions();
+                 })));
   });
 }
 
 void WebViewLayer::acceptTouchesOnPopUp() {
   setTouchListener({.began = [this](const Touch& touch) {
     const Vec2 at = toLocal(touch.location);
-    if (containsWorldPoint(touch.location)) zelvo::logDebug("VYN", "sprite began... x = %f, y = %f", at.x, at.y);
+    if (containsWorldPoint(touch.location))
+      screens::engineLog(base::format("sprite began... x = %f, y = %f", at.x, at.y));
     return true;
   }});
 }
 
 void WebViewLayer::showCloseButton(Node& bar) {
   if (m_source != kClassicTutorial && m_source != kEndlessTutorial && m_source != kPrivateTableTutorial) return;
-  MenuItem& button =
-      ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { backButton(); }, {.scale = 0.8, .z = kCloseButtonZ});
+  MenuItem& button = ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { screens::playClick(), backButton(); },
+                                   {.scale = 0.8, .z = kCloseButtonZ});
   button.setPosition({width() - button.width() / 2, kBarHeight / 2});
 }
 

@@ -112,9 +112,19 @@ TEST_F(InviteTest, TheCodeButtonTheTabsAndTheTickStandAtTheirPlaces) {
     EXPECT_EQ(nodeShowing(share)->parent()->z(), 1) << share;
 
   player().tap("CHALLENGE");
-  pick("MIRA");
+  const engine::Weak<> name = nodeShowing("MIRA");
+  engine::Node* const hiddenTick = nodeShowing(*engine::director().runningScene(), "invitechallenge_tick");
+  ASSERT_NE(hiddenTick, nullptr) << "every avatar carries a tick, hidden until it is picked";
+  engine::Node& face = *hiddenTick->parent();
+  std::vector<std::string> marks;
+  for (const engine::Node* mark : face.children()) marks.push_back(mark->describe().picture);
+  EXPECT_THAT(marks, testing::ElementsAre(testing::HasSubstr("avatar_overlay"), testing::HasSubstr("_tick")))
+      << "the overlay and then the tick wait hidden on every avatar";
+  EXPECT_EQ(clicksOf([&] { pick("MIRA"); }), 1);
+  EXPECT_TRUE(name) << "a pick marks its avatar and builds nothing again";
   const engine::Node* tick = nodeShowing("invitechallenge_tick");
   ASSERT_NE(tick, nullptr);
+  EXPECT_TRUE(shows(picture("avatar_overlay")));
   EXPECT_FLOAT_EQ(tick->scale(), 2.5f);
   EXPECT_EQ(tick->z(), 4);
   const engine::Node& avatar = *tick->parent();

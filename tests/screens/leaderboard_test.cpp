@@ -1,6 +1,9 @@
 #include <map>
 
 #include "engine/files.h"
+#include "engine/menu.h"
+#include "engine/table_view.h"
+#include "engine/texture.h"
 #include "tests/screens/screen_test.h"
 
 namespace screens_test {
@@ -93,6 +96,67 @@ TEST_F(LeaderboardTest, ASwitchDropsThePicksAndTheNewRowsGetTheirPictures) {
   player().tap("FRIENDS");
   EXPECT_EQ(countOf("0"), 1);
   EXPECT_FALSE(shows(picture("leaderboard_select")));
+}
+
+// The panel lies under the list, and CHALLENGE is its picture's size, with the smaller face in its lower left.
+TEST_F(LeaderboardTest, ThePanelLiesUnderTheListWithChallengeAtItsShoulder) {
+  open({row("ravi")});
+  engine::Node& panel = *nodeShowing("friendselected_placeholder");
+  engine::Node& screen = *panel.parent();
+  auto& item = dynamic_cast<engine::MenuItem&>(*nodeShowing(panel, "CHALLENGE")->parent()->parent());
+  const engine::Size button = engine::pictureSize(ui::picture::kLargeButton);
+
+  const std::pair<engine::Node*, Placed> expected[] = {
+      {&panel, {.at = engine::visibleSize().point(0.35, 0.05)}},
+      {&item, {.at = {panel.width() - 10, 0.75f * panel.height()}, .anchor = engine::anchor::kLeft}},
+      {item.normalFace(), {.anchor = engine::anchor::kBottomLeft}},
+      {nodeShowing(*item.normalFace(), "CHALLENGE"), {.points = 28, .at = button.centre()}},
+      {nodeShowing(*item.pressedFace(), "CHALLENGE"), {.points = 26, .at = button.centre()}},
+  };
+  for (const auto& [node, placed] : expected) EXPECT_EQ(Placed::of(*node), placed) << node->describe().text;
+  EXPECT_EQ(item.size(), button);
+  EXPECT_EQ(item.normalFace()->scale(), 0.7f);
+  EXPECT_EQ(item.pressedFace()->scale(), 0.755f);
+  for (engine::Node* face : {item.normalFace(), item.pressedFace()}) {
+    EXPECT_EQ(dynamic_cast<engine::Label&>(*nodeShowing(*face, "CHALLENGE")).color(), engine::color::kWhite);
+  }
+
+  std::vector<std::string> order;
+  for (engine::Node* node : screen.children()) {
+    if (node == &panel) order.push_back("panel");
+    if (dynamic_cast<engine::TableView*>(node)) order.push_back("list");
+  }
+  EXPECT_THAT(order, testing::ElementsAre("panel", "list"));
+}
+
+// A pick changes only its own row: nothing is built again, and the count goes on from what the panel shows.
+TEST_F(LeaderboardTest, APickTurnsOnlyItsButtonAndCountsOnFromThePanel) {
+  open({row("ravi"), row("mira")});
+  const engine::Weak<> name = nodeShowing("RAVI");
+  dynamic_cast<engine::Label&>(*nodeShowing("0")).setString("4");
+  player().tap("RAVI");
+  EXPECT_TRUE(name);
+  EXPECT_EQ(countOf("5"), 1);
+  EXPECT_EQ(placesOf("leaderboard_select").size(), 1u);
+  player().tap("RAVI");
+  EXPECT_TRUE(name);
+  EXPECT_EQ(countOf("4"), 1);
+  EXPECT_EQ(placesOf("leaderboard_challenge_button").size(), 2u);
+}
+
+// Until a row of the FRIENDS list has been built, the GLOBAL list is a row's picture and 20 taller than that list.
+TEST_F(LeaderboardTest, TheGlobalListGrowsByARowPictureWhenNoFriendWasShown) {
+  shell().OnGetGlobalLeaderBoardSuccess({row("mira")});
+  open({{.rank = "2", .user = shell().getMyBareJid(), .name = "Myself", .money = "77"}});
+  engine::Node& scene = *engine::director().runningScene();
+  auto& list = *nodeShowing(scene, "friendselected_placeholder")->parent()->child<engine::TableView>();
+  const float friendsHeight = list.height();
+  player().tap("GLOBAL");
+  player().see("MIRA", 1s);
+  EXPECT_FLOAT_EQ(list.height(),
+                  friendsHeight +
+                      engine::pictureSize("Leaderboard_screen/VynLorba_leaderboard_content_placeholder.png").height +
+                      20 - 15);
 }
 
 TEST_F(LeaderboardTest, ALongBoardBuildsOnlyTheRowsInViewAndOutlivesItsDownloads) {

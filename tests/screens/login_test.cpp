@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "engine/menu.h"
 #include "screens/login_scene.h"
 #include "tests/screens/screen_test.h"
 
@@ -29,6 +30,7 @@ TEST_F(LoginTest, TheSplashTakesNoInputAndLeadsToTheLoginScene) {
   player().see("PRESENTS");
   player().until([] { return engine::director().content<LoginScene>() != nullptr; });
   EXPECT_NEAR(engine::Seconds(base::Clock::now() - start).count(), 1.88, 0.1);
+  EXPECT_THAT(log.text(), testing::HasSubstr("engine: done_Splash_Screen\n")) << "in the engine's own log";
 
   for (const char* title : {"login_title_1", "login_title_2", "login_title_1"}) {
     player().wait(0.35s);
@@ -63,9 +65,16 @@ TEST_F(LoginTest, TheSplashSetsTheLogoOverItsCaptionAndTheTitleLow) {
 }
 
 TEST_F(LoginTest, AGuestChoosesAPictureAndAName) {
-  openChooser();
+  waitForLoginButtons();
+  EXPECT_EQ(clicksOf([&] { player().tap("LOGIN AS GUEST"); }), 1);
+  player().wait(0.4s);
+  engine::Node& scene = *engine::director().runningScene();
+  engine::Node& frame = *nodeShowing(scene, "profile_displaypic_bg");
+  ASSERT_TRUE(frame.hasActions()) << "the frame is still growing in";
+  EXPECT_EQ(clicksOf([&] { player().tap(picture("avatar_1.png")); }), 1);
+  EXPECT_FALSE(frame.hasActions()) << "a pick stops whatever the frame does";
+  player().wait(2s);
   EXPECT_EQ(placesOf("profile_placeholder_bg").size(), 10u);
-  EXPECT_FALSE(shows("ENTER NAME"));
   player().tap(picture("avatar_7.png"));
   player().tap(picture("avatar_3.png"));
   player().wait(1.5s);
@@ -78,10 +87,13 @@ TEST_F(LoginTest, AGuestChoosesAPictureAndAName) {
   player().see("Enter a valid name to proceed", 1s);
   EXPECT_FALSE(settings().has("GuestAvatarImageKey"));
   player().back();
+  EXPECT_TRUE(shows(picture("typebox"))) << "the panel and its box are back";
 
   player().tap(picture("typebox"));
   player().type("Asha ");
-  player().tap(picture("continue_button"));
+  // Pressed in place, so that the chooser is looked at before the login goes on.
+  dynamic_cast<engine::MenuItem&>(*nodeShowing("continue_button")->parent()).activate();
+  EXPECT_EQ(nodeShowing(scene, "typebox"), nullptr) << "the name box is off the stage";
   EXPECT_EQ(settings().getString("GuestAvatarNameKey"), "Asha");
   EXPECT_EQ(settings().getString("GuestAvatarImageKey"), "avatar_3.png");
   EXPECT_EQ(settings().getInt("GuestTickParent"), 2);

@@ -23,7 +23,7 @@ TEST_F(MainMenuTest, TheTutorialPageComesOnceAndLeadsOnToThePicker) {
   player().wait(1.5s);
   player().tap("CLASSIC");
   EXPECT_TRUE(shows("CLASSIC MODE TUTORIAL"));
-  player().tap(picture("profile_close_button"));
+  EXPECT_EQ(clicksOf([&] { player().tap(picture("profile_close_button")); }), 1);
   EXPECT_TRUE(shows("BOOT AMOUNT:"));
 
   player().back();
@@ -140,7 +140,7 @@ TEST_F(MainMenuTest, OfflineOnlyTheSettingsOpen) {
 TEST_F(MainMenuTest, TheServerSwitchActsOnlyOnAnotherServer) {
   reachMenuAsGuest();
   menu().switchServerPressed();
-  player().tap("Switch");
+  EXPECT_EQ(clicksOf([&] { player().tap("Switch"); }), 1);
   settle();
   EXPECT_TRUE(CJabber::getInstance().IsLoggedIn());
 
@@ -185,7 +185,7 @@ TEST_F(MainMenuTest, TheSlidesEndInCloseWhichOpensThePicker) {
   }
   EXPECT_TRUE(shows(picture("vynTutorial-09")));
   EXPECT_FALSE(shows("SWIPE FOR NEXT"));
-  player().tap("CLOSE", 1s);
+  EXPECT_EQ(clicksOf([&] { player().tap("CLOSE", 1s); }), 1);
   EXPECT_TRUE(shows("BOOT AMOUNT:"));
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/settings.h"
@@ -30,6 +32,14 @@ inline std::vector<engine::Vec2> placesOf(const std::string& pictureName) {
 }
 
 inline long countOf(const std::string& text) { return std::ranges::count(host::shownTexts(), text); }
+
+// How many button clicks that plays.
+inline long clicksOf(const std::function<void()>& act) {
+  engine::audio::resetStatus();
+  act();
+  return std::ranges::count(engine::audio::status().recentEffects, std::string("sounds/Vyn_button_click.mp3"),
+                            &engine::audio::Sound::file);
+}
 
 // The bounds of the first shown label with that text, or of the first picture whose name contains it.
 inline engine::Rect boundsOf(const std::string& target, bool isPicture = false) {

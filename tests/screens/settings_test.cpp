@@ -77,6 +77,9 @@ TEST_F(SettingsTest, APageHasNoCloseButtonAndBackClosesOnlyIt) {
   EXPECT_FALSE(shows(picture("close_button")));
   EXPECT_TRUE(shows(picture("loadingicon")));
   player().gone(picture("loadingicon"), 2.1s);
+  const engine::Node* icon = nodeShowing(*engine::director().runningScene(), "loadingicon");
+  ASSERT_NE(icon, nullptr) << "hidden, not removed";
+  EXPECT_FALSE(icon->hasActions()) << "and no longer turning";
 
   player().back();
   EXPECT_FALSE(shows("Play fair."));

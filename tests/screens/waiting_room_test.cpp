@@ -30,6 +30,11 @@ class WaitingRoomTest : public ScreenTest {
 TEST_F(WaitingRoomTest, SeatsFillFromTheTopOnceForEachPlayer) {
   sitDown();
   EXPECT_EQ(countOf("SEARCHING..."), 3);
+  std::vector<int> seats;
+  for (const engine::Node* node : nodeShowing("SEARCHING...")->parent()->parent()->parent()->children()) {
+    if (node->tag() > 50 && node->tag() <= 53) seats.push_back(node->tag());
+  }
+  EXPECT_THAT(seats, testing::ElementsAre(51, 52, 53)) << "made from the lowest seat up";
   EXPECT_FALSE(shows("START"));
 
   arrive("ravi");

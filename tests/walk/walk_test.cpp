@@ -315,7 +315,7 @@ struct Expected {
 
 const Expected kPlacedBeyond[] = {
     // The dialogs and the lobby.
-    {"About", {.text = "Zelvo Games"}, "the logo hangs down from the box's top edge over the company's name"},
+    {"About", {.text = "by"}, "the logo hangs down from the box's top edge, its clear foot over \"by\""},
     {"RateUs",
      {.text = "Enjoying Lorba? Rate us and tell your friends!"},
      "a large panel keeps its picture's size and wraps only at the text's own line breaks"},

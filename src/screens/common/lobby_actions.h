@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/app_shell.h"
+#include "base/text.h"
+#include "engine/system_log.h"
 
 // What the buttons of the lobby's screens have in common.
 namespace screens {
@@ -11,6 +13,9 @@ namespace screens {
 inline AppShell& shell() { return *AppShell::getDelegate(); }
 
 void playClick();
+
+// A debug line in the engine's own log, beside the game's.
+inline void engineLog(std::string_view line) { engine::systemLog(engine::LogPriority::kDebug, "engine", line); }
 
 // Each tells whether the action may go ahead, and offers to retry when it may not. Online is logged in as well.
 bool requireNetwork();

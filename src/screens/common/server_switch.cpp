@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 #include "protocol/table/settings_keys.h"
 #include "protocol/table/tasks_manager.h"
+#include "screens/common/lobby_actions.h"
 #include "screens/common/lobby_look.h"
 #include "services/configuration.h"
 #include "session/jabber.h"
@@ -52,6 +53,7 @@ EditBox& ServerSwitchPanel::addField(const std::string& placeholder, int column)
 }
 
 void ServerSwitchPanel::serverChangePressed() {
+  playClick();
   const SocketAddress fallback = chosenServer();
   const std::string host = m_host.text().empty() ? fallback.host() : m_host.text();
   const int port = m_port.text().empty() ? fallback.port() : base::toInt(m_port.text());

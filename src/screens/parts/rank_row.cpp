@@ -45,12 +45,13 @@ RankRow::RankRow(Kind kind)
                            {.at = {m_frame.x() + 0.8 * m_frame.width(), -6}, .anchor = anchor::kBottom})),
       m_rankX(lookOf(kind).rankX) {}
 
-void RankRow::show(const LeaderInfoStruct& player, int longestName, const std::string& money,
-                   PictureRequests& pictures) {
+void RankRow::showPicture(const LeaderInfoStruct& player, PictureRequests& pictures) {
   ui::RoundAvatar& avatar = ui::RoundAvatar::addTo(m_frame, 43, 94);
   player.image.empty() ? avatar.show(shell().getSpriteForId(player.user))
                        : pictures.load(player.image, avatar.picture());
+}
 
+void RankRow::showTexts(const LeaderInfoStruct& player, int longestName, const std::string& money) {
   ui::addLabel(m_badge, player.rank, {.size = 32, .color = color::kBlack}, {.at = m_badge.point(m_rankX, 0.61)});
   ui::addZelvoLabel(*this, base::toUpper(GameHelper::getTrimmedStringWithRange(player.name, longestName)), {.size = 24},
                     {.at = {m_frame.boundingBox().right() + 20, height() - 12}, .anchor = anchor::kTopLeft});

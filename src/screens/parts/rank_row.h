@@ -16,8 +16,9 @@ class RankRow : public engine::Sprite {
   enum class Kind { Player, Mine, MineAboveList };
   explicit RankRow(Kind kind);
 
-  // Once for each row.
-  void show(const LeaderInfoStruct& player, int longestName, const std::string& money, PictureRequests& pictures);
+  // Once for each row: the picture, then the texts, so that what is added between them lies under the texts.
+  void showPicture(const LeaderInfoStruct& player, PictureRequests& pictures);
+  void showTexts(const LeaderInfoStruct& player, int longestName, const std::string& money);
   engine::Node& pictureFrame() const { return m_frame; }
 
  private:
