@@ -54,6 +54,7 @@ TEST_F(ProfilerScreen, ThePanelSlidesInAndItsButtonStartsAndStopsTheReadings) {
   tap(picture("double-arrow"));
   const engine::Node& layer = *stage().childByTag(ProfilerUILayer::kLayerTag);
   const engine::Node& panel = *layer.childByTag(ProfilerUILayer::kPanelTag);
+  EXPECT_EQ(layer.z(), 0);
   wait(300ms);
   EXPECT_GT(panel.x(), 320);
   EXPECT_FALSE(shows(picture("double-arrow")));
@@ -168,6 +169,7 @@ TEST_F(ServerSwitch, OnlyAHostWithAPortSwitchesAndLogsOut) {
 TEST_F(ServerSwitch, WithShowModeOffTheOpenerFindsNoBoxes) {
   open(false);
   EXPECT_THAT(stage().childByTag(ChangeServerUIOverlay::kOverlayTag)->children(), testing::IsEmpty());
+  EXPECT_EQ(stage().childByTag(ChangeServerUIOverlay::kOverlayTag)->z(), 0);
 }
 
 struct PictureTutorial : ToolTest {
