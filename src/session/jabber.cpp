@@ -54,6 +54,7 @@ CJabber::CJabber(Key, std::unique_ptr<XmppClientSettings> settings)
 
 CJabber::~CJabber() {
   Clear(false);
+  PurchaseFlow::DestroyStore();
   m_analytics.StopServices();
 }
 
