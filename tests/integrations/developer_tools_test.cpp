@@ -123,6 +123,7 @@ TEST_F(ProfilerScreen, TheFirstSceneKeepsOneGenerationOfLogs) {
 struct ServerSwitch : ToolTest {
   ServerSwitch() {
     CJabber::init(server.clientSettings());
+    settle();
     CJabber::getInstance().LoginGuest("guest1", "secret");
     settle();
   }
