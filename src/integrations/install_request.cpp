@@ -42,6 +42,9 @@ Credentials loginCredentials() {
   }
 }
 
+// A transfer that the server never answered carries no status: there is no response to speak of.
+bool hasResponse(const engine::HttpResponse& response) { return response.statusCode != 0; }
+
 }  // namespace
 
 void InstallTracker::build_http_request(RequestType type) {
@@ -112,18 +115,18 @@ std::string InstallTracker::generate_guest_token(const std::string& userId) {
 }
 
 void InstallTracker::onInstallAnswer(const engine::HttpResponse& response) {
-  if (!response.succeeded()) {
+  if (!hasResponse(response)) {
     onInstallNotifyFailure();
     return logError(kTag, "Server install notification: Response NULL");
   }
-  onInstallNotified();
+  // A refusal leaves the flag unset, so that the next install report tries again.
+  response.succeeded() ? onInstallNotified() : onInstallNotifyFailure();
   logDebug(kTag, "Server install notified : %ld", response.statusCode);
 }
 
 void InstallTracker::onLoginAnswer(const engine::HttpResponse& response) {
-  if (!response.succeeded()) return onLoginNotifyFailure();
   onLoginNotified();
-  logDebug(kTag, "Login notified with status : %ld", response.statusCode);
+  if (hasResponse(response)) logDebug(kTag, "Login notified with status : %ld", response.statusCode);
 }
 
 }  // namespace zelvo

@@ -2,8 +2,6 @@
 
 #include "session/analytics_calls.h"
 
-#include <utility>
-
 #include "integrations/analytics_handler.h"
 #include "services/device_helper.h"
 
@@ -11,7 +9,6 @@ using zelvo::AnalyticsHandler;
 using RequestType = zelvo::InstallTracker::RequestType;
 
 void AnalyticsCalls::StartServices(NetworkListener onNetworkChanged) {
-  if (std::exchange(m_started, true)) return;
   AnalyticsHandler::getInstance().initialize();
   zelvo::DeviceHelper::getInstance().SetNetworkChangeListener(onNetworkChanged);
 }

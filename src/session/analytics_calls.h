@@ -11,7 +11,7 @@ class AnalyticsCalls {
 
   explicit AnalyticsCalls(const SessionSignals& signals) : m_signals(signals) {}
 
-  // Once: later calls do nothing.
+  // The analytics hub connects to `SignalInitListeners` here, so this must run before the first login begins.
   void StartServices(NetworkListener onNetworkChanged);
   void StopServices();
   // Each tells the server a moment later.
@@ -22,5 +22,4 @@ class AnalyticsCalls {
 
  private:
   const SessionSignals& m_signals;
-  bool m_started = false;
 };

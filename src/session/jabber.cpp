@@ -54,6 +54,7 @@ CJabber::CJabber(Key, std::unique_ptr<XmppClientSettings> settings)
 
 CJabber::~CJabber() {
   Clear(false);
+  PurchaseFlow::DestroyStore();
   m_analytics.StopServices();
 }
 
@@ -100,8 +101,6 @@ void CJabber::LogIn(LoginType type, Text user, Text password) {
 
 void CJabber::DoLogin() {
   if (m_connection.hasSession()) return;
-  // The services connect to `SignalInitListeners`, which must be over before the XMPP thread can emit it.
-  m_analytics.StartServices(&CJabber::OnNetworkChanged);
   m_settings->useTls = false;  // The game server speaks none.
   m_shop.CloseShop();          // The last session may have been cleared without a report.
   m_shop.ConnectToStore(m_settings->storePublicKey, *this);

@@ -79,9 +79,9 @@ void PurchaseFlow::OnPurchaseSuccess(Text token, Text signature) {
   m_signals.Post([this, buyer = std::exchange(m_buyer, {}), token, signature] {
     // The account is read only now, because a login may have been reported in between.
     const Receipt receipt{buyer.isEmpty() ? m_account : buyer, token, signature};
+    AnnouncePurchase(receipt.token);
     if (std::ranges::count(m_unanswered, receipt) == 0) m_unanswered.push_back(receipt);
     Upload(receipt);
-    AnnouncePurchase(receipt.token);
   });
 }
 

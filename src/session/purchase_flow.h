@@ -19,8 +19,6 @@ class PurchaseFlow {
 
   PurchaseFlow(const XmppClientSettings& settings, SessionSignals& signals, SessionRequests& requests)
       : m_settings(settings), m_signals(signals), m_requests(requests) {}
-  // The store goes with its list of listeners.
-  ~PurchaseFlow();
   PurchaseFlow(const PurchaseFlow&) = delete;
   PurchaseFlow& operator=(const PurchaseFlow&) = delete;
 
@@ -41,6 +39,8 @@ class PurchaseFlow {
   // After a login: fetches the catalogue, and uploads this account's unanswered receipts again.
   void OpenShop(const xmpp::Jid& account);
   void CloseShop();
+  // The store goes, with its list of listeners: for the controller as it goes.
+  static void DestroyStore();
 
  private:
   struct Receipt {

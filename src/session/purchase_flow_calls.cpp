@@ -7,7 +7,7 @@
 
 using zelvo::IAPurchaser;
 
-PurchaseFlow::~PurchaseFlow() { IAPurchaser::Destruct(); }
+void PurchaseFlow::DestroyStore() { IAPurchaser::Destruct(); }
 
 void PurchaseFlow::ConnectToStore(Text publicKey, zelvo::InAppPurchaseListener& listener) {
   IAPurchaser::GetInstance().AddInAppListener(&listener);

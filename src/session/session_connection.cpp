@@ -63,7 +63,7 @@ void SessionConnection::PostReport(std::vector<std::function<void()>> steps) {
 }
 
 void SessionConnection::ReportState(JabberState state) {
-  const auto announce = [this, state] { m_signals.SignalStateChanged.emit(state); };
+  const auto announce = [this] { m_signals.SignalStateChanged.emit(); };
   if (state != JabberState::LoggedIn) return PostReport({announce});
   PostReport({announce, [this] { m_signals.SignalLoggedIn.emit(); }, [this] { m_hooks.loggedIn(); }});
 }
@@ -73,7 +73,7 @@ void SessionConnection::ReportClosed(XmppError error, int subCode) {
       [this] {
         m_hooks.loggedOut();
         m_status.state = JabberState::Closed;
-        m_signals.SignalStateChanged.emit(JabberState::Closed);
+        m_signals.SignalStateChanged.emit();
       },
       [this, error, subCode] { m_signals.SignalLoggedOut.emit(error, subCode, m_status.reportedLogout); },
   });

@@ -34,8 +34,8 @@ class SessionSignals {
   SessionSignals& operator=(const SessionSignals&) = delete;
 
   // The connection.
-  // The state that was entered; by the time the game thread hears of it, the connection may be further on.
-  Signal<JabberState> SignalStateChanged;
+  // The state has changed; a receiver reads it with `CJabber::GetJabberState`, so it may be further on than the change.
+  Signal<> SignalStateChanged;
   // On the XMPP thread, while logging in: the moment to start listener tasks.
   Signal<> SignalInitListeners;
   Signal<> SignalLoggedIn;

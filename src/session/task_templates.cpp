@@ -22,7 +22,11 @@ bool isFromOtherPlayer(const xmpp::Element& stanza, const xmpp::Jid& own, const 
 
 XmppRequestTask::XmppRequestTask(xmpp::HandlerLevel level) : SendingTask(level) { SetTimeout(kTimeout); }
 
-std::string XmppRequestTask::ClassName() const { return typeid(*this).name(); }
+std::string XmppRequestTask::ClassName() const {
+  // The run-time name of a class in a namespace already has this nested form; one outside any lacks the brackets.
+  const std::string name = typeid(*this).name();
+  return name.starts_with('N') ? name : 'N' + name + 'E';
+}
 
 xmpp::XmppTask::State XmppRequestTask::CloseSession() {
   CJabber::getInstance().OnPingmeBackFailed();

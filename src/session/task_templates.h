@@ -30,8 +30,8 @@ class XmppRequestTask : public xmpp::SendingTask {
   // Called once, as the reply arrives; `success` is whether its type is "result". The task then ends.
   virtual void OnReply(bool success, const xmpp::Element& reply) = 0;
 
-  // The run-time type name of the concrete task, such as "N9VYN_Tasks18JoinPublicGameTaskE". The server knows these
-  // texts, so a task must stay in its namespace.
+  // "N", each enclosing namespace and the class name after its length, then "E": "N9VYN_Tasks18JoinPublicGameTaskE",
+  // or "N16GetVcardInfoTaskE" for a task outside any namespace. The server knows these texts.
   std::string ClassName() const;
   // The session cannot go on without its server: a request that times out ends it.
   static State CloseSession();

@@ -49,11 +49,9 @@ void XmppSession::Start() {
 }
 
 void XmppSession::Post(std::function<void()> work) {
-  // The tasks that the work starts run at once, so that a logout posted right behind it cannot overtake them.
+  // A task that the work starts runs at the pump's next wake-up, behind whatever was posted meanwhile.
   auto message = [this, work = std::move(work)] {
-    if (m_closed || !m_pump) return;
-    work();
-    m_pump->RunTasks();
+    if (!m_closed && m_pump) work();
   };
   m_loop.post(std::move(message), {this});
 }

@@ -54,6 +54,7 @@ TEST_F(ProfilerScreen, ThePanelSlidesInAndItsButtonStartsAndStopsTheReadings) {
   tap(picture("double-arrow"));
   const engine::Node& layer = *stage().childByTag(ProfilerUILayer::kLayerTag);
   const engine::Node& panel = *layer.childByTag(ProfilerUILayer::kPanelTag);
+  EXPECT_EQ(layer.z(), 0);
   wait(300ms);
   EXPECT_GT(panel.x(), 320);
   EXPECT_FALSE(shows(picture("double-arrow")));
@@ -122,6 +123,7 @@ TEST_F(ProfilerScreen, TheFirstSceneKeepsOneGenerationOfLogs) {
 struct ServerSwitch : ToolTest {
   ServerSwitch() {
     CJabber::init(server.clientSettings());
+    settle();
     CJabber::getInstance().LoginGuest("guest1", "secret");
     settle();
   }
@@ -168,6 +170,7 @@ TEST_F(ServerSwitch, OnlyAHostWithAPortSwitchesAndLogsOut) {
 TEST_F(ServerSwitch, WithShowModeOffTheOpenerFindsNoBoxes) {
   open(false);
   EXPECT_THAT(stage().childByTag(ChangeServerUIOverlay::kOverlayTag)->children(), testing::IsEmpty());
+  EXPECT_EQ(stage().childByTag(ChangeServerUIOverlay::kOverlayTag)->z(), 0);
 }
 
 struct PictureTutorial : ToolTest {

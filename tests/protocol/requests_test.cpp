@@ -110,11 +110,11 @@ TEST(Requests, Account) {
        "<iq type='set' to='to' id='N9VYN_Tasks18SendCouponCodeTaskE#'><query xmlns='vyn:iq:redeemcoupon'>"
        "<couponcode xmlns='vyn:iq:redeemcoupon'>abc12</couponcode></query></iq>"},
       {built<GetVcardInfoTask>([](auto& t) { t.SendGetVcard({.socialId = "p1", .domain = "guest.example"}, kTo); }),
-       "<iq type='get' to='to' id='16GetVcardInfoTask#'><query xmlns='zelvo:game:vcards'>"
+       "<iq type='get' to='to' id='N16GetVcardInfoTaskE#'><query xmlns='zelvo:game:vcards'>"
        "<domain>guest.example</domain><fb_id>p1</fb_id></query></iq>"},
       {built<GetVcardInfoTask>(
            [](auto& t) { t.SendSetVcard({.pictureBase64 = "QQ==", .nickname = "N", .socialId = "me"}, kTo); }),
-       "<iq type='set' to='to' id='16GetVcardInfoTask#'><query xmlns='zelvo:game:vcards'><fb_id>me</fb_id>"
+       "<iq type='set' to='to' id='N16GetVcardInfoTaskE#'><query xmlns='zelvo:game:vcards'><fb_id>me</fb_id>"
        "<vcard xmlns='zelvo:game:vcards'><PHOTO xmlns='zelvo:game:vcards'><TYPE>png</TYPE><BINVAL>QQ==</BINVAL></PHOTO>"
        "<NICKNAME>N</NICKNAME></vcard></query></iq>"},
       {built<GetGameConfigTask>([](auto& t) { t.GetGameConfig("to"); }),
@@ -131,10 +131,10 @@ TEST(Requests, Account) {
        "<iq type='set' to='to' id='N10game_tasks17GetPlayerInfoTaskE#'><query xmlns='vyn:iq:playerinfo'>"
        "<version xmlns='vyn:iq:playerinfo'>2</version><player/></query></iq>"},
       {built<GamePromotionsTask>([](auto& t) { t.GetPromotionalGames(kTo, "android"); }),
-       "<iq type='get' to='to' id='18GamePromotionsTask#'><query xmlns='game:iq:promotions'>"
+       "<iq type='get' to='to' id='N18GamePromotionsTaskE#'><query xmlns='game:iq:promotions'>"
        "<platform xmlns='game:iq:promotions'>android</platform></query></iq>"},
       {built<FacebookInvitationTask>([](auto& t) { t.SendFacebookInvitation("p", "r1", kTo); }),
-       "<iq type='get' to='to' id='22FacebookInvitationTask#'><query xmlns='game:iq:facebook:invitation'>"
+       "<iq type='get' to='to' id='N22FacebookInvitationTaskE#'><query xmlns='game:iq:facebook:invitation'>"
        "<player xmlns='game:iq:facebook:invitation'>p</player>"
        "<requestid xmlns='game:iq:facebook:invitation'>r1</requestid></query></iq>"},
       {built<GameChatActionsTask>([](auto& t) { t.performChatActionFor("to", "p", "block"); }),

@@ -203,9 +203,12 @@ TEST_F(SignalTasks, Ads) {
       R"(<iq type='set'><query xmlns='game:iq:zelvoad'><link>l</link><clicklink>c</clicklink></query></iq>)");
 
   wire::setDate(std::chrono::milliseconds((1LL << 32) + 100));
-  EXPECT_CALL(watch(start<ShowAdListenerTask>().SignalShowAd), Call(105.0, "p"));
-  m_runner.receive(
-      R"(<iq type='set'><query xmlns='game:iq:ad'><timeout>5000</timeout><provider>p</provider></query></iq>)");
+  auto& showAd = watch(start<ShowAdListenerTask>().SignalShowAd);
+  for (const auto& [timeout, time] : {std::pair{"5000", 105.0}, {"-5000", 100.0}, {"+5000", 100.0}}) {
+    EXPECT_CALL(showAd, Call(time, "p"));
+    m_runner.receive(std::string("<iq type='set'><query xmlns='game:iq:ad'><timeout>") + timeout +
+                     "</timeout><provider>p</provider></query></iq>");
+  }
 }
 
 }  // namespace

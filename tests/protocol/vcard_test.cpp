@@ -51,12 +51,13 @@ class VCard : public Test {
 TEST_F(VCard, AGetIsStoredUnderThePlayersId) {
   EXPECT_THAT(get("p1", kGetReply), FieldsAre(m_folder + "p1.jpg", "", "Asha", "p1", "u", ""));
   get("p2.png", kGetReply);
-  EXPECT_THAT(files(), ElementsAre(Pair("p1.jpg", "picture"), Pair("p2.png", "picture")));
+  get(".p3", kGetReply);  // Hidden, but in the folder.
+  EXPECT_THAT(files(), ElementsAre(Pair(".p3.jpg", "picture"), Pair("p1.jpg", "picture"), Pair("p2.png", "picture")));
 }
 
-TEST_F(VCard, AnIdThatIsNoPlainFileNameWritesNothingButTheRestIsRead) {
+TEST_F(VCard, AnIdThatWouldLeaveTheFolderWritesNothingButTheRestIsRead) {
   using namespace std::string_literals;
-  for (const std::string& id : {""s, ".hidden"s, "../outside"s, "a/b"s, "a\\b"s, "hints.txt\0"s}) {
+  for (const std::string& id : {"../outside"s, "a/b"s, "a\\b"s, "hints.txt\0"s}) {
     EXPECT_THAT(get(id, kGetReply), FieldsAre(m_folder, "", "Asha", id, "u", ""));
   }
   EXPECT_THAT(files(), IsEmpty());

@@ -119,7 +119,8 @@ TEST_F(Login, AStreamErrorAfterTheLoginCostsTheAddressButALogoutDoesNot) {
   logIn();
   jabber().SendMessageW(xmpp::Jid("t"), "last words");
   jabber().DoLogout(true);
-  EXPECT_THAT(server.wire(), testing::EndsWith("last words</body></message></stream:stream>"));
+  // The message's task would have run at the next wake-up, behind the logout.
+  EXPECT_EQ(server.wire(), "</stream:stream>");
   EXPECT_EQ(exhausted, 0);
   EXPECT_EQ(jabber().getLoginTypeValue(), "none");
 
@@ -129,22 +130,22 @@ TEST_F(Login, AStreamErrorAfterTheLoginCostsTheAddressButALogoutDoesNot) {
   EXPECT_THAT(logouts, ElementsAre(Logout{XmppError::None, 0, true}, Logout{XmppError::Stream, 0, false}));
 }
 
-TEST_F(Login, EveryStateIsReportedEvenWhenTheLoginIsOverBeforeTheFirstReport) {
+TEST_F(Login, EveryChangeIsReportedAndItsReceiverReadsTheStateAsItStandsThen) {
   using enum JabberState;
   std::vector<JabberState> seen;
-  jabber().signals().SignalStateChanged.connect([&](JabberState state) { seen.push_back(state); });
+  jabber().signals().SignalStateChanged.connect([&] { seen.push_back(jabber().GetJabberState()); });
   jabber().LoginGuest("abc");
   base::settle();
   ASSERT_TRUE(jabber().IsLoggedIn() && seen.empty());
   settle();
-  // Both the session and its client announce the start.
-  EXPECT_THAT(seen, ElementsAre(Connecting, Connecting, LoggingIn, LoggedIn));
+  // Both the session and its client announce the start, and the login was over before the first report.
+  EXPECT_THAT(seen, ElementsAre(LoggedIn, LoggedIn, LoggedIn, LoggedIn));
 }
 
 TEST_F(Login, TheStateReadsConnectingUntilTheGameThreadHearsOfTheClose) {
   logIn();
   std::vector<JabberState> seen;
-  jabber().signals().SignalStateChanged.connect([&](JabberState) { seen.push_back(jabber().GetJabberState()); });
+  jabber().signals().SignalStateChanged.connect([&] { seen.push_back(jabber().GetJabberState()); });
   jabber().DoLogout(true);
   base::settle();
   EXPECT_EQ(jabber().GetJabberState(), JabberState::Connecting);

@@ -40,6 +40,7 @@ class SessionTest : public testing::Test {
 
   SessionTest() {
     CJabber::init(server.clientSettings());
+    settle();  // As in the app, the controller's start-up closure runs in a frame before any login.
     jabber().signals().SignalLoggedOut.connect([this](XmppError error, int subCode, bool flag) {
       logouts.push_back({error, subCode, flag});
       jabber().Clear(false);

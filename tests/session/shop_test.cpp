@@ -120,6 +120,17 @@ TEST_F(Shop, AReceiptIsConsumedOnlyWhenAcceptedOrAlreadyRedeemed) {
   EXPECT_EQ(uploadsAtLogin("abc"), 0u);
 }
 
+TEST_F(Shop, APurchaseIsAnnouncedBeforeItsReceiptIsQueued) {
+  logInWithCatalogue();
+  server.forget();
+  jabber().signals().SignalPurchaseSuccess.connect([](const auto&) { jabber().SendMessageW(xmpp::Jid("t"), "paid"); });
+  store().SignalProductPurchased(kReceipt, "sig");
+  server.request(kPayment);
+  const std::vector<xmpp::Element> sent = server.stanzas();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].name().local, "message");
+}
+
 TEST_F(Shop, APaymentThatCompletesWhileLoggedOutIsUploadedUntilTheServerAnswers) {
   logIn();
   logOut();

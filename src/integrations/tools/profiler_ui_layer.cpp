@@ -72,7 +72,7 @@ void ProfilerUILayer::setMemBreachedCB(ZProfiler::BreachedCallback callback) {
 
 void ProfilerUILayer::onEnter() {
   m_profiling = false;
-  if (!_isDebugOn || m_panel) return;
+  if (!_isDebugOn) return;
   buildPanel();
   ProfilerOverlay::getInstance().setLabPos(_profLabPos);
 }

@@ -1,12 +1,6 @@
 #include "integrations/tools/tool_widgets.h"
 
 namespace zelvo {
-namespace {
-
-// A screen's own nodes would otherwise cover the tool.
-constexpr int kAboveTheScreen = 100;
-
-}  // namespace
 
 void alignInRow(engine::Menu& menu, float gap) {
   float rowWidth = -gap;
@@ -29,8 +23,7 @@ ToolOpener::ToolOpener(const std::string& picture, Tool tool) : m_tool(std::move
 
 void ToolOpener::onPressed() {
   setVisible(false);
-  if (m_tool.layer && !parent()->childByTag(m_tool.tag))
-    parent()->add(std::move(m_tool.layer), {.z = kAboveTheScreen, .tag = m_tool.tag});
+  if (m_tool.layer && !parent()->childByTag(m_tool.tag)) parent()->add(std::move(m_tool.layer), {.tag = m_tool.tag});
   if (m_layer && m_layer->isOnStage()) m_tool.open();
 }
 

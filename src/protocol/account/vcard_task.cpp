@@ -25,6 +25,13 @@ bool isExtension(std::string_view text) {
       text, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
+// Player ids come from the server, so one may try to lead out of the folder. Without a separator no name can, and a
+// leading dot only makes a hidden file, of which the folder keeps none of its own.
+bool staysInFolder(std::string_view name) {
+  using namespace std::string_view_literals;
+  return !name.empty() && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
 std::string withoutPictureExtension(std::string name) {
   for (const std::string_view extension : {kPng, kJpg}) {
     if (const std::size_t at = name.find(extension); at != std::string::npos) return name.erase(at, extension.size());
@@ -79,8 +86,7 @@ void GetVcardInfoTask::ReadSetReply(const Reader& query) {
 }
 
 void GetVcardInfoTask::SavePicture(const std::string& fileName, const std::string& base64) {
-  // Player ids come from the server, so one may try to lead out of the folder.
-  if (base64.empty() || !base::isPlainFileName(fileName)) return;
+  if (base64.empty() || !staysInFolder(fileName)) return;
   // Named whether or not it can be written: where no file is, the screens show the default face.
   m_record.picturePath += fileName;
   if (const std::optional<std::string> picture = decodeStrictBase64(base64))

@@ -52,7 +52,7 @@ void playerCardRequested() { shell().showMessageDialog(POPUP_FETCHING_PLAYER, "F
 
 void playerCard(bool success, const VynPlayerStruct& card) {
   shell().removeMessageDialog();
-  if (!success) return shell().OnGetPlayerInfoError(card.error, card.player);
+  if (!success) return shell().OnGetPlayerInfoError(card.error, card.from);
   shell().OnGetPlayerInfoSuccess(card);
 }
 

@@ -95,7 +95,7 @@ void TasksManager::onLoggedInSuccess() {
   shell().OnLoggedIn();
 }
 
-void TasksManager::StateChange(JabberState state) { shell().OnStateChange(state); }
+void TasksManager::StateChange() { shell().OnStateChange(GetJabber().GetJabberState()); }
 
 void TasksManager::LoggedOut(XmppError error, int subCode, bool byUser) { shell().OnLoggedOut(error, subCode, byUser); }
 

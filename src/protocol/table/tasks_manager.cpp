@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/text.h"
@@ -53,8 +54,9 @@ TasksManager::TasksManager() : m_globalLeaderboardStore(std::make_unique<CFriend
 TasksManager::~TasksManager() = default;
 
 void TasksManager::initializeJabber() {
+  XmppClientSettings settings = makeClientSettings();
   zelvo::DeviceHelper::getInstance().SetNetworkChangeListener(protocol::to_app::networkChanged);
-  CreateJabber(makeClientSettings());
+  CreateJabber(std::move(settings));
   CreateJabber();
 }
 
@@ -68,7 +70,9 @@ void TasksManager::CreateJabber() {
   connect(session.SignalFriendsInfo, &TasksManager::OnFriendsList);
   connect(session.SignalChatReceived, &TasksManager::onChatReceived);
   connect(session.SignalVcardInfo, &TasksManager::OnVcardInfoSuccess);
+  connect(session.SignalVcardInfoError, &TasksManager::OnVcardInfoError);
   connect(session.SignalProductList, &TasksManager::OnGetProductListSuccess);
+  connect(session.SignalProductListError, &TasksManager::OnGetProductListError);
   connect(session.SignalAdminMessage, &TasksManager::OnAdminMessageReceived);
   connect(session.SignalPurchaseSuccess, &TasksManager::OnPurchaseSuccess);
   connect(session.SignalPurchaseError, &TasksManager::OnPurchaseError);

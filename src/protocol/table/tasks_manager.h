@@ -108,13 +108,16 @@ class TasksManager : public sigc::trackable {
  private:
   // The controller's signals.
   void onLoggedInSuccess();
-  void StateChange(JabberState state);
+  void StateChange();
   void LoggedOut(XmppError error, int subCode, bool byUser);
   void OnInitListeners();
   void OnFriendsList(const std::vector<FriendInfo>& friends, bool isEnd);
   void onChatReceived(const xmpp::Jid& sender, const std::string& text, MessageReceivedType type, bool delayed);
   void OnVcardInfoSuccess(const VCardInfoStrt& vcard);
+  // A failed picture or product list changes nothing: the screens keep what they show.
+  void OnVcardInfoError() {}
   void OnGetProductListSuccess(const ProductAndOfferInfoStruct& catalogue);
+  void OnGetProductListError(const std::string& /*error*/) {}
   void OnAdminMessageReceived(const AdminMessageInfo& message);
   void OnPurchaseSuccess(const ProductInfoStruct& product);
   void OnPurchaseError(const std::string& error);
