@@ -285,7 +285,8 @@ TEST_F(AccountsFiles, ASaveThatLacksMemoryThrowsAndWritesNothing) {
   EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
 }
 
-// A write that fails half-way, as on a full disk, is undone; the next save writes what it missed.
+// A write that fails half-way, as on a full disk, is undone in the database and in memory alike, and the next save
+// after room comes back is written.
 TEST_F(AccountsFiles, AWriteThatFailsHalfWayIsUndone) {
   Accounts accounts(data);
   Account& account = *accounts.logIn(ashaJid, "secret");
@@ -295,16 +296,17 @@ TEST_F(AccountsFiles, AWriteThatFailsHalfWayIsUndone) {
     rlimit size{.rlim_cur = static_cast<rlim_t>(largest + 4096), .rlim_max = RLIM_INFINITY};
     if (setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(2);
     account.coins = 1;
-    accounts.save(account, std::string(std::size_t{1} << 20, 'p'));
+    if (accounts.save(account, std::string(std::size_t{1} << 20, 'p'))) std::_Exit(3);
+    if (account.coins != Accounts::kStartingCoins) std::_Exit(4);
     size.rlim_cur = RLIM_INFINITY;
     if (setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(2);
     account.name = "Asha";
-    accounts.save(account);
+    if (!accounts.save(account)) std::_Exit(5);
     std::_Exit(0);
   };
   EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(0), "cannot write");
   Accounts restarted(leftBehind());
-  EXPECT_EQ(restarted.find(ashaJid)->coins, 1);
+  EXPECT_EQ(restarted.find(ashaJid)->coins, Accounts::kStartingCoins);
   EXPECT_EQ(restarted.find(ashaJid)->name, "Asha");
   EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
 }
