@@ -259,7 +259,8 @@ TEST_F(AccountsFiles, ADraftLeftByAnEarlierStartIsMadeAgain) {
   EXPECT_EQ(accounts.find(ashaJid)->coins, 17000);
 }
 
-// The process stands in for a server that has run out of address space; the database must stay as it was.
+// The process stands in for a server that has run out of address space; the database must stay as it was, and take
+// the next save once there is memory again.
 TEST_F(AccountsFiles, ASaveThatLacksMemoryThrowsAndWritesNothing) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "a sanitizer reserves more address space than the limit leaves";
@@ -279,13 +280,18 @@ TEST_F(AccountsFiles, ASaveThatLacksMemoryThrowsAndWritesNothing) {
     try {
       accounts.save(account, picture);
     } catch (const std::bad_alloc&) {
-      std::_Exit(0);
+      // The transaction that the failure cut short is over, and the next save is written.
+      const rlimit unlimited{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+      if (setrlimit(RLIMIT_AS, &unlimited) != 0) std::_Exit(2);
+      account.name = "Asha";
+      std::_Exit(accounts.save(account) ? 0 : 3);
     }
     std::_Exit(1);
   };
   EXPECT_EXIT(saveWithoutMemory(), testing::ExitedWithCode(0), "");
   Accounts restarted(leftBehind());
-  EXPECT_EQ(restarted.find(ashaJid)->coins, Accounts::kStartingCoins);
+  EXPECT_EQ(restarted.find(ashaJid)->coins, 1);
+  EXPECT_EQ(restarted.find(ashaJid)->name, "Asha");
   EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
 }
 
