@@ -288,15 +288,24 @@ void makeTables(sqlite::Database& database) {
   database.execute(kCreatePicturesSql);
 }
 
-// Whether the database records that the older files were wholly taken in; an empty file records nothing.
+// Whether the database is to be kept beside older files: it records that they were wholly taken in, or it holds
+// accounts, as a server made it before databases recorded that. An empty file, or a database of no accounts that does
+// not record it, is made again from them.
 bool holdsWhatWasTakenIn(const fs::path& file) {
   if (!fs::exists(file) || fs::file_size(file) == 0) return false;
   try {
     sqlite::Database database(file);
-    sqlite::Statement table = database.prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'taken_in'");
-    if (!table.step() || table.integer(0) == 0) return false;
-    sqlite::Statement rows = database.prepare("SELECT count(*) FROM taken_in");
-    return rows.step() && rows.integer(0) > 0;
+    sqlite::Statement tables = database.prepare(
+        "SELECT count(*) FROM sqlite_schema WHERE name = 'taken_in' UNION ALL "
+        "SELECT count(*) FROM sqlite_schema WHERE name = 'accounts'");
+    const bool recorded = tables.step() && tables.integer(0) > 0;
+    const bool hasAccounts = tables.step() && tables.integer(0) > 0;
+    tables.reset();
+    const auto anyRowOf = [&](const std::string& table) {
+      sqlite::Statement rows = database.prepare("SELECT EXISTS (SELECT 1 FROM " + table + ")");
+      return rows.step() && rows.integer(0) != 0;
+    };
+    return (recorded && anyRowOf("taken_in")) || (hasAccounts && anyRowOf("accounts"));
   } catch (const sqlite::Error& error) {
     throw std::runtime_error("cannot read the accounts in " + file.string() + ": " + error.what());
   }

@@ -489,17 +489,18 @@ TEST_F(AccountsFiles, AnOlderJournalClearsPicturesAndMakesWholeAccounts) {
   EXPECT_NE(accounts.logIn("meera@guest.lorba.test", "token"), nullptr);
 }
 
-// A database that does not record a finished taking in, such as an empty file or one that a start cut short left, is
-// made again from the older files beside it.
+// A database that does not record a finished taking in and holds no account, such as an empty file or one that a
+// start cut short left, is made again from the older files beside it; one that holds accounts, as a server made it
+// before databases recorded the taking in, is kept.
 TEST_F(AccountsFiles, ADatabaseThatDoesNotRecordTheTakingInIsMadeAgain) {
   writeOldFolder(kOldFile, kOldJournal);
+  const fs::path elsewhere = folder.path() / "elsewhere";
   for (const bool empty : {true, false}) {
     SCOPED_TRACE(empty ? "an empty database" : "a database without the record");
     fs::remove(data / Accounts::kDatabaseName);
     if (empty) {
       ASSERT_TRUE(base::writeFileAtomically(data / Accounts::kDatabaseName, ""));
     } else {
-      const fs::path elsewhere = folder.path() / "elsewhere";
       { Accounts{elsewhere}; }
       fs::copy_file(elsewhere / Accounts::kDatabaseName, data / Accounts::kDatabaseName);
     }
@@ -513,6 +514,15 @@ TEST_F(AccountsFiles, ADatabaseThatDoesNotRecordTheTakingInIsMadeAgain) {
     Accounts restarted(data);
     EXPECT_EQ(restarted.find(ashaJid)->coins, 5);
   }
+  {
+    Accounts earlier(elsewhere);
+    ASSERT_NE(earlier.logIn("meera@guest.lorba.test", "secret"), nullptr);
+  }
+  fs::remove(data / Accounts::kDatabaseName);
+  fs::copy_file(elsewhere / Accounts::kDatabaseName, data / Accounts::kDatabaseName);
+  Accounts kept(data);
+  EXPECT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept.find("meera@guest.lorba.test"), nullptr);
 }
 
 // Whatever put a text that XML cannot hold in the database, the accounts never hold it.
