@@ -12,9 +12,9 @@ namespace server {
 // No count that an account keeps, coins included, goes beyond this, so that no sum of them can overflow.
 inline constexpr std::int64_t kLargestCount = 1'000'000'000'000'000;
 
-// Adds to a count of at most kLargestCount, stopping there.
+// Adds to a count, stopping at kLargestCount; one that a game's winnings took beyond it stays where it is.
 constexpr void raise(std::int64_t& count, std::int64_t by) {
-  count = by >= kLargestCount - count ? kLargestCount : count + by;
+  if (count < kLargestCount) count = by >= kLargestCount - count ? kLargestCount : count + by;
 }
 
 // What a player has done over all games.

@@ -476,6 +476,7 @@ TEST_F(AccountsFiles, AnOlderJournalClearsPicturesAndMakesWholeAccounts) {
   json::Value& meera = whole[1];
   meera["jid"].SetString("meera@guest.lorba.test");
   meera["coins"].SetInt64(77);
+  meera["logins"].SetInt64(kLargestCount);
   json::Text meeraLine;
   json::Writer writer(meeraLine);
   meera.Accept(writer);
@@ -486,7 +487,9 @@ TEST_F(AccountsFiles, AnOlderJournalClearsPicturesAndMakesWholeAccounts) {
   EXPECT_EQ(accounts.pictureOf(*accounts.find(ashaJid)), "");
   ASSERT_NE(accounts.find("meera@guest.lorba.test"), nullptr);
   EXPECT_EQ(accounts.find("meera@guest.lorba.test")->coins, 77);
+  // A count at the most that the game holds stays there.
   EXPECT_NE(accounts.logIn("meera@guest.lorba.test", "token"), nullptr);
+  EXPECT_EQ(accounts.find("meera@guest.lorba.test")->career.logins, kLargestCount);
 }
 
 // A database that does not record a finished taking in and holds no account, such as an empty file or one that a

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -81,8 +82,8 @@ Trouble troubleOf(int round) {
   }
 }
 
-// Every fifth round the disk is full for a while, and every fifth another connection holds the database for up to
-// longer than a save waits.
+// Every fifth round the disk is full for a while, and every fifth another connection holds the database, every other
+// time for longer than a save waits.
 TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) {
   const support::TemporaryFolder folder;
   const std::filesystem::path data = folder.path() / "data";
@@ -91,7 +92,7 @@ TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) 
   std::array<std::int64_t, kAccounts> pictures{};
   std::int64_t nextSave = 1;
   std::size_t acknowledged = 0;
-  std::size_t refused = 0;
+  std::map<Trouble, std::size_t> refused;
   constexpr int kRounds = 40;
   for (int round = 0; round < kRounds; ++round) {
     std::array<int, 2> report{};
@@ -107,7 +108,7 @@ TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) 
     Acknowledgement told{};
     const auto take = [&] {
       if (told.save < 0) {
-        ++refused;
+        ++refused[trouble];
         return;
       }
       coins.at(static_cast<std::size_t>(told.account)) = told.save;
@@ -120,8 +121,18 @@ TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) 
       ASSERT_EQ(read(report[0], &told, sizeof told), sizeof told);
       take();
       server::sqlite::Database holder(data / server::Accounts::kDatabaseName);
-      holder.execute("BEGIN IMMEDIATE");
-      std::this_thread::sleep_for(std::chrono::milliseconds(200 + random() % 4000));
+      // The child writes without a pause, so the lock is taken between two of its saves, which may take a few tries.
+      for (int tries = 1;; ++tries) {
+        try {
+          holder.execute("BEGIN IMMEDIATE");
+          break;
+        } catch (const server::sqlite::Error&) {
+          ASSERT_LT(tries, 100) << "the database never came free";
+        }
+      }
+      // Every other time for longer than a save waits.
+      const auto held = round % 10 == 4 ? 200 + random() % 2000 : 3500 + random() % 1000;
+      std::this_thread::sleep_for(std::chrono::milliseconds(held));
       holder.execute("ROLLBACK");
     }
     const auto pause = trouble == Trouble::FullDisk ? 3000 + random() % 600 : 20 + random() % 300;
@@ -144,10 +155,12 @@ TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) 
       EXPECT_GE(numberOf(restarted.pictureOf(*player)), pictures[account]) << "round " << round;
     }
   }
-  std::cout << acknowledged << " saves acknowledged and " << refused << " refused over " << kRounds << " kills"
-            << std::endl;
+  std::cout << acknowledged << " saves acknowledged over " << kRounds << " kills; refused "
+            << refused[Trouble::FullDisk] << " on a full disk and " << refused[Trouble::HeldLock]
+            << " under a held lock" << std::endl;
   EXPECT_GT(acknowledged, static_cast<std::size_t>(kRounds));
-  EXPECT_GT(refused, 0U);
+  EXPECT_GT(refused[Trouble::FullDisk], 0U);
+  EXPECT_GT(refused[Trouble::HeldLock], 0U);
 }
 
 double secondsOf(std::chrono::nanoseconds time) { return std::chrono::duration<double>(time).count(); }
