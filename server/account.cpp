@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -32,49 +33,34 @@ std::string hashPassword(const std::string& password, const std::string& salt) {
   return base::encodeHex(hash);
 }
 
-constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+constexpr char32_t kReplacement = 0xFFFD;
 
 bool isXmlCharacter(char32_t c) {
   return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c < 0xFFFE) ||
          (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Takes one character off the front of a text that is not empty, or one byte that begins none, giving kNoCharacter.
-char32_t takeCharacter(std::string_view& text) {
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  const std::size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || text.size() < length - 1) return kNoCharacter;
-  char32_t character = lead & (0x7FU >> length);
-  for (const char byte : text.substr(0, length - 1)) {
-    if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80) return kNoCharacter;
-    character = character << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
-  }
-  if (character < kSmallest[length]) return kNoCharacter;
-  text.remove_prefix(length - 1);
-  return character;
+bool isPlainAscii(std::string_view text) {
+  return std::ranges::all_of(text,
+                             [](char c) { return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 }  // namespace
 
+// A byte that begins no character is decoded as U+FFFD, and so encoded again as other bytes.
 bool isXmlText(std::string_view text) {
-  while (!text.empty()) {
-    if (!isXmlCharacter(takeCharacter(text))) return false;
-  }
-  return true;
+  if (isPlainAscii(text)) return true;
+  const std::u32string characters = base::decodeUtf8(text);
+  return std::ranges::all_of(characters, isXmlCharacter) && base::encodeUtf8(characters) == text;
 }
 
 std::string xmlTextOf(std::string_view text) {
   if (isXmlText(text)) return std::string(text);
-  std::string clean;
-  while (!text.empty()) {
-    const std::string_view rest = text;
-    const char32_t character = takeCharacter(text);
-    clean += isXmlCharacter(character) ? rest.substr(0, rest.size() - text.size()) : "\uFFFD";
+  std::u32string characters = base::decodeUtf8(text);
+  for (char32_t& character : characters) {
+    if (!isXmlCharacter(character)) character = kReplacement;
   }
-  return clean;
+  return base::encodeUtf8(characters);
 }
 
 bool Account::isBot() const { return xmpp::Jid(jid).domain() == kBotDomain; }
