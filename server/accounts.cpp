@@ -206,16 +206,6 @@ bool read(const json::Value& value, std::set<std::string>& texts) {
   return true;
 }
 
-// Fills in what the value holds of an account, or returns false.
-bool read(const json::Value& entry, Account& account) {
-  if (!entry.IsObject() || !entry.HasMember("jid")) return false;
-  bool sound = true;
-  forEachField(account, [&](const char* key, auto& field) {
-    sound = sound && (!entry.HasMember(key) || read(entry[key], field));
-  });
-  return sound;
-}
-
 bool readColumn(const sqlite::Statement& row, int column, std::int64_t& number) {
   number = row.integer(column);
   return row.isInteger(column) && number >= 0;
@@ -430,8 +420,11 @@ class OldFiles {
     const bool known = m_accounts.contains(jid);
     if (inFile && known) refuse(place, jid, "it comes twice");
     if (!inFile && !known && !isWhole(entry)) refuse(place, jid, "no account of that JID comes before it");
-    if (!read(entry, m_accounts[jid]))
-      refuse(place, jid, "a count is beyond what the game holds, or a field is not as it should be");
+    forEachField(m_accounts[jid], [&](const char* key, auto& field) {
+      if (entry.HasMember(key) && !read(entry[key], field)) {
+        refuse(place, jid, "its " + std::string(key) + " is not what the game can hold");
+      }
+    });
     takePicture(entry, jid, place);
   }
 

@@ -424,10 +424,10 @@ TEST_F(AccountsFiles, AnOlderFolderThatTheGameCannotHoldIsRefused) {
       {"coins beyond the game's", twoAccounts,
        R"({"jid": "asha@guest.lorba.test", "coins": 9223372036854775807})"
        "\n",
-       "asha@guest.lorba.test\" of " + oldJournal().string() + ", line 1"},
+       "asha@guest.lorba.test\" of " + oldJournal().string() + ", line 1: its coins"},
       {"logins beyond the game's",
        "[\n" + asha + ",\n" + R"({"jid": "fb_ravi@live.lorba.test", "logins": 9223372036854775807})" + "\n]", "",
-       "fb_ravi@live.lorba.test\" of " + oldFile().string() + ", line 3"},
+       "fb_ravi@live.lorba.test\" of " + oldFile().string() + ", line 3: its logins"},
       {"a name that is not UTF-8", twoAccounts, "{\"jid\": \"asha@guest.lorba.test\", \"name\": \"\xFF\xFE\"}\n",
        "asha@guest.lorba.test\" of " + oldJournal().string() + ", line 1"},
       {"a name holding U+FFFE", twoAccounts,
