@@ -3,10 +3,19 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "server/rules/stakes.h"
 
 namespace server {
+
+// No count that an account keeps, coins included, goes beyond this, so that no sum of them can overflow.
+inline constexpr std::int64_t kLargestCount = 1'000'000'000'000'000;
+
+// Adds to a count, stopping at kLargestCount; one that a game's winnings took beyond it stays where it is.
+constexpr void raise(std::int64_t& count, std::int64_t by) {
+  if (count < kLargestCount) count = by >= kLargestCount - count ? kLargestCount : count + by;
+}
 
 // What a player has done over all games.
 struct Career {
@@ -52,6 +61,12 @@ struct Account {
   void setPassword(const std::string& password);
   bool hasPassword(const std::string& password) const;
 };
+
+// Whether the text is UTF-8 of characters that XML may hold: no control characters but tab and line ends, no
+// surrogates, and neither U+FFFE nor U+FFFF.
+bool isXmlText(std::string_view text);
+// The text with U+FFFD in place of each byte or character that XML may not hold.
+std::string xmlTextOf(std::string_view text);
 
 // SHA-256 in lower-case hexadecimal.
 std::string digestOf(const std::string& bytes);

@@ -1,6 +1,7 @@
 #include "server/accounts.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,10 +9,12 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "base/base64.h"
 #include "base/files.h"
+#include "server/addresses.h"
 #include "server/json.h"
 #include "server/sqlite.h"
 
@@ -28,6 +31,8 @@ constexpr const char* kOldJournalName = "accounts.journal";
 constexpr const char* kDraftName = "accounts.db.new";
 // The log of the database shrinks back to this after a large transaction.
 constexpr std::int64_t kLogSizeLimit = std::int64_t{16} << 20;
+// A save that the disk refused is tried again after this.
+constexpr std::chrono::milliseconds kRetryPause{100};
 
 // The one list of what is stored of an account beside its picture, for reading and for writing.
 void forEachField(auto& account, auto visit) {
@@ -86,6 +91,8 @@ constexpr const char* kSavePictureSql =
     "INSERT INTO pictures (jid, picture) VALUES (?1, ?2) ON CONFLICT (jid) DO UPDATE SET picture = excluded.picture";
 constexpr const char* kForgetPictureSql = "DELETE FROM pictures WHERE jid = ?1";
 constexpr const char* kReadPictureSql = "SELECT picture FROM pictures WHERE jid = ?1";
+// Holds a row once the older files are wholly taken in, written in the same transaction as their accounts.
+constexpr const char* kCreateTakenInSql = "CREATE TABLE IF NOT EXISTS taken_in (finished INTEGER NOT NULL)";
 
 // Adds the account, or replaces what its row holds; a new row comes after all others, in the order of adding.
 std::string saveAccountSql() {
@@ -102,6 +109,8 @@ std::string saveAccountSql() {
 }
 
 std::string loadAccountsSql() { return "SELECT " + columnList() + " FROM accounts ORDER BY id"; }
+
+std::string loadAccountSql() { return "SELECT " + columnList() + " FROM accounts WHERE jid = ?1"; }
 
 std::string textOf(const std::set<std::string>& texts) {
   json::Text text;
@@ -173,8 +182,9 @@ std::string updateAccountSql(std::uint32_t fields) {
   return sql + " WHERE jid = ?1";
 }
 
+// What no count may exceed, and what no text may hold, is refused.
 bool read(const json::Value& value, std::int64_t& number) {
-  if (!value.IsInt64() || value.GetInt64() < 0) return false;
+  if (!value.IsInt64() || value.GetInt64() < 0 || value.GetInt64() > kLargestCount) return false;
   number = value.GetInt64();
   return true;
 }
@@ -182,7 +192,7 @@ bool read(const json::Value& value, std::int64_t& number) {
 bool read(const json::Value& value, std::string& text) {
   if (!value.IsString()) return false;
   text.assign(value.GetString(), value.GetStringLength());
-  return true;
+  return isXmlText(text);
 }
 
 bool read(const json::Value& value, std::set<std::string>& texts) {
@@ -196,24 +206,15 @@ bool read(const json::Value& value, std::set<std::string>& texts) {
   return true;
 }
 
-// Fills in what the value holds of an account, or returns false.
-bool read(const json::Value& entry, Account& account) {
-  if (!entry.IsObject() || !entry.HasMember("jid")) return false;
-  bool sound = true;
-  forEachField(account, [&](const char* key, auto& field) {
-    sound = sound && (!entry.HasMember(key) || read(entry[key], field));
-  });
-  return sound;
-}
-
 bool readColumn(const sqlite::Statement& row, int column, std::int64_t& number) {
   number = row.integer(column);
   return row.isInteger(column) && number >= 0;
 }
 
+// A text that XML may not hold is never sent to a client, whatever put it in the database.
 bool readColumn(const sqlite::Statement& row, int column, std::string& text) {
   if (!row.isText(column)) return false;
-  text = row.text(column);
+  text = xmlTextOf(row.text(column));
   return true;
 }
 
@@ -221,8 +222,14 @@ bool readColumn(const sqlite::Statement& row, int column, std::set<std::string>&
   if (!row.isText(column)) return false;
   json::Document document;
   const std::string text = row.text(column);
-  document.Parse(text.data(), text.size());
-  return !document.HasParseError() && read(document, texts);
+  document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+  if (document.HasParseError() || !document.IsArray()) return false;
+  texts.clear();
+  for (const json::Value& item : document.GetArray()) {
+    if (!item.IsString()) return false;
+    texts.insert(xmlTextOf({item.GetString(), item.GetStringLength()}));
+  }
+  return true;
 }
 
 bool readAccount(const sqlite::Statement& row, Account& account) {
@@ -271,9 +278,60 @@ void makeTables(sqlite::Database& database) {
   database.execute(kCreatePicturesSql);
 }
 
+// Whether the database is to be kept beside older files: it records that they were wholly taken in, or it holds
+// accounts, as a server made it before databases recorded that. An empty file, or a database of no accounts that does
+// not record it, is made again from them.
+bool holdsWhatWasTakenIn(const fs::path& file) {
+  if (!fs::exists(file) || fs::file_size(file) == 0) return false;
+  try {
+    sqlite::Database database(file);
+    sqlite::Statement tables = database.prepare(
+        "SELECT count(*) FROM sqlite_schema WHERE name = 'taken_in' UNION ALL "
+        "SELECT count(*) FROM sqlite_schema WHERE name = 'accounts'");
+    const bool recorded = tables.step() && tables.integer(0) > 0;
+    const bool hasAccounts = tables.step() && tables.integer(0) > 0;
+    tables.reset();
+    const auto anyRowOf = [&](const std::string& table) {
+      sqlite::Statement rows = database.prepare("SELECT EXISTS (SELECT 1 FROM " + table + ")");
+      return rows.step() && rows.integer(0) != 0;
+    };
+    return (recorded && anyRowOf("taken_in")) || (hasAccounts && anyRowOf("accounts"));
+  } catch (const sqlite::Error& error) {
+    throw std::runtime_error("cannot read the accounts in " + file.string() + ": " + error.what());
+  }
+}
+
+// For messages: the bytes that a terminal could take for something else are shown as codes.
+std::string shown(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += c;
+    } else {
+      constexpr std::string_view kDigits = "0123456789abcdef";
+      out += "\\x";
+      out += kDigits[byte / 16];
+      out += kDigits[byte % 16];
+    }
+  }
+  return out;
+}
+
+// What the older server could have made: a node of its own on the guest or the live domain.
+bool isPlayersJid(std::string_view jid) {
+  const std::size_t at = jid.find('@');
+  if (at == 0 || at == std::string_view::npos) return false;
+  const std::string_view domain = jid.substr(at + 1);
+  return (domain == kGuestDomain || domain == kLiveDomain) &&
+         jid.find_first_of("/@ ", at + 1) == std::string_view::npos && isXmlText(jid);
+}
+
 // Makes a database from an older server's file and journal, whose files it leaves as they are. The draft is checked
 // against what was read before it takes the database's name, so that a start cut short leaves none, and the next start
-// begins again.
+// begins again. What the older server could not have written stops the start with a message that names the account
+// and the line: a count that the game cannot hold, a text that XML cannot, a JID that is not a player's or comes twice,
+// or a change of an account that nothing before made.
 class OldFiles {
  public:
   explicit OldFiles(const fs::path& folder)
@@ -294,6 +352,8 @@ class OldFiles {
       bindAccount(saveAccount, account);
       saveAccount.execute();
     }
+    m_draft.execute(kCreateTakenInSql);
+    m_draft.execute("INSERT INTO taken_in (finished) VALUES (1)");
     transaction.commit();
     check();
   }
@@ -301,8 +361,19 @@ class OldFiles {
   static fs::path draftOf(const fs::path& folder) { return folder / kDraftName; }
 
  private:
-  [[noreturn]] static void damaged(const fs::path& file) {
-    throw std::runtime_error("cannot read the accounts in " + file.string());
+  struct Place {
+    const fs::path& file;
+    std::size_t line;  // From 1.
+  };
+
+  [[noreturn]] static void damaged(const Place& place) {
+    throw std::runtime_error("cannot read the accounts in " + place.file.string() + ", line " +
+                             std::to_string(place.line));
+  }
+
+  [[noreturn]] static void refuse(const Place& place, std::string_view jid, std::string_view why) {
+    throw std::runtime_error("cannot take in the account \"" + shown(jid) + "\" of " + place.file.string() + ", line " +
+                             std::to_string(place.line) + ": " + std::string(why));
   }
 
   // A draft that a crash cuts short is made again, so it needs no log; it is synced once, when it is whole.
@@ -317,13 +388,20 @@ class OldFiles {
     return database;
   }
 
+  // Whether the entry holds every field of an account.
+  static bool isWhole(const json::Value& entry) {
+    bool whole = true;
+    forEachField(kNoAccount, [&](const char* key, const auto&) { whole = whole && entry.HasMember(key); });
+    return whole;
+  }
+
   // What an entry says of the account's picture, if it says anything: Base64, and empty for none.
-  void takePicture(const json::Value& entry, const std::string& jid, const fs::path& file) {
+  void takePicture(const json::Value& entry, const std::string& jid, const Place& place) {
     if (!entry.HasMember("photo")) return;
     std::string text;
-    if (!read(entry["photo"], text)) damaged(file);
+    if (!read(entry["photo"], text)) refuse(place, jid, "the picture is not a text");
     const std::optional<std::string> picture = base::decodeBase64(text);
-    if (!picture) damaged(file);
+    if (!picture) refuse(place, jid, "the picture is not in Base64");
     if (picture->empty()) {
       m_forgetPicture.bind(1, jid).execute();
     } else {
@@ -332,21 +410,45 @@ class OldFiles {
     m_pictures[jid] = fingerprint(*picture);
   }
 
-  void take(const json::Value& entry, const fs::path& file) {
+  // The file names each account once; a line of the journal changes one that the file or an earlier line made, or
+  // holds the whole of a new one.
+  void take(const json::Value& entry, const Place& place, bool inFile) {
     const bool named = entry.IsObject() && entry.HasMember("jid") && entry["jid"].IsString();
-    if (!named) damaged(file);
-    const std::string jid = entry["jid"].GetString();
-    if (!read(entry, m_accounts[jid])) damaged(file);
-    takePicture(entry, jid, file);
+    if (!named) damaged(place);
+    const std::string jid(entry["jid"].GetString(), entry["jid"].GetStringLength());
+    if (!isPlayersJid(jid)) refuse(place, jid, "it is not the JID of a player");
+    const bool known = m_accounts.contains(jid);
+    if (inFile && known) refuse(place, jid, "it comes twice");
+    if (!inFile && !known && !isWhole(entry)) refuse(place, jid, "no account of that JID comes before it");
+    forEachField(m_accounts[jid], [&](const char* key, auto& field) {
+      if (entry.HasMember(key) && !read(entry[key], field)) {
+        refuse(place, jid, "its " + std::string(key) + " is not what the game can hold");
+      }
+    });
+    takePicture(entry, jid, place);
   }
 
   // The texts stay in the file's bytes, which are read in place, so that a large file is not held twice.
   void readFile() {
     std::string text = base::readFile(m_file).value_or("");
+    std::vector<std::size_t> lineEnds;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1)) {
+      lineEnds.push_back(end);
+    }
+    const auto lineAt = [&](std::size_t offset) {
+      return Place{m_file, static_cast<std::size_t>(std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin()) + 1};
+    };
+    const char* const bytes = text.data();
     json::Document document;
     document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data());
-    if (document.HasParseError() || !document.IsArray()) damaged(m_file);
-    for (const json::Value& entry : document.GetArray()) take(entry, m_file);
+    if (document.HasParseError()) damaged(lineAt(document.GetErrorOffset()));
+    if (!document.IsArray()) damaged(lineAt(0));
+    for (const json::Value& entry : document.GetArray()) {
+      const bool named = entry.IsObject() && entry.HasMember("jid") && entry["jid"].IsString();
+      // In place, a text begins where it began in the file.
+      const std::size_t offset = named ? static_cast<std::size_t>(entry["jid"].GetString() - bytes) : 0;
+      take(entry, lineAt(offset), true);
+    }
   }
 
   // An entry holds what changed of an account, the whole of it the first time, so replaying them in order gives the
@@ -354,11 +456,13 @@ class OldFiles {
   void replayJournal() {
     const std::string text = base::readFile(m_journal).value_or("");
     std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
+    std::size_t line = 1;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         start = end + 1, end = text.find('\n', start), ++line) {
       json::Document document;
-      document.Parse(text.data() + start, end - start);
-      if (document.HasParseError()) damaged(m_journal);
-      take(document, m_journal);
+      document.Parse<rapidjson::kParseIterativeFlag>(text.data() + start, end - start);
+      if (document.HasParseError()) damaged({m_journal, line});
+      take(document, {m_journal, line}, false);
     }
   }
 
@@ -392,7 +496,8 @@ class OldFiles {
   std::map<std::string, std::size_t> m_pictures;  // A digest of each, empty for none.
 };
 
-// The draft takes the database's name once it is whole and checked, so that a start cut short leaves none.
+// The draft takes the database's name once it is whole, checked and on the disk, so that a start cut short leaves
+// none; a database that does not record a finished taking in is replaced, its log with it.
 void takeInOldFiles(const fs::path& folder, const fs::path& database) {
   const fs::path draft = OldFiles::draftOf(folder);
   try {
@@ -403,6 +508,7 @@ void takeInOldFiles(const fs::path& folder, const fs::path& database) {
     throw;
   }
   syncFile(draft);
+  for (const char* ending : {"-wal", "-shm"}) fs::remove(database.string() + ending);
   fs::rename(draft, database);
   syncFolder(folder);
 }
@@ -423,12 +529,14 @@ struct Accounts::Store {
       : database(opened(file)),
         saveAccount(database.prepare(saveAccountSql())),
         savePicture(database.prepare(kSavePictureSql)),
-        readPicture(database.prepare(kReadPictureSql)) {}
+        readPicture(database.prepare(kReadPictureSql)),
+        readAccount(database.prepare(loadAccountSql())) {}
 
   sqlite::Database database;
   sqlite::Statement saveAccount;
   sqlite::Statement savePicture;
   sqlite::Statement readPicture;
+  sqlite::Statement readAccount;
   // The updates of the sets of fields that saves have changed so far.
   std::unordered_map<std::uint32_t, sqlite::Statement> updates;
 };
@@ -450,14 +558,34 @@ Accounts::Accounts(const fs::path& folder) {
   saveAll();
 }
 
+// Held on an open file: another process, or another Accounts of this one, is refused it.
+struct Accounts::Lock {
+  explicit Lock(int opened) : file(opened) {}
+  ~Lock() { close(file); }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+  int file;
+};
+
 Accounts::~Accounts() = default;
+
+void Accounts::lock(const fs::path& folder) {
+  const fs::path file = folder / kLockName;
+  const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (opened < 0) throw std::runtime_error("cannot lock the accounts in " + folder.string());
+  m_lock = std::make_unique<Lock>(opened);
+  if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
+    throw std::runtime_error("another server keeps its accounts in " + folder.string());
+  }
+}
 
 void Accounts::open(const fs::path& folder) {
   if (!folder.empty()) {
     fs::create_directories(folder);
+    lock(folder);
     m_file = folder / kDatabaseName;
     const bool older = fs::exists(folder / kOldFileName) || fs::exists(folder / kOldJournalName);
-    if (!fs::exists(m_file) && older) takeInOldFiles(folder, m_file);
+    if (older && !holdsWhatWasTakenIn(m_file)) takeInOldFiles(folder, m_file);
     if (!fs::exists(m_file)) makeOwnerOnly(m_file);
   }
   try {
@@ -508,11 +636,13 @@ void Accounts::place(const Account& account) {
 }
 
 // A circle is open until it is full, and only the last one can be.
+std::int64_t Accounts::nextCircle() const {
+  const bool lastIsOpen = !m_circles.empty() && m_circles.rbegin()->second.size() < kCircleSize;
+  return m_circles.empty() ? 1 : m_circles.rbegin()->first + (lastIsOpen ? 0 : 1);
+}
+
 void Accounts::joinCircle(Account& account) {
-  if (account.circle == 0) {
-    const bool lastIsOpen = !m_circles.empty() && m_circles.rbegin()->second.size() < kCircleSize;
-    account.circle = m_circles.empty() ? 1 : m_circles.rbegin()->first + (lastIsOpen ? 0 : 1);
-  }
+  if (account.circle == 0) account.circle = nextCircle();
   m_circles[account.circle].push_back(&account);
 }
 
@@ -529,34 +659,68 @@ std::vector<Account*> Accounts::all() {
   return accounts;
 }
 
+// A new account is written before it is added, so that one the disk did not take was never there.
 Account* Accounts::logIn(const std::string& jid, const std::string& password) {
-  Account* account = find(jid);
-  if (account && !account->hasPassword(password)) return nullptr;
-  if (!account) {
-    account = &add(jid, {});
-    account->name = firstName(*account);
-    account->setPassword(password);
+  if (Account* account = find(jid)) {
+    if (!account->hasPassword(password)) return nullptr;
+    raise(account->career.logins, 1);
+    return save(*account) ? account : nullptr;
   }
-  ++account->career.logins;
-  save(*account);
-  return account;
-}
-
-void Accounts::save(const Account& account) {
+  Account made{.jid = jid, .coins = kStartingCoins};
+  made.name = firstName(made);
+  made.setPassword(password);
+  made.career.logins = 1;
+  if (made.isSocial()) made.circle = nextCircle();
+  const Account* const one = &made;
+  if (!write({&one, 1})) return nullptr;
+  Account& account = add(jid, made.name);
+  account = std::move(made);
   place(account);
-  const Account* const one = &account;
-  write({&one, 1});
+  auto written = m_written.extract(one);
+  written.key() = &account;
+  m_written.insert(std::move(written));
+  return &account;
 }
 
-void Accounts::save(std::span<Account* const> accounts) {
+bool Accounts::save(Account& account) {
+  Account* const one = &account;
+  return save(std::span<Account* const>(&one, 1));
+}
+
+bool Accounts::save(std::span<Account* const> accounts) {
   for (const Account* account : accounts) place(*account);
-  write(std::vector<const Account*>(accounts.begin(), accounts.end()));
+  if (write(std::vector<const Account*>(accounts.begin(), accounts.end()))) return true;
+  undo(accounts);
+  return false;
 }
 
-void Accounts::save(const Account& account, std::string_view picture) {
+bool Accounts::save(Account& account, std::string_view picture) {
   place(account);
   const Account* const one = &account;
-  write({&one, 1}, &picture);
+  if (write({&one, 1}, &picture)) return true;
+  Account* const undone = &account;
+  undo({&undone, 1});
+  return false;
+}
+
+void Accounts::undo(std::span<Account* const> accounts) {
+  for (Account* account : accounts) {
+    if (!m_written.contains(account)) continue;
+    try {
+      sqlite::Statement& row = m_store->readAccount;
+      row.bind(1, account->jid);
+      Account stored;
+      const bool found = row.step() && readAccount(row, stored);
+      row.reset();
+      if (!found) throw sqlite::Error(SQLITE_CORRUPT, "the account is not as it was written");
+      stored.table = std::move(account->table);
+      *account = std::move(stored);
+      place(*account);
+    } catch (const sqlite::Error& error) {
+      m_store->readAccount.reset();
+      std::cerr << "practice server: cannot read " << account->jid << " in " << m_file << ": " << error.what() << '\n';
+    }
+  }
 }
 
 std::string Accounts::pictureOf(const Account& account) {
@@ -573,7 +737,7 @@ std::string Accounts::pictureOf(const Account& account) {
 }
 
 void Accounts::saveAll() {
-  write(std::vector<const Account*>(m_added.begin(), m_added.end()));
+  if (!write(std::vector<const Account*>(m_added.begin(), m_added.end()))) return;
   try {
     if (!m_file.empty()) m_store->database.execute("PRAGMA wal_checkpoint(PASSIVE)");
   } catch (const sqlite::Error& error) {
@@ -584,8 +748,9 @@ void Accounts::saveAll() {
 std::string Accounts::setting(std::string_view pragma) { return m_store->database.pragma(pragma); }
 
 // Everything is in one transaction, so a failure, for want of memory or of room on the disk, leaves the database as
-// it was; what it missed is written by the account's next save.
-void Accounts::write(std::span<const Account* const> accounts, const std::string_view* picture) {
+// it was. One that the disk refused is tried again until the deadline, a lock that another connection holds being
+// waited for within each try.
+bool Accounts::write(std::span<const Account* const> accounts, const std::string_view* picture) {
   const auto started = SteadyClock::now();
   struct Change {
     const Account* account;
@@ -604,26 +769,36 @@ void Accounts::write(std::span<const Account* const> accounts, const std::string
     }
     if (change.fields != 0) changes.push_back(change);
   }
-  if (changes.empty() && picture == nullptr) return;
+  if (changes.empty() && picture == nullptr) return true;
   std::size_t bytes = 0;
-  try {
-    sqlite::Transaction transaction(m_store->database);
-    for (const Change& change : changes) bytes += writeFields(*change.account, change.fields);
-    if (picture != nullptr) {
-      m_store->savePicture.bind(1, accounts.front()->jid).bindBlob(2, *picture).execute();
-      bytes += picture->size();
+  for (int attempt = 1;; ++attempt) {
+    try {
+      bytes = 0;
+      sqlite::Transaction transaction(m_store->database);
+      for (const Change& change : changes) bytes += writeFields(*change.account, change.fields);
+      if (picture != nullptr) {
+        m_store->savePicture.bind(1, accounts.front()->jid).bindBlob(2, *picture).execute();
+        bytes += picture->size();
+      }
+      transaction.commit();
+      break;
+    } catch (const sqlite::Error& error) {
+      const bool late = SteadyClock::now() + kRetryPause - started > kSaveDeadline;
+      if (attempt == 1 || late) {
+        std::cerr << "practice server: cannot write " << m_file << ": " << error.what()
+                  << (late ? "; the change is given up" : "; trying again") << '\n';
+      }
+      if (late) return false;
+      std::this_thread::sleep_for(kRetryPause);
     }
-    transaction.commit();
-  } catch (const sqlite::Error& error) {
-    std::cerr << "practice server: cannot write " << m_file << ": " << error.what() << '\n';
-    return;
   }
   for (const Change& change : changes) m_written.insert_or_assign(change.account, change.now);
-  if (m_file.empty()) return;
+  if (m_file.empty()) return true;
   ++m_flushes;
   m_savedBytes += bytes;
   m_longestSave =
       std::max(m_longestSave, std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - started));
+  return true;
 }
 
 std::size_t Accounts::writeFields(const Account& account, std::uint32_t fields) {

@@ -25,19 +25,27 @@ namespace server {
 // so that neither memory nor a start grows with the pictures. A start reads the other fields of every account, as the
 // rankings, the circles and the invite codes need each of them. A save writes the accounts that changed in one
 // transaction, synced to the disk before it returns, so that a change outlives a crash, a kill or a power cut once
-// save() has returned. A save that fails for want of memory throws std::bad_alloc and writes nothing.
+// save() has returned true. A save that the disk refuses, as when it is full or another program holds the database,
+// is tried again for a few seconds; if it still fails, save() returns false and the accounts that it was given are put
+// back as they were last written, so that memory never holds what the disk does not. A save that fails for want of
+// memory throws std::bad_alloc and writes nothing.
+//
+// One folder serves one server: the accounts hold a lock on it for their whole life, taken before anything is read.
 //
 // A folder that holds the files of an older server, a file of all accounts and a journal of later changes, is taken
-// in at the first start and those files are kept as they were.
+// in at the first start and those files are kept as they were; the database records that the taking in finished.
 class Accounts {
  public:
   static constexpr Coins kStartingCoins = 10'000;
   // Social players are friends in circles of this many, the first to come in the first circle, and so on.
   static constexpr std::size_t kCircleSize = 20;
   static constexpr const char* kDatabaseName = "accounts.db";
+  static constexpr const char* kLockName = "accounts.lock";
+  // How long a save is tried before it is given up.
+  static constexpr std::chrono::seconds kSaveDeadline{3};
 
   // Opens the folder's database, or makes it from the older files if there are any; throws std::runtime_error rather
-  // than replace what it cannot read. With an empty folder name nothing is kept.
+  // than replace what it cannot read, or when another holds the folder. With an empty folder name nothing is kept.
   explicit Accounts(const std::filesystem::path& folder = {});
   ~Accounts();
   Accounts(const Accounts&) = delete;
@@ -54,7 +62,8 @@ class Accounts {
   // The bots alone, in the order of their JIDs.
   const std::map<std::string, Account*, std::less<>>& bots() const { return m_bots; }
 
-  // The first login creates the account; later ones must bring the same password. Null when refused.
+  // The first login creates the account; later ones must bring the same password. Null when refused, or when what it
+  // changed cannot be saved.
   Account* logIn(const std::string& jid, const std::string& password);
 
   // Every account, and the social ones alone, in the order of the leaderboards by the coins that each had when it was
@@ -66,10 +75,11 @@ class Accounts {
   // The social players of the account's circle, itself included, in the order in which they came; none for others.
   std::span<const Account* const> circleOf(const Account& account) const;
 
-  void save(const Account& account);
-  void save(std::span<Account* const> accounts);
+  // False when the disk did not take the change; the accounts are then as they were last written, but for their table.
+  bool save(Account& account);
+  bool save(std::span<Account* const> accounts);
   // Saves the account with a new picture, in its bytes.
-  void save(const Account& account, std::string_view picture);
+  bool save(Account& account, std::string_view picture);
   // The account's picture, in its bytes; empty if it has none.
   std::string pictureOf(const Account& account);
   // Saves every account that changed since it was last written, and moves the database's log into its file.
@@ -90,13 +100,20 @@ class Accounts {
  private:
   void open(const std::filesystem::path& folder);
   void load();
+  void lock(const std::filesystem::path& folder);
   void joinCircle(Account& account);
-  // Writes the accounts that changed, and the picture if there is one, in one transaction.
-  void write(std::span<const Account* const> accounts, const std::string_view* picture = nullptr);
+  std::int64_t nextCircle() const;
+  // Writes the accounts that changed, and the picture if there is one, in one transaction, trying again until the
+  // deadline; false if it could not.
+  bool write(std::span<const Account* const> accounts, const std::string_view* picture = nullptr);
+  // Puts the accounts back as the database holds them.
+  void undo(std::span<Account* const> accounts);
   // Writes the fields of the mask's bits, all of them as a new row; returns the bytes that it wrote.
   std::size_t writeFields(const Account& account, std::uint32_t fields);
 
   std::filesystem::path m_file;
+  struct Lock;
+  std::unique_ptr<Lock> m_lock;
   struct Store;
   std::unique_ptr<Store> m_store;
   std::map<std::string, Account, std::less<>> m_accounts;

@@ -93,6 +93,7 @@ Database::Database(const std::filesystem::path& file) {
     throw Error(result, "cannot open " + name + ": " + sqlite3_errmsg(database));
   }
   sqlite3_extended_result_codes(database, 0);
+  sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
 }
 
 void Database::execute(std::string_view sql) {

@@ -54,6 +54,9 @@ class Statement {
 
 class Database {
  public:
+  // How long a statement waits for another connection's lock before it fails with SQLITE_BUSY.
+  static constexpr int kBusyTimeoutMilliseconds = 1000;
+
   // Opens the file, making it if it is missing. An empty path gives a database in memory alone.
   explicit Database(const std::filesystem::path& file);
 

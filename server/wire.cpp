@@ -15,7 +15,7 @@ xmpp::Element makeQuery(std::string_view xmlns, Fields fields) {
 }
 
 xmpp::Element& addFields(xmpp::Element& element, Fields fields) {
-  for (const Field& field : fields) element.addTextChild(field.name, field.text);
+  for (const Field& field : fields) element.addTextChild(field.name, xmlTextOf(field.text));
   return element;
 }
 
@@ -25,6 +25,10 @@ xmpp::Element& addGroup(xmpp::Element& parent, std::string_view name, Fields fie
 
 void require(bool condition, const char* refusal) {
   if (!condition) throw Refusal(refusal);
+}
+
+void requireSaved(bool saved) {
+  if (!saved) throw Refusal("The server could not keep the change. Please try again later.", Refusal::kNotKept);
 }
 
 Request::Request(Clients& clients, Account& sender, const xmpp::Element& iq)

@@ -43,6 +43,7 @@ struct Refusal : std::runtime_error {
   static constexpr int kBadRequest = 400;
   static constexpr int kConflict = 409;
   static constexpr int kNotImplemented = 501;
+  static constexpr int kNotKept = 500;
 
   explicit Refusal(const std::string& text, int errorCode = kBadRequest) : std::runtime_error(text), code(errorCode) {}
 
@@ -50,6 +51,8 @@ struct Refusal : std::runtime_error {
 };
 
 void require(bool condition, const char* refusal);
+// Refuses the request when the disk did not take its change, which the accounts have then undone.
+void requireSaved(bool saved);
 
 // An iq of type "get" or "set" from a logged-in player. Its handler replies once, or throws a Refusal.
 class Request {

@@ -96,7 +96,7 @@ void pushAchievements(Clients& clients, Account& account) {
 Coins claimAchievement(Account& account, const std::string& id) {
   const Achievement& achievement = withStatus(account, id, "unlocked");
   account.claimed.insert(id);
-  account.career.xp += kClaimXp;
+  raise(account.career.xp, kClaimXp);
   return achievement.reward;
 }
 

@@ -104,14 +104,20 @@ bool Lobby::handleOwn(const Request& request) {
 void Lobby::onMainMenu(Account& player) {
   if (!m_world.clients.isOnline(player.jid) || !player.table.empty()) return;
   const auto bonus = takeDailyBonus(player);
+  if (bonus) raise(player.coins, bonus->coins);
+  // A bonus that the disk did not take is offered again at the next menu.
+  if (!m_world.accounts.save(player)) return;
   // Also without a bonus: a menu that was being built when the first wallet came has missed it.
-  credit(player, bonus ? bonus->coins : 0);
+  showWallet(player);
   if (bonus) m_world.clients.push(player.jid, kGameService, bonus->announcement);
 }
 
-void Lobby::credit(Account& player, Coins amount, std::string_view message) {
-  player.coins += amount;
-  m_world.accounts.save(player);
+void Lobby::credit(std::span<Account* const> players, Coins amount) {
+  for (Account* player : players) raise(player->coins, amount);
+  requireSaved(m_world.accounts.save(players));
+}
+
+void Lobby::showWallet(Account& player, std::string_view message) {
   if (Table* table = m_hall.tableOf(player)) table->onWalletChanged(player);
   pushWallet(m_world.clients, player, message);
 }
@@ -150,15 +156,17 @@ void Lobby::invitations(const Request& request) {
 void Lobby::achievements(const Request& request) { request.reply(achievementList(request.sender(), m_webAddress)); }
 
 void Lobby::claim(const Request& request) {
-  const Coins reward = claimAchievement(request.sender(), request.text("id"));
+  Account* const player = &request.sender();
+  credit({&player, 1}, claimAchievement(*player, request.text("id")));
   request.reply({{"id", request.text("id")}});
-  credit(request.sender(), reward);
+  showWallet(*player);
 }
 
 void Lobby::share(const Request& request) {
-  const Coins reward = shareAchievement(request.sender(), request.text("id"));
+  Account* const player = &request.sender();
+  credit({&player, 1}, shareAchievement(*player, request.text("id")));
   request.reply({{"id", request.text("id")}});
-  credit(request.sender(), reward);
+  showWallet(*player);
 }
 
 // The welcome coupon, or another player's invite code, which pays both.
@@ -169,14 +177,16 @@ void Lobby::coupon(const Request& request) {
   const bool invited = inviter != nullptr;
   require(invited || code == kWelcomeCoupon, "This code is not valid.");
   require(player.coupons.insert(code).second, "You have already used this code.");
+  std::vector<Account*> paid{&player};
+  if (invited) paid.push_back(inviter);
+  credit(paid, kInviteCoins);
 
   request.reply({{"couponcode", code}});
   m_world.clients.push(player.jid, kGameService,
                        makeQuery("vyn:iq:broadcast:redeemedcouponstatus",
                                  {{"message", "Code accepted! You get " + grouped(kInviteCoins) + " coins."},
                                   {"incentive_chips", kInviteCoins}}));
-  credit(player, kInviteCoins);
-  if (invited) credit(*inviter, kInviteCoins);
+  for (Account* each : paid) showWallet(*each);
 }
 
 // Among the accounts whose code it is, the first by JID. Each account's code is worked out once.
@@ -196,9 +206,10 @@ Account* Lobby::inviterOf(const Account& player, const std::string& code) {
 void Lobby::products(const Request& request) { request.reply(productList(m_webAddress)); }
 
 void Lobby::payment(const Request& request) {
-  const Coins coins = redeemReceipt(request.sender(), request.text("token"));
+  Account* const player = &request.sender();
+  credit({&player, 1}, redeemReceipt(*player, request.text("token")));
   request.reply({{"token", request.text("token")}, {"signature", request.text("signature")}});
-  credit(request.sender(), coins, "Your last purchase was successful.");
+  showWallet(*player, "Your last purchase was successful.");
 }
 
 }  // namespace server

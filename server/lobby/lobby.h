@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,7 +26,10 @@ class Lobby {
  private:
   bool handleOwn(const Request& request);
   void onMainMenu(Account& player);
-  void credit(Account& player, Coins amount, std::string_view message = {});
+  // Adds the coins to each and saves them, or throws a Refusal with every change of theirs undone.
+  void credit(std::span<Account* const> players, Coins amount);
+  // Tells the player, and the player's table, of the wallet.
+  void showWallet(Account& player, std::string_view message = {});
   // The other account whose invite code this is, or null.
   Account* inviterOf(const Account& player, const std::string& code);
 

@@ -104,13 +104,13 @@ void Profiles::setVCard(const Request& request) {
 
   Account& player = request.sender();
   if (const auto name = base::trim(vcard->childText("NICKNAME")); !name.empty()) {
-    player.name = base::shorten(name, kLongestName);
+    player.name = xmlTextOf(base::shorten(name, kLongestName));
   }
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require() throws without it
   if (picture->empty()) {
-    m_world.accounts.save(player);
+    requireSaved(m_world.accounts.save(player));
   } else {
-    m_world.accounts.save(player, *picture);  // NOLINT(bugprone-unchecked-optional-access): as above
+    requireSaved(m_world.accounts.save(player, *picture));  // NOLINT(bugprone-unchecked-optional-access): as above
   }
   request.reply(request.query());
 }

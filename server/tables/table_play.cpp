@@ -41,15 +41,15 @@ const char* explain(BetFault fault) {
 void addToCareer(Career& career, const Seat& seat, bool endless, bool won) {
   constexpr std::int64_t kXpForPlaying = 20;
   constexpr std::int64_t kXpForWinning = 30;
-  career.xp += kXpForPlaying + (won ? kXpForWinning : 0);
-  ++(endless ? career.endlessRounds : career.classicGames);
-  career.wins += won;
-  career.potsWon += won && !endless;
-  career.bets += seat.tally.bets;
-  career.betsWon += seat.tally.betsWon;
-  career.jackpots += seat.tally.jackpots;
-  career.ladders += seat.tally.ladders;
-  career.gotiPeetnas += seat.tally.gotiPeetnas;
+  raise(career.xp, kXpForPlaying + (won ? kXpForWinning : 0));
+  raise(endless ? career.endlessRounds : career.classicGames, 1);
+  raise(career.wins, won ? 1 : 0);
+  raise(career.potsWon, won && !endless ? 1 : 0);
+  raise(career.bets, seat.tally.bets);
+  raise(career.betsWon, seat.tally.betsWon);
+  raise(career.jackpots, seat.tally.jackpots);
+  raise(career.ladders, seat.tally.ladders);
+  raise(career.gotiPeetnas, seat.tally.gotiPeetnas);
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <thread>
 
 #include "base/files.h"
 #include "server/accounts.h"
+#include "server/json.h"
+#include "server/sqlite.h"
 #include "tests/support/temporary_folder.h"
 
 namespace server {
@@ -255,7 +259,8 @@ TEST_F(AccountsFiles, ADraftLeftByAnEarlierStartIsMadeAgain) {
   EXPECT_EQ(accounts.find(ashaJid)->coins, 17000);
 }
 
-// The process stands in for a server that has run out of address space; the database must stay as it was.
+// The process stands in for a server that has run out of address space; the database must stay as it was, and take
+// the next save once there is memory again.
 TEST_F(AccountsFiles, ASaveThatLacksMemoryThrowsAndWritesNothing) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "a sanitizer reserves more address space than the limit leaves";
@@ -275,17 +280,23 @@ TEST_F(AccountsFiles, ASaveThatLacksMemoryThrowsAndWritesNothing) {
     try {
       accounts.save(account, picture);
     } catch (const std::bad_alloc&) {
-      std::_Exit(0);
+      // The transaction that the failure cut short is over, and the next save is written.
+      const rlimit unlimited{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+      if (setrlimit(RLIMIT_AS, &unlimited) != 0) std::_Exit(2);
+      account.name = "Asha";
+      std::_Exit(accounts.save(account) ? 0 : 3);
     }
     std::_Exit(1);
   };
   EXPECT_EXIT(saveWithoutMemory(), testing::ExitedWithCode(0), "");
   Accounts restarted(leftBehind());
-  EXPECT_EQ(restarted.find(ashaJid)->coins, Accounts::kStartingCoins);
+  EXPECT_EQ(restarted.find(ashaJid)->coins, 1);
+  EXPECT_EQ(restarted.find(ashaJid)->name, "Asha");
   EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
 }
 
-// A write that fails half-way, as on a full disk, is undone; the next save writes what it missed.
+// A write that fails half-way, as on a full disk, is undone in the database and in memory alike, and the next save
+// after room comes back is written.
 TEST_F(AccountsFiles, AWriteThatFailsHalfWayIsUndone) {
   Accounts accounts(data);
   Account& account = *accounts.logIn(ashaJid, "secret");
@@ -295,18 +306,241 @@ TEST_F(AccountsFiles, AWriteThatFailsHalfWayIsUndone) {
     rlimit size{.rlim_cur = static_cast<rlim_t>(largest + 4096), .rlim_max = RLIM_INFINITY};
     if (setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(2);
     account.coins = 1;
-    accounts.save(account, std::string(std::size_t{1} << 20, 'p'));
+    if (accounts.save(account, std::string(std::size_t{1} << 20, 'p'))) std::_Exit(3);
+    if (account.coins != Accounts::kStartingCoins) std::_Exit(4);
     size.rlim_cur = RLIM_INFINITY;
     if (setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(2);
     account.name = "Asha";
-    accounts.save(account);
+    if (!accounts.save(account)) std::_Exit(5);
     std::_Exit(0);
   };
   EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(0), "cannot write");
   Accounts restarted(leftBehind());
-  EXPECT_EQ(restarted.find(ashaJid)->coins, 1);
+  EXPECT_EQ(restarted.find(ashaJid)->coins, Accounts::kStartingCoins);
   EXPECT_EQ(restarted.find(ashaJid)->name, "Asha");
   EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
+}
+
+// Another program holding the database, such as a backup or a shell, is waited for a while; a request whose change
+// cannot be written meanwhile is refused with its change undone, and the saves go on once the database is free.
+TEST_F(AccountsFiles, ADatabaseThatAnotherHoldsIsWaitedForAndThenRefused) {
+  Accounts accounts(data);
+  Account& asha = *accounts.logIn(ashaJid, "secret");
+  sqlite::Database other(data / Accounts::kDatabaseName);
+  other.execute("BEGIN IMMEDIATE");
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.execute("ROLLBACK");
+  });
+  asha.coins = 5;
+  EXPECT_TRUE(accounts.save(asha));
+  letGo.join();
+
+  other.execute("BEGIN IMMEDIATE");
+  EXPECT_EQ(accounts.logIn(raviJid, "token"), nullptr);
+  EXPECT_EQ(accounts.find(raviJid), nullptr);
+  asha.coins = 7;
+  asha.coupons.insert("welcome");
+  EXPECT_FALSE(accounts.save(asha));
+  EXPECT_EQ(asha.coins, 5);
+  EXPECT_TRUE(asha.coupons.empty());
+  EXPECT_EQ(accounts.logIn(ashaJid, "secret"), nullptr);
+  EXPECT_EQ(asha.career.logins, 1);
+  other.execute("ROLLBACK");
+
+  ASSERT_NE(accounts.logIn(raviJid, "token"), nullptr);
+  asha.coins = 9;
+  EXPECT_TRUE(accounts.save(asha));
+  Accounts restarted(leftBehind());
+  EXPECT_EQ(restarted.find(ashaJid)->coins, 9);
+  EXPECT_NE(restarted.find(raviJid), nullptr);
+}
+
+// A disk that is full refuses the save and leaves memory as the disk is; the saves go on by themselves once there is
+// room again.
+TEST_F(AccountsFiles, AFullDiskRefusesTheSaveUntilThereIsRoomAgain) {
+  Accounts accounts(data);
+  Account& asha = *accounts.logIn(ashaJid, "secret");
+  ASSERT_NE(accounts.logIn(raviJid, "token"), nullptr);
+  const std::string pages = accounts.setting("page_count");
+  ASSERT_EQ(accounts.setting("max_page_count = " + pages), pages);
+  asha.coins = 1;
+  EXPECT_FALSE(accounts.save(asha, std::string(std::size_t{1} << 20, 'p')));
+  EXPECT_EQ(asha.coins, Accounts::kStartingCoins);
+  EXPECT_EQ(accounts.everyone().placeOf(asha), 1u);
+  EXPECT_EQ(accounts.pictureOf(asha), "");
+
+  accounts.setting("max_page_count = 1073741823");
+  asha.coins = 2;
+  EXPECT_TRUE(accounts.save(asha, kRaviPicture));
+  Accounts restarted(leftBehind());
+  EXPECT_EQ(restarted.find(ashaJid)->coins, 2);
+  EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), kRaviPicture);
+}
+
+// A second server on the folder, in another process or in this one, refuses to start and changes nothing.
+TEST_F(AccountsFiles, OneFolderServesOneServer) {
+  writeOldFolder(kOldFile, kOldJournal);
+  const auto files = [&] {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(data)) {
+      contents[entry.path().filename()] = base::readFile(entry.path()).value_or("");
+    }
+    return contents;
+  };
+  Accounts accounts(data);
+  const auto before = files();
+  EXPECT_THAT([&] { Accounts{data}; },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("keeps its accounts in " + data.string())));
+  EXPECT_EXIT(
+      {
+        try {
+          Accounts second(data);
+        } catch (const std::runtime_error& error) {
+          std::cerr << error.what();
+          std::_Exit(1);
+        }
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(1), "keeps its accounts in");
+  EXPECT_EQ(files(), before);
+}
+
+// What an older server could not have written stops the start with a message that names the account and the line,
+// and every file stays as it was.
+TEST_F(AccountsFiles, AnOlderFolderThatTheGameCannotHoldIsRefused) {
+  const std::string asha = R"({"jid": "asha@guest.lorba.test", "salt": "e8", "password_hash": "74"})";
+  const std::string twoAccounts = "[\n" + asha + ",\n" + R"({"jid": "fb_ravi@live.lorba.test"})" + "\n]";
+  const struct {
+    const char* what;
+    std::string file;
+    std::string journal;
+    std::string message;
+  } cases[] = {
+      {"a line nested too deep", twoAccounts, std::string(300'000, '[') + "\n", "accounts.journal, line 1"},
+      {"a line that is not JSON before the last", twoAccounts,
+       "{\"jid\": \"asha@guest.lorba.test\", \"coins\": 5}\nnot JSON\n{\"jid\": \"asha@guest.lorba.test\"}\n",
+       "accounts.journal, line 2"},
+      {"coins beyond the game's", twoAccounts,
+       R"({"jid": "asha@guest.lorba.test", "coins": 9223372036854775807})"
+       "\n",
+       "asha@guest.lorba.test\" of " + oldJournal().string() + ", line 1: its coins"},
+      {"logins beyond the game's",
+       "[\n" + asha + ",\n" + R"({"jid": "fb_ravi@live.lorba.test", "logins": 9223372036854775807})" + "\n]", "",
+       "fb_ravi@live.lorba.test\" of " + oldFile().string() + ", line 3: its logins"},
+      {"a name that is not UTF-8", twoAccounts, "{\"jid\": \"asha@guest.lorba.test\", \"name\": \"\xFF\xFE\"}\n",
+       "asha@guest.lorba.test\" of " + oldJournal().string() + ", line 1"},
+      {"a name holding U+FFFE", twoAccounts,
+       R"({"jid": "asha@guest.lorba.test", "name": "a\uFFFE"})"
+       "\n",
+       "asha@guest.lorba.test"},
+      {"a name holding a control character", twoAccounts,
+       R"({"jid": "asha@guest.lorba.test", "name": "a\u0001"})"
+       "\n",
+       "asha@guest.lorba.test"},
+      {"an achievement holding U+FFFF", twoAccounts,
+       R"({"jid": "asha@guest.lorba.test", "claimed": ["\uFFFF"]})"
+       "\n",
+       "asha@guest.lorba.test"},
+      {"a JID twice", "[\n" + asha + ",\n" + R"({"jid": "asha@guest.lorba.test", "salt": "00"})" + "\n]", "",
+       "asha@guest.lorba.test\" of " + oldFile().string() + ", line 3: it comes twice"},
+      {"a line for an account that nothing made", twoAccounts,
+       R"({"jid": "asha@guest.lorba.test", "coins": 5})"
+       "\n"
+       R"({"jid": "meera@guest.lorba.test", "coins": 5})"
+       "\n",
+       "meera@guest.lorba.test\" of " + oldJournal().string() + ", line 2"},
+      {"an empty JID", R"([{"jid": ""}])", "", "\"\" of " + oldFile().string() + ", line 1"},
+      {"a JID of another domain", twoAccounts,
+       R"({"jid": "asha@elsewhere.test", "coins": 5})"
+       "\n",
+       "asha@elsewhere.test"},
+  };
+  for (const auto& hostile : cases) {
+    SCOPED_TRACE(hostile.what);
+    fs::remove_all(data);
+    writeOldFolder(hostile.file, hostile.journal);
+    EXPECT_THAT([&] { Accounts{data}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(hostile.message)));
+    EXPECT_EQ(base::readFile(oldFile()), hostile.file);
+    EXPECT_EQ(base::readFile(oldJournal()), hostile.journal);
+    EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
+    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+  }
+}
+
+// A journal that clears a picture, or makes a whole account, is taken as it says.
+TEST_F(AccountsFiles, AnOlderJournalClearsPicturesAndMakesWholeAccounts) {
+  json::Document whole;
+  whole.Parse(kOldFile);
+  json::Value& meera = whole[1];
+  meera["jid"].SetString("meera@guest.lorba.test");
+  meera["coins"].SetInt64(77);
+  meera["logins"].SetInt64(kLargestCount);
+  json::Text meeraLine;
+  json::Writer writer(meeraLine);
+  meera.Accept(writer);
+  writeOldFolder(kOldFile, R"({"jid": "asha@guest.lorba.test", "photo": ""})"
+                           "\n"s +
+                               meeraLine.GetString() + "\n");
+  Accounts accounts(data);
+  EXPECT_EQ(accounts.pictureOf(*accounts.find(ashaJid)), "");
+  ASSERT_NE(accounts.find("meera@guest.lorba.test"), nullptr);
+  EXPECT_EQ(accounts.find("meera@guest.lorba.test")->coins, 77);
+  // A count at the most that the game holds stays there.
+  EXPECT_NE(accounts.logIn("meera@guest.lorba.test", "token"), nullptr);
+  EXPECT_EQ(accounts.find("meera@guest.lorba.test")->career.logins, kLargestCount);
+}
+
+// A database that does not record a finished taking in and holds no account, such as an empty file or one that a
+// start cut short left, is made again from the older files beside it; one that holds accounts, as a server made it
+// before databases recorded the taking in, is kept.
+TEST_F(AccountsFiles, ADatabaseThatDoesNotRecordTheTakingInIsMadeAgain) {
+  writeOldFolder(kOldFile, kOldJournal);
+  const fs::path elsewhere = folder.path() / "elsewhere";
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "an empty database" : "a database without the record");
+    fs::remove(data / Accounts::kDatabaseName);
+    if (empty) {
+      ASSERT_TRUE(base::writeFileAtomically(data / Accounts::kDatabaseName, ""));
+    } else {
+      { Accounts{elsewhere}; }
+      fs::copy_file(elsewhere / Accounts::kDatabaseName, data / Accounts::kDatabaseName);
+    }
+    {
+      Accounts accounts(data);
+      ASSERT_NE(accounts.find(ashaJid), nullptr);
+      EXPECT_EQ(accounts.find(ashaJid)->coins, 17000);
+      accounts.find(ashaJid)->coins = 5;
+      EXPECT_TRUE(accounts.save(*accounts.find(ashaJid)));
+    }
+    Accounts restarted(data);
+    EXPECT_EQ(restarted.find(ashaJid)->coins, 5);
+  }
+  {
+    Accounts earlier(elsewhere);
+    ASSERT_NE(earlier.logIn("meera@guest.lorba.test", "secret"), nullptr);
+  }
+  fs::remove(data / Accounts::kDatabaseName);
+  fs::copy_file(elsewhere / Accounts::kDatabaseName, data / Accounts::kDatabaseName);
+  Accounts kept(data);
+  EXPECT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept.find("meera@guest.lorba.test"), nullptr);
+}
+
+// Whatever put a text that XML cannot hold in the database, the accounts never hold it.
+TEST_F(AccountsFiles, TextsThatXmlCannotHoldAreReplacedWhenRead) {
+  {
+    Accounts accounts(data);
+    ASSERT_NE(accounts.logIn(ashaJid, "secret"), nullptr);
+  }
+  {
+    sqlite::Database other(data / Accounts::kDatabaseName);
+    other.execute("UPDATE accounts SET name = 'A' || char(65534) || x'ff' || char(1), claimed = '[\"\\uffff\"]'");
+  }
+  Accounts restarted(data);
+  EXPECT_EQ(restarted.find(ashaJid)->name, "A\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(restarted.find(ashaJid)->claimed, std::set<std::string>{"\uFFFD"});
 }
 
 // Social players fill circles of friends in the order in which they come, and keep them over a restart; those that

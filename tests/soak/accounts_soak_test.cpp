@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "base/base64.h"
 #include "server/accounts.h"
+#include "server/sqlite.h"
 #include "tests/soak/flood.h"
 #include "tests/support/temporary_folder.h"
 
@@ -38,31 +40,50 @@ std::string pictureOf(std::int64_t save) {
 
 std::int64_t numberOf(const std::string& picture) { return picture.empty() ? 0 : std::stoll(picture); }
 
-// What the child has been told is saved: for each save, the account and the number that it wrote.
+// What the child has been told is saved: for each save, the account and the number that it wrote; a refused save is
+// told with a number below 0.
 struct Acknowledgement {
   std::int64_t account;
   std::int64_t save;
 };
 
+// What stands in the saves' way in a round: nothing, a disk that fills at once and has room again after the first
+// save that it refuses, or another connection that holds the database for a while.
+enum class Trouble { None, FullDisk, HeldLock };
+
+Trouble troubleOf(int round) {
+  if (round % 5 == 2) return Trouble::FullDisk;
+  return round % 5 == 4 ? Trouble::HeldLock : Trouble::None;
+}
+
 // Saves the accounts in turn, each with a number larger than any before, every fourth with a picture, and reports
-// each save once it has returned; until it is killed.
-[[noreturn]] void saveUntilKilled(const std::filesystem::path& data, std::int64_t firstSave, int report) {
+// each save once it has returned, and whether it was taken; until it is killed.
+[[noreturn]] void saveUntilKilled(const std::filesystem::path& data, std::int64_t firstSave, int report,
+                                  Trouble trouble) {
   server::Accounts accounts(data);
+  const auto tell = [&](std::int64_t account, std::int64_t save) {
+    const Acknowledgement told{account, save};
+    if (write(report, &told, sizeof told) != sizeof told) std::_Exit(3);
+  };
+  if (trouble == Trouble::FullDisk) {
+    accounts.setting("max_page_count = " + accounts.setting("page_count"));
+    server::Account& first = *accounts.find(jidOf(0));
+    if (accounts.save(first, std::string(std::size_t{8} << 20, 'f'))) std::_Exit(4);
+    tell(0, -1);
+    accounts.setting("max_page_count = 1073741823");
+  }
   for (std::int64_t save = firstSave;; ++save) {
     const auto account = static_cast<std::size_t>(save) % kAccounts;
     server::Account* player = accounts.find(jidOf(account));
     if (player == nullptr) player = &accounts.add(jidOf(account), "Kill");
     player->coins = save;
-    if (save % 4 == 0) {
-      accounts.save(*player, pictureOf(save));
-    } else {
-      accounts.save(*player);
-    }
-    const Acknowledgement told{static_cast<std::int64_t>(account), save};
-    if (write(report, &told, sizeof told) != sizeof told) std::_Exit(3);
+    const bool saved = save % 4 == 0 ? accounts.save(*player, pictureOf(save)) : accounts.save(*player);
+    tell(static_cast<std::int64_t>(account), saved ? save : -1);
   }
 }
 
+// Every fifth round the disk is full for a while, and every fifth another connection holds the database, every other
+// time for longer than a save waits.
 TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) {
   const support::TemporaryFolder folder;
   const std::filesystem::path data = folder.path() / "data";
@@ -71,29 +92,56 @@ TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) 
   std::array<std::int64_t, kAccounts> pictures{};
   std::int64_t nextSave = 1;
   std::size_t acknowledged = 0;
+  std::map<Trouble, std::size_t> refused;
   constexpr int kRounds = 40;
   for (int round = 0; round < kRounds; ++round) {
     std::array<int, 2> report{};
     ASSERT_EQ(pipe(report.data()), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
+    const Trouble trouble = troubleOf(round);
     if (child == 0) {
       close(report[0]);
-      saveUntilKilled(data, nextSave, report[1]);
+      saveUntilKilled(data, nextSave, report[1], trouble);
     }
     close(report[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 300));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, with " << WEXITSTATUS(status);
     Acknowledgement told{};
-    while (read(report[0], &told, sizeof told) == sizeof told) {
+    const auto take = [&] {
+      if (told.save < 0) {
+        ++refused[trouble];
+        return;
+      }
       coins.at(static_cast<std::size_t>(told.account)) = told.save;
       if (told.save % 4 == 0) pictures.at(static_cast<std::size_t>(told.account)) = told.save;
       nextSave = told.save + 1;
       ++acknowledged;
+    };
+    if (trouble == Trouble::HeldLock) {
+      // Once the child saves, a connection of the parent holds the database, as a backup or a shell would.
+      ASSERT_EQ(read(report[0], &told, sizeof told), sizeof told);
+      take();
+      server::sqlite::Database holder(data / server::Accounts::kDatabaseName);
+      // The child writes without a pause, so the lock is taken between two of its saves, which may take a few tries.
+      for (int tries = 1;; ++tries) {
+        try {
+          holder.execute("BEGIN IMMEDIATE");
+          break;
+        } catch (const server::sqlite::Error&) {
+          ASSERT_LT(tries, 100) << "the database never came free";
+        }
+      }
+      // Every other time for longer than a save waits.
+      const auto held = round % 10 == 4 ? 200 + random() % 2000 : 3500 + random() % 1000;
+      std::this_thread::sleep_for(std::chrono::milliseconds(held));
+      holder.execute("ROLLBACK");
     }
+    const auto pause = trouble == Trouble::FullDisk ? 3000 + random() % 600 : 20 + random() % 300;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, with " << WEXITSTATUS(status);
+    while (read(report[0], &told, sizeof told) == sizeof told) take();
     close(report[0]);
     // A save that was written but not yet reported may be found too, so the next round starts beyond it.
     nextSave += 1;
@@ -107,8 +155,12 @@ TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) 
       EXPECT_GE(numberOf(restarted.pictureOf(*player)), pictures[account]) << "round " << round;
     }
   }
-  std::cout << acknowledged << " saves acknowledged over " << kRounds << " kills" << std::endl;
+  std::cout << acknowledged << " saves acknowledged over " << kRounds << " kills; refused "
+            << refused[Trouble::FullDisk] << " on a full disk and " << refused[Trouble::HeldLock]
+            << " under a held lock" << std::endl;
   EXPECT_GT(acknowledged, static_cast<std::size_t>(kRounds));
+  EXPECT_GT(refused[Trouble::FullDisk], 0U);
+  EXPECT_GT(refused[Trouble::HeldLock], 0U);
 }
 
 double secondsOf(std::chrono::nanoseconds time) { return std::chrono::duration<double>(time).count(); }
