@@ -98,14 +98,16 @@ TEST_P(ServerShare, APlayerBesideACrowdOnItsOwnMachineLogsInPlaysAndPings) {
       "<tablecost>1000</tablecost></query></iq>");
   double game = 0;
   double slowestPing = 0;
+  std::vector<std::string> pings;
   const auto watchForTheGame = [&] {
     if (game == 0 && base::contains(heard, "vyn:iq:startgame")) game = since(start);
   };
   for (int ping = 0; since(start) < 60 && (game == 0 || ping < 15); ++ping) {
     const std::string id = "ping" + std::to_string(ping);
-    slowestPing =
-        std::max(slowestPing,
-                 timeAnswer(*player, heard, "<iq type='get' id='" + id + "'><query xmlns='google:relay'/></iq>", id));
+    const double seconds =
+        timeAnswer(*player, heard, "<iq type='get' id='" + id + "'><query xmlns='google:relay'/></iq>", id);
+    slowestPing = std::max(slowestPing, seconds);
+    pings.push_back(std::to_string(seconds).substr(0, 4));
     watchForTheGame();
     for (const auto next = SteadyClock::now() + 1s; SteadyClock::now() < next; std::this_thread::sleep_for(10ms)) {
       heard += player->read();
@@ -122,8 +124,8 @@ TEST_P(ServerShare, APlayerBesideACrowdOnItsOwnMachineLogsInPlaysAndPings) {
     relogins.push_back(std::to_string(seconds));
   }
   std::cout << "beside " << kCrowd << " sessions of its machine " << crowd.doing << ": a login in " << login
-            << " s, the game started in " << game << " s, pings answered in " << slowestPing
-            << " s at the most, re-logins in " << base::join(relogins, ", ") << " s" << std::endl;
+            << " s, the game started in " << game << " s, pings answered in " << slowestPing << " s at the most ("
+            << base::join(pings, ", ") << "), re-logins in " << base::join(relogins, ", ") << " s" << std::endl;
   EXPECT_LT(login, crowd.loginSeconds);
   EXPECT_GT(game, 0) << "no game started";
   EXPECT_LT(game, 15);
