@@ -90,6 +90,15 @@ class HeldMemory : public testing::Test {
   Accounts accounts;
   std::optional<Gateway> gateway;
   std::function<void(Account&)> onLogin = [](Account&) {};
+  // Requests of this namespace are answered with so many bytes of data, the others with an empty result.
+  void answerLargely(const std::string& xmlns, std::size_t bytes) {
+    onRequest = [xmlns, bytes](const Request& request) {
+      if (request.xmlns() != xmlns) return request.reply();
+      xmpp::Element query(request.xmlns(), "query");
+      request.reply(std::move(query.addTextChild("data", std::string(bytes, 'x'))));
+    };
+  }
+
   std::function<void(const Request&)> onRequest = [](const Request& request) { request.reply(); };
   std::atomic<std::size_t> messageBytes = 0;
 };
@@ -216,11 +225,7 @@ TEST_F(HeldMemory, ASessionHeldBackHoldsOneReadOfItsClientsBytesAtTheMost) {
 // counts against its account too, so that a crowd that logs in over and over does not hold back another account's.
 TEST_F(HeldMemory, APlayerBesideACrowdOnItsMachineIsServedSoonWhateverTheCrowdCosts) {
   constexpr std::size_t kPictureBytes = 28'000;
-  onRequest = [](const Request& request) {
-    if (request.xmlns() != "picture") return request.reply();
-    xmpp::Element query(request.xmlns(), "query");
-    request.reply(std::move(query.addTextChild("vcard", std::string(kPictureBytes, 'p'))));
-  };
+  answerLargely("picture", kPictureBytes);
   struct Crowd {
     const char* doing;
     double login;
@@ -303,11 +308,7 @@ TEST_F(HeldMemory, APlayerBesideACrowdOnItsMachineIsServedSoonWhateverTheCrowdCo
 TEST_F(HeldMemory, TheTimeHeldBackIsNotSilenceButWhatCameBeforeItAndAfterItIs) {
   // Enough to keep the machine in debt for about a hundred seconds.
   constexpr std::size_t kAnswerBytes = std::size_t{4} << 20;
-  onRequest = [](const Request& request) {
-    if (request.xmlns() != "big") return request.reply();
-    xmpp::Element query(request.xmlns(), "query");
-    request.reply(std::move(query.addTextChild("data", std::string(kAnswerBytes, 'x'))));
-  };
+  answerLargely("big", kAnswerBytes);
   const std::string machine = "127.0.0.2";
   RawClient quiet = loggedIn("quiet", machine);
   RawClient greedy = loggedIn("greedy", machine);
@@ -453,11 +454,7 @@ TEST_F(HeldMemory, TheReadsThatHeldSessionsHoldCountInTheHeldTotal) {
 TEST_F(HeldMemory, ThoseThatWaitAreServedAsSoonAsTheMachineIsOutOfDebt) {
   // Within a session's reserve, but five of them are more than the machine's.
   constexpr std::size_t kAnswerBytes = std::size_t{160} << 10;
-  onRequest = [](const Request& request) {
-    if (request.xmlns() != "big") return request.reply();
-    xmpp::Element query(request.xmlns(), "query");
-    request.reply(std::move(query.addTextChild("data", std::string(kAnswerBytes, 'x'))));
-  };
+  answerLargely("big", kAnswerBytes);
   const std::string machine = "127.0.0.4";
   std::vector<RawClient> askers;
   askers.reserve(6);
