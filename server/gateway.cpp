@@ -191,10 +191,10 @@ void Gateway::onBacklog() {
   }
 }
 
-// Each that waits gets one turn as soon as the address is out of debt, which ends as soon as the turn puts the address
-// in debt again: a stanza's worth. The one that has cost the address least of late goes first, as a fair queue serves
-// flows, so that however many sessions a machine runs, and however much each of them asks for, each gets an equal share
-// of the machine's bytes, and one that asks for little is served soon.
+// Each that waits gets one turn as soon as the address is out of debt, which ends once the session has spent its
+// quantum and the address is in debt again: a read's worth, or one stanza's. The one that has cost the address least of
+// late goes first, as a fair queue serves flows, so that however many sessions a machine runs, and however much each of
+// them asks for, each gets an equal share of the machine's bytes, and one that asks for little is served soon.
 void Gateway::awaitTurn(Session& session) {
   Turns& turns = m_turns[session.address()];
   turns.waiting.push_back({&session, std::nullopt});
@@ -274,7 +274,7 @@ void Gateway::onStanza(Session& session, const xmpp::Element& stanza) {
     // What the request made others receive, such as invitations, costs the thread as its own answers do.
     const auto toOthers = static_cast<std::int64_t>(m_bytesToOthers - toOthersBefore);
     if (saves > 0 || toOthers > 0) {
-      budgetOf(session.address()).spend(saves * kSaveCostBytes + saved + toOthers, base::Clock::now());
+      chargeAddress(session, saves * kSaveCostBytes + saved + toOthers, false);
     }
   }
 }
