@@ -16,7 +16,20 @@ Budget::Budget(std::int64_t bytesPerSecond, std::int64_t reserveBytes, base::Tim
       m_reserveBytes(reserveBytes),
       m_bytes(reserveBytes),
       m_at(now),
-      m_spentAt(now) {}
+      m_spentLately(fillTime(), now) {}
+
+void SpentLately::spend(std::int64_t bytes, base::TimePoint now) {
+  m_spent = at(now) + static_cast<double>(bytes);
+  m_at = std::max(m_at, now);
+}
+
+double SpentLately::at(base::TimePoint now) const {
+  return m_spent * std::exp(-std::max(seconds(now - m_at), 0.0) / m_fadeSeconds);
+}
+
+base::Duration Budget::fillTime() const {
+  return std::chrono::microseconds(m_reserveBytes * kMicroseconds / m_bytesPerSecond);
+}
 
 std::int64_t Budget::bytesAt(base::TimePoint now) const {
   const std::int64_t elapsed =
@@ -29,14 +42,7 @@ std::int64_t Budget::bytesAt(base::TimePoint now) const {
 void Budget::spend(std::int64_t bytes, base::TimePoint now) {
   m_bytes = bytesAt(now) - bytes;
   m_at = std::max(m_at, now);
-  m_spentLately = spentLately(now) + static_cast<double>(bytes);
-  m_spentAt = std::max(m_spentAt, now);
-}
-
-double Budget::spentLately(base::TimePoint now) const {
-  const double elapsed = std::max(std::chrono::duration<double>(now - m_spentAt).count(), 0.0);
-  const double fillSeconds = static_cast<double>(m_reserveBytes) / static_cast<double>(m_bytesPerSecond);
-  return m_spentLately * std::exp(-elapsed / fillSeconds);
+  m_spentLately.spend(bytes, now);
 }
 
 base::Duration Budget::debtTime(base::TimePoint now) const {

@@ -1,10 +1,27 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "base/clock.h"
 
 namespace server {
+
+// What was spent of late, each byte counting less as time goes by: by e after the time given.
+class SpentLately {
+ public:
+  SpentLately(base::Duration fadeTime, base::TimePoint now) : m_fadeSeconds(seconds(fadeTime)), m_at(now) {}
+
+  void spend(std::int64_t bytes, base::TimePoint now);
+  double at(base::TimePoint now) const;
+
+ private:
+  static double seconds(base::Duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+  double m_fadeSeconds;
+  double m_spent = 0;
+  base::TimePoint m_at;  // When m_spent was brought up to date.
+};
 
 // What a client may cost the server's thread, in bytes' worth: so many a second, up to a reserve for a burst. What is
 // spent beyond it is a debt, however large, paid back at the same rate.
@@ -21,15 +38,16 @@ class Budget {
   bool isWhole(base::TimePoint now) const;
   // What was spent of late, each byte counting less as time goes by: by e after the time that the reserve takes to
   // fill. Unlike what is left, which stops at the reserve, it tells apart clients that spend no faster than the rate.
-  double spentLately(base::TimePoint now) const;
+  double spentLately(base::TimePoint now) const { return m_spentLately.at(now); }
+  // The time that the reserve takes to fill.
+  base::Duration fillTime() const;
 
  private:
   std::int64_t m_bytesPerSecond;
   std::int64_t m_reserveBytes;
   std::int64_t m_bytes;  // Less than none is a debt.
   base::TimePoint m_at;  // When m_bytes was brought up to date.
-  double m_spentLately = 0;
-  base::TimePoint m_spentAt;  // When m_spentLately was brought up to date.
+  SpentLately m_spentLately;
 };
 
 }  // namespace server

@@ -51,9 +51,13 @@ void Gateway::makeRoom() {
   if (victim != m_sessions.end() && !victim->hasEnded()) victim->endWithError("connection-timeout");
 }
 
+// The line of an address's turns goes with its last connection, unless a turn is due.
 void Gateway::forget(const Session& session) {
   const auto count = m_connectionsFrom.find(session.address());
-  if (count != m_connectionsFrom.end() && --count->second == 0) m_connectionsFrom.erase(count);
+  if (count == m_connectionsFrom.end() || --count->second > 0) return;
+  m_connectionsFrom.erase(count);
+  const auto turns = m_turns.find(session.address());
+  if (turns != m_turns.end() && !turns->second.posted && turns->second.waiting.empty()) m_turns.erase(turns);
 }
 
 // A budget that is whole again, of an address with no connection, is as good as a new one, since no login waits on what
@@ -101,23 +105,44 @@ void Gateway::push(const std::string& jid, std::string_view from, const xmpp::El
   for (const std::string& piece : m_faults.pushFilter(std::move(text))) session.write(piece);
 }
 
-// A machine that has spent its budget logs in once it has paid for what it did.
 base::Duration Gateway::waitBeforeLogin(const Session& session) const {
-  const auto budget = m_addressBudgets.find(session.address());
-  const base::Duration debt =
-      budget == m_addressBudgets.end() ? base::Duration::zero() : budget->second.debtTime(base::Clock::now());
-  return std::max(m_throttle.waitFor(session.jid().bare().str(), session.address()), debt);
+  return m_throttle.waitFor(session.jid().bare().str(), session.address());
+}
+
+// A machine that has spent its budget logs in once it has paid for what it did, in a turn of its own among what its
+// budget holds back, so that a crowd of its sessions that loop logins does not hold back another account's.
+void Gateway::askForVerdict(Session& session, std::string password) {
+  Turns& turns = m_turns[session.address()];
+  const base::Duration debt = budgetOf(session.address()).debtTime(base::Clock::now());
+  if (turns.waiting.empty() && debt <= base::Duration::zero()) return askForVerdictNow(session, std::move(password));
+  turns.waiting.push_back({&session, std::move(password)});
+  if (!turns.posted) postTurn(session.address(), turns.posted);
 }
 
 // A login's verdict costs the thread much, and comes in a turn of its own between the sockets' handlers, so that
 // however many logins of a crowd came first, one that comes later is read soon. Of those that wait, the one from the
 // address that has spent least of late goes first, and of those the first that came: a player's machine that has done
 // little does not wait behind a crowd's, even one whose machines ask no faster than their budgets fill.
-void Gateway::askForVerdict(Session& session, std::string password) {
+void Gateway::askForVerdictNow(Session& session, std::string password) {
   // Charged at once, so that the logins that wait count against their address.
-  budgetOf(session.address()).spend(kLoginCostBytes, base::Clock::now());
+  chargeAddress(session, kLoginCostBytes, true);
   m_askedVerdicts.push_back({&session, std::move(password)});
   if (!m_verdictPosted) postNextVerdict();
+}
+
+// What a login costs counts against the account that it names as well as the session, so that an account's logins
+// from new sessions over and over count as one flow. What each has cost fades by e in an idle time: a while of late
+// in which a crowd that asks all that it may costs more than a player who logs in a few times and plays.
+void Gateway::chargeAddress(const Session& session, std::int64_t bytes, bool ofLogin) {
+  const base::TimePoint now = base::Clock::now();
+  Budget& budget = budgetOf(session.address());
+  budget.spend(bytes, now);
+  Turns& turns = m_turns[session.address()];
+  const auto spend = [&](auto& flows, const auto& key) {
+    flows.try_emplace(key, Session::kIdleTime, now).first->second.spend(bytes, now);
+  };
+  spend(turns.sessions, &session);
+  if (ofLogin) spend(turns.accounts, session.jid().bare().str());
 }
 
 void Gateway::postNextVerdict() {
@@ -166,12 +191,19 @@ void Gateway::onBacklog() {
   }
 }
 
-// Each that waits gets one turn as soon as the address is out of debt, and goes to the back when its turn puts the
-// address in debt again: however many sessions a machine runs, and however fast each of them sends, each gets a share.
+// Each that waits gets one turn as soon as the address is out of debt, which ends once the session has spent its
+// quantum and the address is in debt again: a read's worth, or one stanza's. The one that has cost the address least of
+// late goes first, as a fair queue serves flows, so that however many sessions a machine runs, and however much each of
+// them asks for, each gets an equal share of the machine's bytes, and one that asks for little is served soon.
 void Gateway::awaitTurn(Session& session) {
   Turns& turns = m_turns[session.address()];
-  turns.waiting.push_back(&session);
+  turns.waiting.push_back({&session, std::nullopt});
   if (!turns.posted) postTurn(session.address(), turns.posted);
+}
+
+bool Gateway::awaitsTurns(const std::string& address) const {
+  const auto turns = m_turns.find(address);
+  return turns != m_turns.end() && !turns->second.waiting.empty();
 }
 
 void Gateway::postTurn(const std::string& address, bool& posted) {
@@ -187,15 +219,35 @@ void Gateway::giveTurn(const std::string& address) {
   if (found == m_turns.end()) return;
   Turns& turns = found->second;
   turns.posted = false;
-  if (turns.waiting.empty()) return void(m_turns.erase(found));
+  if (turns.waiting.empty()) {
+    if (!m_connectionsFrom.contains(address)) m_turns.erase(found);
+    return;
+  }
   const auto budget = m_addressBudgets.find(address);
   if (budget != m_addressBudgets.end() && budget->second.debtTime(base::Clock::now()) > base::Duration::zero()) {
     return postTurn(address, turns.posted);
   }
-  Session* next = turns.waiting.front();
-  turns.waiting.pop_front();
+  const base::TimePoint now = base::Clock::now();
+  const auto costOf = [&](const Waiting& waiting) {
+    const auto spentBy = [&](const auto& flows, const auto& key) {
+      const auto flow = flows.find(key);
+      return flow == flows.end() ? 0.0 : flow->second.at(now);
+    };
+    const double bySession = spentBy(turns.sessions, waiting.session);
+    return waiting.password ? std::max(bySession, spentBy(turns.accounts, waiting.session->jid().bare().str()))
+                            : bySession;
+  };
+  const auto next = std::ranges::min_element(turns.waiting, {}, costOf);
+  Waiting turn = std::move(*next);
+  turns.waiting.erase(next);
+  // An account that has cost next to nothing of late is as good as new.
+  std::erase_if(turns.accounts, [&](const auto& account) { return account.second.at(now) < 1; });
   // What the turn does may end sessions, this one included, which then leave the line.
-  next->takeTurn();
+  if (turn.password) {
+    askForVerdictNow(*turn.session, std::move(*turn.password));
+  } else {
+    turn.session->takeTurn();
+  }
   const auto after = m_turns.find(address);
   if (after != m_turns.end() && !after->second.posted) postTurn(address, after->second.posted);
 }
@@ -222,7 +274,7 @@ void Gateway::onStanza(Session& session, const xmpp::Element& stanza) {
     // What the request made others receive, such as invitations, costs the thread as its own answers do.
     const auto toOthers = static_cast<std::int64_t>(m_bytesToOthers - toOthersBefore);
     if (saves > 0 || toOthers > 0) {
-      budgetOf(session.address()).spend(saves * kSaveCostBytes + saved + toOthers, base::Clock::now());
+      chargeAddress(session, saves * kSaveCostBytes + saved + toOthers, false);
     }
   }
 }
@@ -243,7 +295,8 @@ void Gateway::onEnded(Session& session) {
   --m_liveSessions;
   std::erase_if(m_askedVerdicts, [&](const AskedVerdict& asked) { return asked.session == &session; });
   if (const auto turns = m_turns.find(session.address()); turns != m_turns.end()) {
-    std::erase(turns->second.waiting, &session);
+    std::erase_if(turns->second.waiting, [&](const Waiting& waiting) { return waiting.session == &session; });
+    turns->second.sessions.erase(&session);
   }
   Account* account = session.account();
   const bool loggedOut = account && isOnline(account->jid) && m_online.at(account->jid) == &session;

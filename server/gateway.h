@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +79,7 @@ class Gateway : public Clients, private Session::Owner {
   Account* authenticate(const Session& session, const std::string& password) override;
   void onBacklog() override;
   void awaitTurn(Session& session) override;
+  bool awaitsTurns(const std::string& address) const override;
   void onLoggedIn(Session& session) override;
   void onStanza(Session& session, const xmpp::Element& stanza) override;
   void onEnded(Session& session) override;
@@ -88,15 +89,28 @@ class Gateway : public Clients, private Session::Owner {
   void serve(const Request& request);
   void forget(const Session& session);
   void giveBackFreedMemory();
+  void chargeAddress(const Session& session, std::int64_t bytes, bool ofLogin) override;
+  void askForVerdictNow(Session& session, std::string password);
   void postNextVerdict();
   void giveNextVerdict();
   void postTurn(const std::string& address, bool& posted);
   void giveTurn(const std::string& address);
 
-  // The sessions that an address's budget holds back, in the order of their turns.
+  // What waits for a turn of its address's: a session held back, or a login to be looked at.
+  struct Waiting {
+    Session* session;
+    std::optional<std::string> password;  // Of a login.
+  };
+
+  // The sessions that an address's budget holds back, and what each of its sessions and of the accounts that they log
+  // in to has cost it of late. The one that has cost least goes first, a login by its session's cost or its account's,
+  // whichever is more, and of equals the first that came: as a fair queue serves flows, so that each gets an equal
+  // share of the address's bytes, and one that has asked for little of late is served soon.
   struct Turns {
-    std::deque<Session*> waiting;
-    bool posted = false;  // Whether the next turn is due.
+    std::list<Waiting> waiting;  // In the order in which they came.
+    bool posted = false;         // Whether the next turn is due.
+    std::map<const Session*, SpentLately> sessions;
+    std::map<std::string, SpentLately, std::less<>> accounts;
   };
 
   struct AskedVerdict {
@@ -117,7 +131,7 @@ class Gateway : public Clients, private Session::Owner {
   RegistrationLimit m_registrations;
   std::map<std::string, Budget, std::less<>> m_addressBudgets;  // Kept while in use, or until whole again.
   std::size_t m_budgetsAfterPruning = 0;
-  std::map<std::string, Turns, std::less<>> m_turns;  // By address, while any wait.
+  std::map<std::string, Turns, std::less<>> m_turns;  // By address, while it has connections or any wait.
   std::list<AskedVerdict> m_askedVerdicts;            // In the order in which they were asked for.
   bool m_verdictPosted = false;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>();  // For what is posted and cannot be taken back.

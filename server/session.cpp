@@ -1,5 +1,6 @@
 #include "server/session.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -136,20 +137,28 @@ void Session::endForLackOfMemory() {
 void Session::charge(std::size_t bytes) {
   const base::TimePoint now = base::Clock::now();
   m_budget.spend(static_cast<std::int64_t>(bytes), now);
-  m_addressBudget.spend(static_cast<std::int64_t>(bytes), now);
+  m_owner.chargeAddress(*this, static_cast<std::int64_t>(bytes), false);
   const base::Duration own = m_budget.debtTime(now);
   const base::Duration shared = m_addressBudget.debtTime(now);
-  if ((own <= base::Duration::zero() && shared <= base::Duration::zero()) || !m_reading) return;
+  if (!m_reading) return;
+  // In its turn a session spends up to a quantum, whatever its address owes by the time that its bytes come; else a
+  // turn is due whenever the address is out of debt and some wait, and one that went on meanwhile would take it.
+  m_turnBytesLeft = std::max<std::int64_t>(m_turnBytesLeft - static_cast<std::int64_t>(bytes), 0);
+  const bool inLine = m_turnBytesLeft == 0 && (shared > base::Duration::zero() || m_owner.awaitsTurns(m_address));
+  if (own <= base::Duration::zero() && !inLine) return;
   m_reading = false;
+  m_turnBytesLeft = 0;
   m_heldSince = now;
   m_connection->setReading(false);
   // The sessions that their address's budget holds back take turns, so that each gets its share of it.
-  if (shared > own) return m_owner.awaitTurn(*this);
+  if (shared > own || own <= base::Duration::zero()) return m_owner.awaitTurn(*this);
   m_loop.postDelayed(own, [this] { resumeReading(); }, {this, kBudgetTimer});
 }
 
 void Session::takeTurn() {
-  if (!m_ended && !m_reading) resumeReading();
+  if (m_ended || m_reading) return;
+  m_turnBytesLeft = kTurnBytes;
+  resumeReading();
 }
 
 // Held back, the session could not be heard, so the time that it waited is not counted as silence: its deadline moves
@@ -244,7 +253,7 @@ void Session::judge(const std::string& password) {
   watchForSilence();
   m_owner.onLoggedIn(*this);
   // What a login brings is charged to the address alone: a player's session needs its reserve for what follows.
-  m_addressBudget.spend(static_cast<std::int64_t>(m_written - writtenBefore), base::Clock::now());
+  m_owner.chargeAddress(*this, static_cast<std::int64_t>(m_written - writtenBefore), true);
   readOn();
 }
 

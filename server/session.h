@@ -41,6 +41,9 @@ class Session {
   // Handling a stanza costs the thread more than its bytes, whatever its size: this much again.
   static constexpr std::size_t kStanzaCostBytes = 1024;
   static constexpr std::int64_t kBudgetReserveBytes = std::int64_t{192} << 10;
+  // What a session may spend in its turn among those that their address holds back, before the next one's: a read's
+  // worth, and the stanza that goes past it. Its bytes may come a while after the turn, when others have had theirs.
+  static constexpr std::int64_t kTurnBytes = std::int64_t{4} << 10;
 
   class Owner {
    public:
@@ -58,9 +61,15 @@ class Session {
     // Told when the session holds more than a client that reads would let pile up: unsent bytes, or the tree of an
     // unfinished stanza.
     virtual void onBacklog() = 0;
+    // Takes what the session costs from its address's budget. What a login costs counts against the account that it
+    // names too.
+    virtual void chargeAddress(const Session& session, std::int64_t bytes, bool ofLogin) = 0;
     // The session is held back by its address's budget, and waits for the owner to call takeTurn(). The sessions
-    // that wait so take turns, each once the address's budget is out of debt, in the order in which they came.
+    // that wait so take turns, each once the address's budget is out of debt, the one that has cost the address least
+    // first.
     virtual void awaitTurn(Session& session) = 0;
+    // Whether sessions or logins of the address wait for their turns: then one that would read on waits too.
+    virtual bool awaitsTurns(const std::string& address) const = 0;
     virtual void onLoggedIn(Session& session) = 0;
     virtual void onStanza(Session& session, const xmpp::Element& stanza) = 0;
     // May come in the middle of any call to the session, which must outlive that call.
@@ -150,6 +159,7 @@ class Session {
   std::size_t m_answered = 0;  // Of what has been written, the answers to the stanza at hand.
   std::size_t m_readSinceStanza = 0;
   bool m_reading = true;
+  std::int64_t m_turnBytesLeft = 0;  // Of the turn that the owner gave, until it is held back again.
   bool m_opened = false;
   bool m_awaitingVerdict = false;
   bool m_ended = false;

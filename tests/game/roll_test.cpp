@@ -166,6 +166,9 @@ TEST_F(Roll, JackpotWinnersStandAtHalfTheHeightAtTheirFullSize) {
     };
     outcome(me(), 4, 7, jackpot(winners, "444"));
     player().until(grown, "the winners at their full size");
+    // The frames grow for 0.3 s and then stand for 1.8 s: on the way to a larger size they would pass this one.
+    player().wait(0.5s);
+    EXPECT_TRUE(grown()) << "still growing, or not at their full size";
     const auto shown = frames();
     for (std::size_t index = 0; index < shown.size(); ++index) {
       EXPECT_NEAR(shown[index].centre().x, table().width() * (index + 1) / (winners.size() + 1), 1) << index;

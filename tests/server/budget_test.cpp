@@ -40,6 +40,21 @@ TEST(Budget, ADebtIsWhatWasSpentBeyondItAndIsPaidBackAtItsRate) {
   }
 }
 
+// A debt that the rate does not pay in whole microseconds takes the next one: who waits for its debt time is out of
+// debt by then, and not a microsecond before.
+TEST(Budget, TheDebtTimeEndsWhenTheDebtIsPaidAndNoSooner) {
+  constexpr std::int64_t kOddRate = 8192;
+  for (const std::int64_t debt : {1, 3, 1000, 8191, 8193, 123'457}) {
+    const base::TimePoint start{};
+    Budget budget(kOddRate, kReserve, start);
+    budget.spend(kReserve + debt, start);
+    const base::Duration wait = budget.debtTime(start);
+    EXPECT_GE(budget.bytesAt(start + wait), 0) << debt;
+    EXPECT_LT(budget.bytesAt(start + wait - 1us), 0) << debt;
+    EXPECT_EQ(budget.debtTime(start + wait), base::Duration::zero()) << debt;
+  }
+}
+
 TEST(Budget, WhatIsSpentInPiecesCostsTheSameAsAtOnce) {
   const base::TimePoint start{};
   Budget budget(kRate, kReserve, start);

@@ -90,6 +90,15 @@ class HeldMemory : public testing::Test {
   Accounts accounts;
   std::optional<Gateway> gateway;
   std::function<void(Account&)> onLogin = [](Account&) {};
+  // Requests of this namespace are answered with so many bytes of data, the others with an empty result.
+  void answerLargely(const std::string& xmlns, std::size_t bytes) {
+    onRequest = [xmlns, bytes](const Request& request) {
+      if (request.xmlns() != xmlns) return request.reply();
+      xmpp::Element query(request.xmlns(), "query");
+      request.reply(std::move(query.addTextChild("data", std::string(bytes, 'x'))));
+    };
+  }
+
   std::function<void(const Request&)> onRequest = [](const Request& request) { request.reply(); };
   std::atomic<std::size_t> messageBytes = 0;
 };
@@ -211,50 +220,87 @@ TEST_F(HeldMemory, ASessionHeldBackHoldsOneReadOfItsClientsBytesAtTheMost) {
   EXPECT_FALSE(spaces.isClosed());
 }
 
-// However fast the others from its machine send, a session held back by the machine's budget is served in its turn.
-TEST_F(HeldMemory, TheSessionsThatTheirMachinesBudgetHoldsBackTakeTurns) {
-  const std::string machine = "127.0.0.9";
-  std::vector<RawClient> crowd;
-  for (int i = 0; i < 14; ++i) crowd.push_back(loggedIn("crowd" + std::to_string(i), machine));
-  const std::string chunk(4096, ' ');
-  const auto keepSending = [&] {
-    for (RawClient& client : crowd) {
-      for (int i = 0; i < 4 && client.hasRoom(); ++i) client.send(chunk);
-    }
+// However fast the others from its machine send, and however much their requests cost, a session held back by the
+// machine's budget is served soon: the machine's bytes are shared by what each session costs, and a login's cost
+// counts against its account too, so that a crowd that logs in over and over does not hold back another account's.
+TEST_F(HeldMemory, APlayerBesideACrowdOnItsMachineIsServedSoonWhateverTheCrowdCosts) {
+  constexpr std::size_t kPictureBytes = 28'000;
+  answerLargely("picture", kPictureBytes);
+  struct Crowd {
+    const char* doing;
+    double login;
+    double relogin;
   };
-  // Until the machine's reserve is long spent.
-  for (int step = 0; step < 50; ++step) {
-    keepSending();
-    support::passTime(100ms);
-  }
-  // Its login waits for the machine's budget, and then its first request.
-  RawClient player(gateway->port(), machine);
-  player.sendLogin("player", "secret");
-  const auto waitFor = [&](std::string_view wanted) {
-    std::string heard;
-    base::Duration waited{};
-    // In small steps, as the machine's budget pays for a turn in a few milliseconds, each leaving the server's thread
-    // a moment of real time for the bytes that come meanwhile.
-    for (; waited < 60s && !base::contains(heard, wanted) && !player.isClosed(); waited += 10ms) {
+  const Crowd crowds[] = {{"spaces", 3, 5}, {"pictures", 3, 5}, {"logins", 8, 10}};
+  for (int machineIndex = 10; const Crowd& crowd : crowds) {
+    SCOPED_TRACE(crowd.doing);
+    const std::string kind = crowd.doing;
+    const std::string machine = "127.0.0." + std::to_string(++machineIndex);
+    std::vector<std::optional<RawClient>> members(14);
+    const auto logInAgain = [&](std::size_t i) {
+      members[i].emplace(gateway->port(), machine);
+      members[i]->sendLogin(kind + std::to_string(i), "secret");
+    };
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      kind == "logins" ? logInAgain(i) : void(members[i].emplace(loggedIn(kind + std::to_string(i), machine)));
+    }
+    const std::string spaces(4096, ' ');
+    const std::string ask = "<iq type='get' id='c'><query xmlns='picture'/></iq>";
+    const auto keepSending = [&] {
+      for (std::size_t i = 0; i < members.size(); ++i) {
+        std::optional<RawClient>& member = members[i];
+        const std::string heard = member->read();
+        if (kind == "logins") {
+          if (base::contains(heard, "<success") || member->isClosed()) logInAgain(i);
+          continue;
+        }
+        for (int sent = 0; sent < 4 && member->hasRoom(); ++sent) member->send(kind == "spaces" ? spaces : ask);
+      }
+    };
+    // Until the machine's reserve is long spent, and each of the crowd has had its turns.
+    for (int step = 0; step < 200; ++step) {
       keepSending();
-      support::passTime(10ms, 10ms);
-      std::this_thread::sleep_for(1ms);
-      heard += player.read();
+      support::passTime(100ms);
     }
-    EXPECT_THAT(heard, HasSubstr(wanted));
-    return std::chrono::duration<double>(waited).count();
-  };
-  const double login = waitFor("<success");
-  EXPECT_LT(login, 3.0);
-  double slowest = 0;
-  for (int i = 0; i < 5; ++i) {
-    player.send("<iq type='get' id='p'><query xmlns='ping'/></iq>");
-    slowest = std::max(slowest, waitFor("id=\"p\""));
+    std::optional<RawClient> player;
+    std::string heard;
+    const auto waitFor = [&](std::string_view wanted) {
+      heard.clear();
+      base::Duration waited{};
+      // In small steps, as the machine's budget pays for a turn in a few milliseconds, each leaving the server's
+      // thread a moment of real time for the bytes that come meanwhile.
+      for (; waited < 60s && !base::contains(heard, wanted) && !player->isClosed(); waited += 10ms) {
+        keepSending();
+        support::passTime(10ms, 10ms);
+        std::this_thread::sleep_for(1ms);
+        heard += player->read();
+      }
+      EXPECT_THAT(heard, HasSubstr(wanted));
+      return std::chrono::duration<double>(waited).count();
+    };
+    // Its login waits for the machine's budget, and then its requests.
+    const auto logIn = [&] {
+      player.emplace(gateway->port(), machine);
+      player->sendLogin(kind + "player", "secret");
+      return waitFor("<success");
+    };
+    const double login = logIn();
+    EXPECT_LT(login, crowd.login);
+    double slowest = 0;
+    for (int i = 0; i < 5; ++i) {
+      player->send("<iq type='get' id='p'><query xmlns='ping'/></iq>");
+      slowest = std::max(slowest, waitFor("id=\"p\""));
+    }
+    EXPECT_LT(slowest, 2.0);
+    double slowestRelogin = 0;
+    for (int i = 0; i < 3; ++i) slowestRelogin = std::max(slowestRelogin, logIn());
+    EXPECT_LT(slowestRelogin, crowd.relogin);
+    std::cout << "beside 14 of its machine sending " << kind << ": logged in after " << login << " s, answered in "
+              << slowest << " s at the most, logged in again in " << slowestRelogin << " s at the most\n";
+    if (kind != "logins") {
+      EXPECT_TRUE(std::ranges::none_of(members, [](const auto& member) { return member->isClosed(); }));
+    }
   }
-  EXPECT_LT(slowest, 3.0);
-  std::cout << "beside 14 that flood from its machine: logged in after " << login << " s, answered in " << slowest
-            << " s at the most\n";
-  EXPECT_TRUE(std::ranges::none_of(crowd, &RawClient::isClosed));
 }
 
 // Held back by its machine's budget for longer than the idle time, a session is not let go; the time that it was held
@@ -262,11 +308,7 @@ TEST_F(HeldMemory, TheSessionsThatTheirMachinesBudgetHoldsBackTakeTurns) {
 TEST_F(HeldMemory, TheTimeHeldBackIsNotSilenceButWhatCameBeforeItAndAfterItIs) {
   // Enough to keep the machine in debt for about a hundred seconds.
   constexpr std::size_t kAnswerBytes = std::size_t{4} << 20;
-  onRequest = [](const Request& request) {
-    if (request.xmlns() != "big") return request.reply();
-    xmpp::Element query(request.xmlns(), "query");
-    request.reply(std::move(query.addTextChild("data", std::string(kAnswerBytes, 'x'))));
-  };
+  answerLargely("big", kAnswerBytes);
   const std::string machine = "127.0.0.2";
   RawClient quiet = loggedIn("quiet", machine);
   RawClient greedy = loggedIn("greedy", machine);
@@ -361,6 +403,87 @@ TEST_F(HeldMemory, PastTheHeldTotalTheSessionsThatHoldTheMostGo) {
   EXPECT_TRUE(support::eventually([&] { return std::ranges::count_if(holders, &RawClient::isClosed) >= 2; }));
   EXPECT_FALSE(holders.front().isClosed());
   EXPECT_FALSE(player.isClosed());
+}
+
+// What a held-back session holds of its client's counts in what all hold: past the held total, sessions that hold a
+// read each go, though none of them holds much.
+TEST_F(HeldMemory, TheReadsThatHeldSessionsHoldCountInTheHeldTotal) {
+  constexpr std::size_t kReaders = 32;
+  // What a session holds with no read: its reader's buffers.
+  const std::size_t base = [&] {
+    RawClient probe = loggedIn("probe", "127.0.0.2");
+    return ofSession("probe", [](const Session& session) { return session.heldBytes(); });
+  }();
+  // Room for the sessions and half of their reads.
+  const std::size_t heldBudget = (kReaders + 1) * base + kReaders / 2 * xmpp::Connection::kReadBytes;
+  start(heldBudget);
+  RawClient player = loggedIn("player", "127.0.0.2");
+  // Two machines' worth, each sending more than its machine's reserve pays for, so that all are held back with a read.
+  std::vector<RawClient> readers;
+  readers.reserve(kReaders);
+  for (std::size_t i = 0; i < kReaders; ++i) {
+    readers.push_back(loggedIn("reader" + std::to_string(i), "127.0.2." + std::to_string(i / 16)));
+  }
+  const std::string chunk(4096, ' ');
+  for (RawClient& reader : readers) {
+    for (int i = 0; i < 16; ++i) reader.send(chunk);
+  }
+  const auto heldInAll = [&] {
+    std::size_t total = 0;
+    loop.send([&] {
+      for (const Session* session : gateway->sessionsOf("")) total += session->hasEnded() ? 0 : session->heldBytes();
+    });
+    return total;
+  };
+  EXPECT_TRUE(support::eventually([&] { return heldInAll() > heldBudget; })) << "the reads are too small for the test";
+  // The count is taken when a session holds a backlog: here an unfinished stanza of a tree larger than the total.
+  RawClient tree = loggedIn("tree", "127.0.3.1");
+  tree.send("<iq>");
+  std::string element;
+  for (int i = 0; i < 100; ++i) element += "<bb>x</bb>";
+  for (std::size_t sent = 0; sent < std::size_t{64} << 10 && tree.hasRoom(); sent += element.size()) tree.send(element);
+  EXPECT_TRUE(support::eventually([&] { return tree.isClosed(); }));
+  EXPECT_TRUE(support::eventually([&] { return std::ranges::count_if(readers, &RawClient::isClosed) > 0; }));
+  EXPECT_LE(heldInAll(), heldBudget);
+  EXPECT_LT(std::ranges::count_if(readers, &RawClient::isClosed), kReaders / 2);
+  EXPECT_FALSE(player.isClosed());
+}
+
+// Once the machine is out of debt, all that wait are served, one after the other, even when a turn leaves it out of
+// debt: a turn of a session that had nothing left to read.
+TEST_F(HeldMemory, ThoseThatWaitAreServedAsSoonAsTheMachineIsOutOfDebt) {
+  // Within a session's reserve, but five of them are more than the machine's.
+  constexpr std::size_t kAnswerBytes = std::size_t{160} << 10;
+  answerLargely("big", kAnswerBytes);
+  const std::string machine = "127.0.0.4";
+  std::vector<RawClient> askers;
+  askers.reserve(6);
+  for (int i = 0; i < 6; ++i) askers.push_back(loggedIn("asker" + std::to_string(i), machine));
+  std::vector<std::string> heard(askers.size());
+  // The last of the five that ask for much puts the machine in debt, and waits with nothing left to read.
+  for (std::size_t i = 0; i < 5; ++i) {
+    askers[i].send("<iq type='get' id='big'><query xmlns='big'/></iq>");
+    awaitText(askers[i], heard[i], R"(id="big")");
+  }
+  const auto debtTime = [&] {
+    return ofSession("asker0",
+                     [](const Session& session) { return session.addressBudget().debtTime(base::Clock::now()); });
+  };
+  const base::Duration debt = debtTime();
+  ASSERT_GT(debt, 1s) << "the answers are too small for the test";
+  // The pings come before the debt is paid, and wait for their turns.
+  for (RawClient& asker : askers) asker.send("<iq type='get' id='ping'><query xmlns='ping'/></iq>");
+  // Each ping's turn costs the machine's budget some tens of milliseconds: they are all answered within half a second
+  // of the debt's end.
+  support::passTime(debt + 500ms, 10ms);
+  for (std::size_t i = 0; i < askers.size(); ++i) {
+    EXPECT_THAT(awaitText(askers[i], heard[i], R"(id="ping")"), HasSubstr(R"(id="ping")")) << i;
+  }
+  bool anyHeldBack = false;
+  loop.send([&] {
+    for (const Session* session : gateway->sessionsOf("")) anyHeldBack |= session->isHeldBack();
+  });
+  EXPECT_FALSE(anyHeldBack);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "base/base64.h"
 #include "base/files.h"
 #include "server/accounts.h"
+#include "server/lobby/wallet.h"
+#include "server/rules/stakes.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -68,6 +70,34 @@ TEST_F(LobbyTest, ALoginBringsTheOwnEntryTheFriendsAndTheTablesOnOffer) {
   logIn("fb_2");
   for (const char* status : {"online", "offline"}) {
     EXPECT_EQ(childOf(*social.take("zelvo:game:contacts"), "friend").childText("status"), status);
+  }
+}
+
+// The pushes that one player gets, kept.
+class PushesKept : public Clients {
+ public:
+  bool isOnline(const std::string&) const override { return true; }
+  void send(const std::string&, xmpp::Element) override {}
+  void push(const std::string&, std::string_view, const xmpp::Element& query) override { pushes.push_back(query); }
+
+  std::vector<xmpp::Element> pushes;
+};
+
+// A private table opens to a player who has its boot, to the coin.
+TEST(Wallet, APrivateTableIsUnlockedForAPlayerWhoseCoinsAreItsBootOrMore) {
+  for (const Coins boot : kPrivateBoots) {
+    for (const Coins coins : {boot - 1, boot, boot + 1}) {
+      PushesKept clients;
+      pushWallet(clients, Account{.jid = "asha@guest.lorba.test", .coins = coins});
+      ASSERT_EQ(clients.pushes.size(), 1u);
+      std::string listed;
+      for (const char* list : {"unlockedlevels", "lockedlevels"}) {
+        for (const xmpp::Element* table : childOf(clients.pushes.front(), "private_table", list).children("table")) {
+          if (table->childText("tablecost") == std::to_string(boot)) listed = list;
+        }
+      }
+      EXPECT_EQ(listed, coins >= boot ? "unlockedlevels" : "lockedlevels") << boot << " with " << coins << " coins";
+    }
   }
 }
 

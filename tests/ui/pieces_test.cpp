@@ -45,9 +45,13 @@ TEST_F(Pieces, MasksCutCorners) {
   const auto isRed = [&](int x, int y) { return *screen.pixel(x, screen.height - 1 - y) == 255; };
   EXPECT_TRUE(isRed(132, 132));
   EXPECT_FALSE(isRed(138, 138));
-  // The border reaches a point beyond the radius.
-  EXPECT_TRUE(isRed(150, 100) && isRed(100, 150) && isRed(50, 100));
-  EXPECT_FALSE(isRed(152, 100));
+  // The border, two pixels wide on the circle, reaches a pixel beyond the radius and no further, every way round.
+  for (const auto& [x, y] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+    EXPECT_TRUE(isRed(100 + 50 * x - (x < 0), 100 + 50 * y - (y < 0))) << x << ", " << y;
+    for (const int beyond : {1, 2, 3}) {
+      EXPECT_FALSE(isRed(100 + (50 + beyond) * x - (x < 0), 100 + (50 + beyond) * y - (y < 0))) << x << ", " << y;
+    }
+  }
   EXPECT_TRUE(isRed(202, 100));
   EXPECT_FALSE(isRed(202, 52));
 }
