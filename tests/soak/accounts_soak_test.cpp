@@ -130,9 +130,13 @@ TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) 
           ASSERT_LT(tries, 100) << "the database never came free";
         }
       }
-      // Every other time for longer than a save waits.
-      const auto held = round % 10 == 4 ? 200 + random() % 2000 : 3500 + random() % 1000;
-      std::this_thread::sleep_for(std::chrono::milliseconds(held));
+      // Every other time for longer than a save waits: its last try may begin just before its deadline and then wait
+      // out the busy time-out, and a busy machine may start it late, so the long holds leave two seconds beyond that.
+      constexpr auto kLongest = std::chrono::milliseconds(server::Accounts::kSaveDeadline) +
+                                std::chrono::milliseconds(server::sqlite::Database::kBusyTimeoutMilliseconds) + 2s;
+      const auto held = round % 10 == 4 ? std::chrono::milliseconds(200 + random() % 2000)
+                                        : kLongest + std::chrono::milliseconds(random() % 1000);
+      std::this_thread::sleep_for(held);
       holder.execute("ROLLBACK");
     }
     const auto pause = trouble == Trouble::FullDisk ? 3000 + random() % 600 : 20 + random() % 300;
