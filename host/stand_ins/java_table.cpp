@@ -92,6 +92,7 @@ std::optional<java::Value> JavaTable::invoke(const java::Call& call) {
   const std::lock_guard lock(m_mutex);
   const auto method = m_methods.find(name);
   if (method == m_methods.end() || m_missing.contains(className) || m_missing.contains(name)) return std::nullopt;
+  if (call.onFound) call.onFound();
   note(name, call.arguments, method->second.logging);
   return method->second.body({call, m_failures[name]});
 }

@@ -67,9 +67,10 @@ std::size_t appendToBody(char* bytes, std::size_t size, std::size_t count, void*
   }
 }
 
+// A non-zero answer makes libcurl abort the transfer.
 int reportProgress(void* watch, curl_off_t total, curl_off_t downloaded, curl_off_t, curl_off_t) {
-  if (const auto& onProgress = static_cast<const HttpWatch*>(watch)->onProgress) onProgress(downloaded, total);
-  return 0;
+  const auto& onProgress = static_cast<const HttpWatch*>(watch)->onProgress;
+  return onProgress && !onProgress(downloaded, total) ? 1 : 0;
 }
 
 void configure(const Curl& curl, CURL* easy, const std::string& url, std::string& body, const HttpWatch& watch) {

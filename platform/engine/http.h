@@ -19,7 +19,8 @@ struct HttpResponse {
 // Lets another thread follow a transfer, and stop it. Both functions run on the transfer's thread.
 struct HttpWatch {
   std::function<bool()> shouldAbort{};  // Asked many times a second, however stalled the transfer is.
-  std::function<void(std::int64_t downloaded, std::int64_t total)> onProgress{};
+  // At each of libcurl's progress calls; false stops the transfer there.
+  std::function<bool(std::int64_t downloaded, std::int64_t total)> onProgress{};
 };
 
 // Readies the TLS library, once, for the operations below, which do it themselves too. libcurl is loaded by the first

@@ -1,10 +1,31 @@
 #pragma once
 
-#include <string>
-
 namespace engine {
 
-// The user's language as a two-letter code, such as "en"; empty when the system names none.
-std::string currentLanguage();
+// The languages that the engine tells apart, by the values it gives them.
+enum class LanguageType {
+  English = 0,
+  Chinese,
+  French,
+  Italian,
+  German,
+  Spanish,
+  Dutch,
+  Russian,
+  Korean,
+  Japanese,
+  Hungarian,
+  Portuguese,
+  Arabic,
+  Norwegian,
+  Polish,
+  Turkish,
+  Ukrainian,
+  Romanian,
+  Bulgarian,
+};
+
+// The user's language; English when the system names none that the engine knows.
+LanguageType currentLanguage();
 
 }  // namespace engine

@@ -16,7 +16,8 @@ using Sink = base::ProcessCallback<SinkTag, void(LogPriority priority, std::stri
 void systemLog(LogPriority priority, std::string_view tag, std::string_view text) {
   if (Sink::call(priority, tag, text)) return;
   std::string line{"VDIWE"[static_cast<int>(priority)], '/'};
-  line.append(tag).append(": ").append(text).append("\n");
+  line.append(tag).append(": ").append(text);
+  if (!text.ends_with('\n')) line.append("\n");
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct Call {
   std::string method;
   const Object* receiver = nullptr;  // Null for a static method or a constructor.
   std::vector<Value> arguments{};
-  Value emptyResult{};  // Gives the type of the result.
+  Value emptyResult{};              // Gives the type of the result.
+  std::function<void()> onFound{};  // Runs once the method is found, before it is called.
 
   // The JNI signature that the types of the arguments and the result spell.
   std::string signature() const;

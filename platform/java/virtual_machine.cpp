@@ -45,6 +45,7 @@ class VirtualMachine final : public Backend {
     const auto lookUp = isStatic ? &JNIEnv::GetStaticMethodID : &JNIEnv::GetMethodID;
     const jmethodID method = (env->*lookUp)(type, call.method.c_str(), call.signature().c_str());
     if (clearException(env)) return std::nullopt;
+    if (call.onFound) call.onFound();
 
     std::vector<jvalue> arguments;
     arguments.reserve(call.arguments.size());

@@ -149,8 +149,7 @@ void AppShell::resumeScene() {
     const std::string login = engine::settings().getString(protocol::kLoginKindKey);
     const bool isSocial = !login.empty() && login != protocol::kGuestLogin;
     if (isSocial && !CJabber::getInstance().IsLoggedIn()) TasksManager::getInstance().DoLogin();
-  } else if (auto* scene = director().content<GameScene>(); scene && hasNetwork()) {
-    if (!getGameObject()) return scene->resume();
+  } else if (director().content<GameScene>() && hasNetwork() && getGameObject()) {
     destroyJoinedBoard();
     syncVYNTable("Please Wait! Creating Table");
   }

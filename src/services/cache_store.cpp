@@ -18,6 +18,9 @@ namespace {
 
 using Expiry = CacheStore::Expiry;
 
+// Where the start-up sweep writes the records it keeps.
+constexpr const char* kSweepFileName = "temp";
+
 Expiry now() { return std::chrono::floor<std::chrono::seconds>(base::Clock::date()); }
 
 struct Record {
@@ -90,9 +93,10 @@ std::optional<std::string> CacheStore::findInDiskCache(const std::string& key) {
   return std::nullopt;
 }
 
-std::string CacheStore::store(const std::string& key, Expiry expiry, const std::string& bytes) {
+std::string CacheStore::store(const std::string& key, Expiry expiry, const std::string& bytes,
+                              const std::string& name) {
   storeInMemoryCache(key, expiry, bytes);
-  return storeInDiskCache(key, expiry, bytes);
+  return storeInDiskCache(key, expiry, bytes, name);
 }
 
 void CacheStore::storeInMemoryCache(const std::string& key, Expiry expiry, const std::string& bytes) {
@@ -100,24 +104,24 @@ void CacheStore::storeInMemoryCache(const std::string& key, Expiry expiry, const
   logDebug(m_identity.logTag, "Added to memory cache : %s", key.c_str());
 }
 
-std::string CacheStore::storeInDiskCache(const std::string& key, Expiry expiry, const std::string& bytes) {
-  std::string path = fitsInRecord(key) ? storeUnderName(key, bytes) : "";
-  if (path.empty()) return {};
+std::string CacheStore::storeInDiskCache(const std::string& key, Expiry expiry, const std::string& bytes,
+                                         const std::string& name) {
+  const bool fits = fitsInRecord(key);
+  if (!fits && name.empty()) return {};
+  const std::string fileName = encodeFilename(name.empty() ? key : name);
+  if (!writeFile(fileName, bytes)) return {};
+  std::string path = getBaseFilePath() + fileName;
+  if (!fits) return path;
   m_diskRecords[key] = expiry;
   writeDiskCacheRecords();
   logDebug(m_identity.logTag, "Added to disk cache : %s", key.c_str());
   return path;
 }
 
-std::string CacheStore::storeUnderName(const std::string& name, const std::string& bytes) const {
-  const std::string fileName = encodeFilename(name);
-  return writeFile(fileName, bytes) ? getBaseFilePath() + fileName : "";
-}
-
 void CacheStore::erase(const std::string& key) {
   deleteFile(encodeFilename(key));
   m_memoryCache.erase(key);
-  if (m_diskRecords.erase(key) > 0) writeDiskCacheRecords();
+  m_diskRecords.erase(key);
 }
 
 std::string CacheStore::getBaseFilePath() { return engine::files::writablePath(); }
@@ -133,6 +137,8 @@ std::string CacheStore::recordsPath() const { return getBaseFilePath() + m_ident
 
 void CacheStore::sanitizeDiskFiles() const {
   logDebug(m_identity.logTag, "syncdisk called with filePath as %s", recordsPath().c_str());
+  const std::string sweepPath = getBaseFilePath() + kSweepFileName;
+  std::remove(sweepPath.c_str());
   const auto text = base::readFile(recordsPath());
   if (!text) return logError(m_identity.logTag, "Error in opening records file for syncing");
 
@@ -149,7 +155,10 @@ void CacheStore::sanitizeDiskFiles() const {
     }
     deleteFile(encodeFilename(record.key));
   }
-  if (kept != *text) base::writeFileAtomically(recordsPath(), kept);
+  // Renamed over the records, which a sweep cut short leaves as they were.
+  if (!base::appendToFile(sweepPath, kept) || std::rename(sweepPath.c_str(), recordsPath().c_str()) != 0) {
+    std::remove(sweepPath.c_str());
+  }
 }
 
 void CacheStore::readDiskCacheRecords() {

@@ -36,11 +36,11 @@ class CacheStore {
 
   // The fresh body of `key`, if there is one. A stale or unreadable disk entry is dropped on the way.
   std::optional<Hit> find(const std::string& key);
-  // Returns the path of the body's file, which is empty when the body is in memory only.
-  std::string store(const std::string& key, Expiry expiry, const std::string& bytes);
+  // Returns the path of the body's file, which is empty when the body is in memory only. A body with a name goes to
+  // the file of that name, while its record stays under the key.
+  std::string store(const std::string& key, Expiry expiry, const std::string& bytes, const std::string& name = {});
   void storeInMemoryCache(const std::string& key, Expiry expiry, const std::string& bytes);
-  // Writes a file that has no record, and so never expires. Returns its path, which is empty after a failure.
-  std::string storeUnderName(const std::string& name, const std::string& bytes) const;
+  // The records file keeps the key until it is next rewritten.
   void erase(const std::string& key);
 
   static std::string getBaseFilePath();
@@ -56,7 +56,8 @@ class CacheStore {
 
   std::optional<std::string> findInMemoryCache(const std::string& key) const;
   std::optional<std::string> findInDiskCache(const std::string& key);
-  std::string storeInDiskCache(const std::string& key, Expiry expiry, const std::string& bytes);
+  std::string storeInDiskCache(const std::string& key, Expiry expiry, const std::string& bytes,
+                               const std::string& name);
 
   std::string recordsPath() const;
   void sanitizeDiskFiles() const;

@@ -1,6 +1,6 @@
 #include "services/device_helper.h"
 
-#include <string_view>
+#include <iterator>
 #include <utility>
 
 #include "engine/game_thread.h"
@@ -17,11 +17,11 @@ namespace {
 constexpr const char* kTag = "DeviceHelper";
 constexpr const char* kIdentifierKey = "unique_identifier";
 
-constexpr std::pair<std::string_view, const char*> kLanguagesBesidesEnglish[] = {
-    {"zh", "CHINESE"},    {"fr", "FRENCH"},   {"it", "ITALIAN"},   {"de", "GERMAN"},   {"es", "SPANISH"},
-    {"nl", "DUTCH"},      {"ru", "RUSSIAN"},  {"ko", "KOREAN"},    {"ja", "JAPANESE"}, {"hu", "HUNGARIAN"},
-    {"pt", "PORTUGUESE"}, {"ar", "ARABIC"},   {"nb", "NORWEGIAN"}, {"pl", "POLISH"},   {"tr", "TURKISH"},
-    {"uk", "UKRAINIAN"},  {"ro", "ROMANIAN"}, {"bg", "BULGARIAN"},
+// By the engine's language values, in its order.
+constexpr const char* kLanguageNames[] = {
+    "ENGLISH", "CHINESE", "FRENCH",    "ITALIAN",   "GERMAN",     "SPANISH", "DUTCH",
+    "RUSSIAN", "KOREAN",  "JAPANESE",  "HUNGARIAN", "PORTUGUESE", "ARABIC",  "NORWEGIAN",
+    "POLISH",  "TURKISH", "UKRAINIAN", "ROMANIAN",  "BULGARIAN",
 };
 
 }  // namespace
@@ -59,11 +59,12 @@ std::string DeviceHelper::getNumberInShortFormat(std::int64_t number) const {
 }
 
 std::string DeviceHelper::getLocaleLanguage() const {
-  const std::string current = engine::currentLanguage();
-  for (const auto& [code, name] : kLanguagesBesidesEnglish) {
-    if (code == current) return name;
-  }
-  return "ENGLISH";
+  return languageName(static_cast<int>(engine::currentLanguage()));
+}
+
+std::string languageName(int engineLanguage) {
+  const bool known = engineLanguage >= 0 && engineLanguage < static_cast<int>(std::size(kLanguageNames));
+  return kLanguageNames[known ? engineLanguage : 0];
 }
 
 std::string DeviceHelper::getUniqueIdentifier(bool flag, TextCallback callback) {

@@ -58,7 +58,6 @@ class DeviceHelper {
   // Asks for a fix, which goes to the LocationManager.
   void getLocation() const;
   void saveAndGetImagePathInExternalStorage(const std::string& path, TextCallback callback);
-  void setIntentMessageHandler(IntentHandler handler) { m_intentHandler = std::move(handler); }
   // Nothing is backed up to a cloud on this platform.
   void preventFileFromiCloudStorage() const {}
 
@@ -92,7 +91,10 @@ class DeviceHelper {
   std::vector<NetworkListener> m_networkListeners;
   WaitingCallbacks<bool, const std::string&> m_waitingForIdentifier;
   WaitingCallbacks<bool, const std::string&> m_waitingForPicture;
-  IntentHandler m_intentHandler;
+  IntentHandler m_intentHandler;  // Nothing sets it, so every intent message is dropped.
 };
+
+// The name in capitals of one of the engine's language values; ENGLISH for a value that it does not have.
+std::string languageName(int engineLanguage);
 
 }  // namespace zelvo

@@ -11,7 +11,7 @@
 namespace {
 
 std::string askFormatter(const char* method, const std::string& number) {
-  engine::systemLog(engine::LogPriority::kVerbose, "GameHelper", "Android getChipsInShortFormat");
+  engine::systemLog(engine::LogPriority::kDebug, "main", "Android getChipsInShortFormat");
   return java::callStatic<std::string>(zelvo::java_class::kNumberFormatter, method, number).value_or("0");
 }
 

@@ -52,17 +52,17 @@ std::shared_ptr<ZCurlDownloader> ZHttpClient::sendImmediate(ZRequest request) {
 std::shared_ptr<ZCurlDownloader> ZHttpClient::enqueue(ZRequest request, engine::HttpPriority priority) {
   initNetworkThread();
   auto downloader = std::make_shared<ZCurlDownloader>(std::move(request));
-  // libcurl also reports while nothing moves, which is not worth waking the game thread for.
-  auto postProgress = [downloader, last = std::pair<std::int64_t, std::int64_t>()](std::int64_t downloaded,
-                                                                                   std::int64_t total) mutable {
-    if (std::exchange(last, {downloaded, total}) == std::pair(downloaded, total)) return;
+  // A cancel takes effect at libcurl's next progress call; every other call is reported to the game thread.
+  auto reportProgress = [downloader](std::int64_t downloaded, std::int64_t total) {
+    if (downloader->shouldCancelDownload()) return false;
     engine::postToGameThread([=] { downloader->onProgressUpdate(downloaded, total); });
+    return true;
   };
   m_thread->add({
       .url = downloader->m_request.getHashedUrl(),
       .priority = priority,
       .onStart = [downloader] { downloader->m_started = true; },
-      .watch = {[downloader] { return downloader->shouldCancelDownload(); }, postProgress},
+      .watch = {.onProgress = reportProgress},
       .onDone = [downloader](engine::HttpResponse result) { downloader->dispatchCallback(std::move(result)); },
   });
   return downloader;

@@ -87,10 +87,12 @@ void Log::WriteLog(LOGLEVEL level, const char* tag, const char* format, std::va_
   if (format == std::string_view(kDefaultTag)) std::swap(tag, format);
 
   const std::string message = formatMessage(format, arguments);
-  const auto line = [&](const std::string& prefix) { return (prefix + message + '\n').substr(0, kLineLimit); };
-  if (level == LOG_PROFILER) showOnProfilerOverlay(line(tag + std::string("\t")));
-  engine::systemLog(priorityOf(level), tag, message);
-  if (level == LOG_ERROR || (m_fileWrite && level != LOG_PACKET)) writeToFile(line(""));
+  const auto withNewline = [&](const std::string& prefix) { return (prefix + message + '\n').substr(0, kLineLimit); };
+  // Posted, since the overlay belongs to the game thread and any thread may log.
+  if (level == LOG_PROFILER) showOnProfilerOverlay(withNewline(tag + std::string("\t")));
+  const std::string line = withNewline("");
+  engine::systemLog(priorityOf(level), tag, line);
+  if (level == LOG_ERROR || (m_fileWrite && level != LOG_PACKET)) writeToFile(line);
 }
 
 void Log::writeToFile(const std::string& line) const {

@@ -19,8 +19,10 @@ void zelvo::MailSenderAndr::WriteEmailTo(const std::string& recipient, const std
 }
 
 void zipFilesJNI(const std::vector<std::string>& files, const std::string& archiveName) {
-  if (java::callStatic(zelvo::java_class::kDeviceHelper, "zip", files, archiveName))
-    zelvo::logError(kTag, "Method Found");
+  java::resultOf<java::Void>({.className = zelvo::java_class::kDeviceHelper,
+                              .method = "zip",
+                              .arguments = {java::Value(files), java::Value(archiveName)},
+                              .onFound = [] { zelvo::logError(kTag, "Method Found"); }});
 }
 
 void sendMailJNI(const std::string& recipient, const std::string& subject, const std::string& body,

@@ -55,8 +55,6 @@ int WebManager::downloadRequest(ZRequest request) {
 bool WebManager::answerFromCache(const ZRequest& request) {
   std::optional<CacheStore::Hit> hit = m_store.find(request.getHashedUrl());
   if (!hit) return false;
-  // The name's file may hold what another address gave.
-  const std::string filePath = request.name.empty() ? "" : m_store.storeUnderName(request.name, hit->bytes);
   if (request.callback) {
     request.callback({.url = request.url,
                       .body = std::move(hit->bytes),
@@ -65,7 +63,6 @@ bool WebManager::answerFromCache(const ZRequest& request) {
                       .tag = request.tag,
                       .echoFlag = request.echoFlag,
                       .query = hit->fromDisk ? "" : request.query,
-                      .filePath = filePath,
                       .request = &request});
   }
   return true;
@@ -98,12 +95,7 @@ void WebManager::onTransferDone(Transfer& transfer, ZResponse response) {
   if (!response.error) {
     const auto& ids = transfer.waitingIds;
     const CacheStore::Expiry expiry = ids.empty() ? transfer.firstExpiry : m_runningRequests.at(ids.back()).expiry;
-    if (first.name.empty()) {
-      response.filePath = m_store.store(first.getHashedUrl(), expiry, response.body);
-    } else {
-      m_store.storeInMemoryCache(first.getHashedUrl(), expiry, response.body);
-      response.filePath = m_store.storeUnderName(first.name, response.body);
-    }
+    response.filePath = m_store.store(first.getHashedUrl(), expiry, response.body, first.name);
   }
   executeCallbacks(transfer, response);
 }

@@ -27,4 +27,12 @@ void RoundAvatar::show(std::unique_ptr<Sprite> sprite) {
   m_picture->fitInto({m_fit, m_fit});
 }
 
+void RoundAvatar::replace(std::unique_ptr<Sprite> sprite) {
+  if (!sprite) return;
+  sprite->setScale(m_picture->scaleX(), m_picture->scaleY());
+  sprite->setPosition(m_picture->position());
+  m_mask.removeAllChildren();
+  m_picture = &m_mask.add(std::move(sprite));
+}
+
 }  // namespace ui

@@ -18,6 +18,8 @@ class RoundAvatar : public engine::Node {
   void show(const std::string& file) { show(engine::Texture::load(file)); }
   // Takes the sprite itself, which a running download may still fill.
   void show(std::unique_ptr<engine::Sprite> sprite);
+  // Puts the sprite where the picture is, at the picture's scale, and drops the picture.
+  void replace(std::unique_ptr<engine::Sprite> sprite);
 
   engine::Sprite& picture() const { return *m_picture; }
 

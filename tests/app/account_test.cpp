@@ -167,8 +167,8 @@ TEST_F(Account, ThePurchaseTimeMovesOnOnlyWithinAMonth) {
   shell().OnPurchaseSuccess({.productId = "p1"});
   EXPECT_TRUE(settings().getBool("FIRST_PURCHASE"));
 
-  for (const auto& [stored, renewed] : {std::pair{std::to_string(now - 30 * 86'400), true},
-                                        {std::to_string(now - 31 * 86'400), false},
+  for (const auto& [stored, renewed] : {std::pair{std::to_string(now - std::int64_t{30} * 86'400), true},
+                                        {std::to_string(now - std::int64_t{31} * 86'400), false},
                                         {"junk", false}}) {
     settings().setString("PURCHASEWITHINMONTH", stored);
     shell().OnPurchaseSuccess({.productId = "p1"});

@@ -1,4 +1,6 @@
+#include "app/dialogs/dialog_buttons.h"
 #include "app/dialogs/pop_up_dialog.h"
+#include "engine/sprite.h"
 #include "game/game_scene.h"
 #include "records/leaderboard_records.h"
 #include "tests/support/shell_test.h"
@@ -180,6 +182,16 @@ TEST_F(Dialogs, ButtonsAnswerAndLeaveClosingToTheCallback) {
   player().tap("LATER");
   player().tap("RATE NOW");
   EXPECT_THAT(answers, ElementsAre(false, true, false, true));
+}
+
+TEST_F(Dialogs, ButtonsStayWhereThePanelsFirstWidthPutThem) {
+  shell().showMessageDialogWithPositiveNegativeButtons(POPUP_INFO, "Short", record());
+  const auto* panel = dialog()->child<engine::NinePatch>();
+  const float firstWidth = panel->width();
+  shell().showMessageDialogWithPositiveNegativeButtons(POPUP_INFO, kLongText, record());
+  ASSERT_EQ(dialog()->child<engine::NinePatch>(), panel);
+  ASSERT_GT(panel->width(), firstWidth);
+  EXPECT_FLOAT_EQ(panel->childByTag(app::dialogs::kButtonsTag)->position().x, firstWidth / 2);
 }
 
 TEST_F(Dialogs, BeingRemovedFromATableTakesAnyInputForYes) {

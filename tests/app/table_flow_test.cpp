@@ -223,6 +223,20 @@ TEST_F(TableFlow, ComingBackRebuildsARunningBoardAndLeavesAFinishedOne) {
   EXPECT_EQ(wire.request("vyn:iq:leavetable").attr("to"), kTable);
 }
 
+// The scene stays paused: only a table model brings a new one.
+TEST_F(TableFlow, ComingBackToAGameSceneWithoutATableResumesNothing) {
+  reachClassicResult();
+  shell().OnJoinPublicTableSuccess();
+  settle();
+  bool ran = false;
+  engine::director().content()->scheduleOnce("probe", engine::Seconds(0.1), [&] { ran = true; });
+  player().background();
+  player().foreground();
+  player().wait(1s);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(hasLayer(app::tag::kWaitingRoom));
+}
+
 TEST_F(TableFlow, AnInvitationStaysUntilItIsDeclinedOrWithdrawn) {
   enterAsGuest();
   invite(kTable, kRavi);

@@ -1,5 +1,6 @@
 #include "app/toasts/notification_manager.h"
 #include "engine/menu.h"
+#include "engine/sprite.h"
 #include "engine/texture.h"
 #include "game/game_scene.h"
 #include "tests/support/data_folder.h"
@@ -152,8 +153,18 @@ TEST_F(Toasts, EachKindPlacesItsTextAtItsShareOfThePanel) {
     ADD_FAILURE() << "no INVITE button";
     return engine::Rect();
   }();
+  const engine::Size picture = engine::pictureSize("PopUps/VynLorba_popup_9patch_placeholder.png");
   EXPECT_NEAR(button.size.width, 0.3f * (screen.width - 6), 0.5);
-  EXPECT_NEAR(button.size.height, engine::pictureSize("PopUps/VynLorba_popup_9patch_placeholder.png").height, 0.5);
+  EXPECT_NEAR(button.size.height, picture.height, 0.5);
+  // A stretched picture, not a nine-patch; the button that takes the touch is the picture's own size.
+  const engine::MenuItem* item = nullptr;
+  for (const engine::Node* node : engine::director().content()->children()) {
+    if (dynamic_cast<const IncomingNotificationView*>(node)) item = node->children().front()->child<engine::MenuItem>();
+  }
+  ASSERT_NE(item, nullptr);
+  EXPECT_NE(dynamic_cast<const engine::Sprite*>(item->normalFace()), nullptr);
+  EXPECT_NEAR(item->width(), picture.width, 0.5);
+  EXPECT_NEAR(item->normalFace()->scaleX() * picture.width, 0.3f * (screen.width - 6), 0.5);
   AppShell::removeAllNotifications();
   player().wait(0.4s);
 

@@ -129,7 +129,6 @@ TEST_F(Jvm, JavasCallbacksWaitForTheGameThread) {
   device.saveAndGetImagePathInExternalStorage("a.png", hear());
   ImagePicker::getInstance().setCallBack(hear());
   ImagePicker::getInstance().showImagePicker(IMAGE_TYPE::Camera);
-  device.setIntentMessageHandler(hear());
   device.SetNetworkChangeListener(hear());
   java::callStatic("com/zelvo/DeviceHelper/Helper", "sendEvents");
   java::callStatic("com/zelvo/lorba/InviteReceiver", "receive", "CODE7");
@@ -138,9 +137,9 @@ TEST_F(Jvm, JavasCallbacksWaitForTheGameThread) {
 
   EXPECT_THAT(heard, testing::IsEmpty());
   settle();
-  EXPECT_THAT(heard, ElementsAre(R"(true "id-false" )", R"(true "1.5" "2.5" )", R"(true "/sdcard/a.png" )",
-                                 R"("camera.jpg" )", R"({ ("from", "intent") } )", "false ", "12.5 ",
-                                 R"("1.5 KB" "1.0 MB" )", R"("1.0 B" "2.0 B" )", R"("3.0 B" "4.0 B" )"));
+  EXPECT_THAT(heard,
+              ElementsAre(R"(true "id-false" )", R"(true "1.5" "2.5" )", R"(true "/sdcard/a.png" )", R"("camera.jpg" )",
+                          "false ", "12.5 ", R"("1.5 KB" "1.0 MB" )", R"("1.0 B" "2.0 B" )", R"("3.0 B" "4.0 B" )"));
   EXPECT_EQ(engine::settings().getString("ReferralCodeKey"), "CODE7");
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/game_thread.h"
+#include "engine/language.h"
 #include "engine/settings.h"
 #include "host/stand_ins/stand_ins.h"
 #include "java/call.h"
@@ -26,6 +27,7 @@ using support::settle;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using zelvo::DeviceHelper;
 using zelvo::LocationManager;
 using zelvo::PushNotificationHelper;
@@ -138,6 +140,11 @@ TEST_F(Device, NamesTheLanguage) {
   EXPECT_EQ(device.getLocaleLanguage(), "BULGARIAN");
   setenv("LC_ALL", "hi_IN", 1);
   EXPECT_EQ(device.getLocaleLanguage(), "ENGLISH");
+
+  EXPECT_EQ(engine::currentLanguage(), engine::LanguageType::English);
+  const std::pair<int, const char*> kValues[] = {{-1, "ENGLISH"},   {0, "ENGLISH"},    {1, "CHINESE"},
+                                                 {13, "NORWEGIAN"}, {18, "BULGARIAN"}, {19, "ENGLISH"}};
+  for (const auto& [value, name] : kValues) EXPECT_EQ(zelvo::languageName(value), name) << value;
 }
 
 TEST_F(Device, ALocationIsAskedForUntilThereIsAFixAndAFailureIsNone) {
@@ -192,6 +199,14 @@ TEST_F(Device, AMailGoesOutEvenIfZippingIsMissing) {
   EXPECT_THAT(java.calls("Helper.WriteEmailTo"),
               ElementsAre(host::StandIns::Arguments{"to", "subject", "body", "AppState.zip"}));
   EXPECT_THAT(log.text(), HasSubstr("No of attached files: 2"));
+  EXPECT_THAT(log.text(), Not(HasSubstr("Method Found")));
+}
+
+TEST_F(Device, ZippingSaysThatItFoundItsMethodBeforeItCallsIt) {
+  zelvo::MailSenderAndr().WriteEmailTo("to", "subject", "body", {"a"});
+  const std::string text = log.text();
+  ASSERT_THAT(text, HasSubstr("Java: Helper.zip("));
+  EXPECT_LT(text.find("MailSenderAndr: Method Found"), text.find("Java: Helper.zip("));
 }
 
 }  // namespace

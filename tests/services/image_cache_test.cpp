@@ -62,7 +62,7 @@ TEST_F(ImageCache, WhatIsNoPictureComesBackEmptyAndAFailureAsNothing) {
   ASSERT_TRUE(awaitAnswers(2));
   EXPECT_THAT(answers, ElementsAre("", std::nullopt));
   EXPECT_EQ(cache.getFilePathFromUrl(server.url("/text")), "");
-  EXPECT_EQ(readDataFile("imagecache.data"), "");
+  EXPECT_FALSE(hasDataFile(zelvo::md5(server.url("/text")) + ".oimg"));
 }
 
 // The cache reads its records once, so they are written before its first use.
@@ -82,7 +82,8 @@ TEST(ImageCacheOnDisk, ADamagedPictureCostsOnlyItsOwnEntry) {
     EXPECT_EQ(ImageManager::getInstance().getImage(url, answer, 1h), ImageManager::kAnsweredFromCache);
   }
   EXPECT_THAT(answers, ElementsAre("", pictureBytes(1, 1)));
-  EXPECT_EQ(readDataFile("imagecache.data"), kept + ' ' + expiry + '\n');
+  // The records file follows at its next rewrite.
+  EXPECT_EQ(readDataFile("imagecache.data"), damaged + ' ' + expiry + '\n' + kept + ' ' + expiry + '\n');
   EXPECT_FALSE(hasDataFile(zelvo::md5(damaged) + ".oimg"));
   EXPECT_TRUE(server.requests().empty());
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/system_log.h"
 #include "host/stand_ins/stand_ins.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/log_capture.h"
@@ -43,6 +44,19 @@ TEST_F(Logger, FileLoggingTakesAllButPacketsAndItsNameOutlastsIt) {
 TEST_F(Logger, ATabAsTheFormatMakesTheTagTheMessage) {
   log.writeLog(Log::LOG_DEBUG, "UnHandled Packet", "\t");
   EXPECT_EQ(system.text(), "\t: UnHandled Packet\n");
+}
+
+TEST_F(Logger, TheSystemLogTakesTheLineWithItsLineFeedAndStandardErrorAddsNone) {
+  std::vector<std::string> texts;
+  engine::setLogSink([&](engine::LogPriority, std::string_view, std::string_view text) { texts.emplace_back(text); });
+  log.writeLog(Log::LOG_DEBUG, "T", "one");
+  EXPECT_THAT(texts, testing::ElementsAre("one\n"));
+
+  engine::setLogSink({});
+  testing::internal::CaptureStderr();
+  log.writeLog(Log::LOG_DEBUG, "T", "two");
+  engine::systemLog(engine::LogPriority::kInfo, "E", "three");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "D/T: two\nI/E: three\n");
 }
 
 TEST_F(Logger, AnOverlongLineIsCutAndLosesItsLineFeed) {

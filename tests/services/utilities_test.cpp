@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "engine/system_log.h"
 #include "host/stand_ins/stand_ins.h"
 #include "services/asset_manager.h"
 #include "services/game_helper.h"
@@ -38,6 +41,20 @@ TEST(Amounts, LoseOneCountryCodeAndReadZeroWithoutAFormatter) {
   host::StandIns device;
   device.answer("NumberFormatter.formatNumber", "US5US");
   EXPECT_EQ(GameHelper::getChipsInFormat(5), "5US");
+}
+
+TEST(Amounts, AreNotedInTheEnginesDebugLog) {
+  std::vector<std::string> lines;
+  engine::setLogSink([&](engine::LogPriority priority, std::string_view tag, std::string_view text) {
+    if (text.find("getChips") != text.npos)
+      lines.push_back(
+          std::string(priority == engine::LogPriority::kDebug ? "D " : "? ").append(tag).append(": ").append(text));
+  });
+  GameHelper::getChipsInFormat(5);
+  GameHelper::getChipsInShortFormat(5);
+  engine::setLogSink({});
+  const std::string line = "D main: Android getChipsInShortFormat";
+  EXPECT_EQ(lines, (std::vector{line, line}));
 }
 
 TEST(Names, AreShortenedByCharactersWhateverTheirBytes) {

@@ -170,6 +170,17 @@ TEST_F(WebCache, CancellingARunningTransferFailsItsSharersButNotALaterRequest) {
   EXPECT_EQ(answers[1].body, "heldbody");
 }
 
+TEST_F(WebCache, ARequestThatAnEarlierCallbackCancelsIsNotCalledBack) {
+  int later = 0;
+  cache().getWebPage({.url = server.url("/a"), .callback = [&](const ZResponse&) { cache().cancelRequest(later); }});
+  later = ask({.url = "/a"});
+  ask({.url = "/a", .tag = "last"});
+  ASSERT_TRUE(awaitAnswers(1));
+  settle();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].tag, "last");
+}
+
 TEST_F(WebCache, ACancelledRequestThatWasStillQueuedOnlyFillsTheCache) {
   ask({.url = "/held"});
   ask({.url = "/a", .tag = "unwanted"});
@@ -209,11 +220,31 @@ TEST_F(WebCache, AFileThatCannotBeWrittenGetsNoRecordAndNoPath) {
   EXPECT_EQ(readDataFile("webcache.data"), "");
 }
 
-TEST_F(WebCache, ANamedFileAlwaysHoldsTheAddressAskedForLast) {
-  for (const std::string path : {"/one", "/two", "/one"}) {
-    fetch({.url = path, .name = "keys.ini"});
-    EXPECT_EQ(base::readFile(cache().getCompleteFileName("keys.ini")), "body of " + path);
-  }
+TEST_F(WebCache, ANamedDownloadIsRecordedUnderItsKeyAndACacheAnswerNamesNoFile) {
+  const std::string url = server.url("/one");
+  const ZResponse downloaded = fetch({.url = "/one", .name = "keys.ini"});
+  EXPECT_EQ(downloaded.filePath, dataPath(fileOf("keys.ini")));
+  EXPECT_EQ(readDataFile(fileOf("keys.ini")), "body of /one");
+  EXPECT_FALSE(hasDataFile(fileOf(url)));
+  EXPECT_EQ(readDataFile("webcache.data"), record(url, 86400s));
+
+  writeDataFile(fileOf("keys.ini"), "edited");
+  const ZResponse remembered = fetch({.url = "/one", .name = "keys.ini"});
+  EXPECT_EQ(remembered.medium, ZResponse::MEDIUM_MEMORY);
+  EXPECT_EQ(remembered.filePath, "");
+  EXPECT_EQ(readDataFile(fileOf("keys.ini")), "edited");
+}
+
+TEST_F(WebCache, ADeletedEntryLeavesTheRecordsUntilTheirNextRewrite) {
+  fetch({.url = "/a"});
+  fetch({.url = "/b"});
+  const std::string both = readDataFile("webcache.data");
+  cache().deleteFileWithUrl(server.url("/a"));
+  EXPECT_FALSE(cache().isFileExist(server.url("/a")));
+  EXPECT_EQ(readDataFile("webcache.data"), both);
+
+  fetch({.url = "/c"});
+  EXPECT_EQ(readDataFile("webcache.data"), record(server.url("/b"), 86400s) + record(server.url("/c"), 86400s));
 }
 
 TEST_F(WebCache, QuittingDoesNotWaitForAStalledTransfer) {

@@ -3,6 +3,8 @@
 #include "ui/countdown.h"
 #include "ui/mask.h"
 #include "ui/motions.h"
+#include "ui/round_avatar.h"
+#include "ui/style.h"
 #include "ui/zelvo_label.h"
 
 namespace {
@@ -54,6 +56,24 @@ TEST_F(Pieces, MasksCutCorners) {
   }
   EXPECT_TRUE(isRed(202, 100));
   EXPECT_FALSE(isRed(202, 52));
+}
+
+TEST_F(Pieces, AnAvatarFitsANewPictureButAReplacementTakesTheDefaultsScale) {
+  const float defaultScale = 220 / engine::pictureSize(ui::picture::kDefaultAvatar).width;
+  const Size glow = engine::pictureSize(ui::picture::kRedGlow);
+  const struct {
+    bool replaces;
+    float scale;
+  } kCases[] = {{false, std::min(220 / glow.width, 220 / glow.height)}, {true, defaultScale}};
+  for (const auto& [replaces, scale] : kCases) {
+    SCOPED_TRACE(replaces ? "replace" : "show");
+    ui::RoundAvatar& avatar = ui::addNode(stage()).add(std::make_unique<ui::RoundAvatar>(100, 220));
+    ASSERT_FLOAT_EQ(avatar.picture().scaleX(), defaultScale);
+    auto other = std::make_unique<Sprite>(ui::picture::kRedGlow);
+    replaces ? avatar.replace(std::move(other)) : avatar.show(std::move(other));
+    EXPECT_FLOAT_EQ(avatar.picture().scaleX(), scale);
+    EXPECT_FLOAT_EQ(avatar.picture().scaleY(), scale);
+  }
 }
 
 TEST(CircularMask, GoesRoundInTwentiethsOfARadianUpToTen) {

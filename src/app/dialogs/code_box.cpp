@@ -1,8 +1,9 @@
 #include "app/dialogs/code_box.h"
 
 #include "app/app_shell.h"
+#include "base/text.h"
+#include "engine/system_log.h"
 #include "services/device_helper.h"
-#include "services/log.h"
 #include "session/jabber.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
@@ -35,7 +36,7 @@ CodeBox::CodeBox() : EditBox(pictureSize(ui::picture::kCodeBox), ui::picture::kC
 }
 
 void CodeBox::editBoxReturn(EditBox& box) {
-  zelvo::logDebug("VYN", "editBox %p was returned !", static_cast<void*>(&box));
+  engine::systemLog(LogPriority::kDebug, "main", base::format("editBox %p was returned !", static_cast<void*>(&box)));
   setPlaceholder(kPlaceholder);
 }
 

@@ -8,7 +8,7 @@
 #include "app/dialogs/dialog_decor.h"
 #include "app/dialogs/profile_card.h"
 #include "base/text.h"
-#include "services/log.h"
+#include "engine/system_log.h"
 #include "ui/modal_layer.h"
 #include "ui/motions.h"
 #include "ui/style.h"
@@ -178,11 +178,9 @@ void PopUpDialog::growAround(const Label& label) {
                     std::max(m_panel->height(), kPanelAroundText * label.height())});
 }
 
-// Also keeps the buttons on the middle of the panel's lower edge.
+// The buttons stay where the panel's width placed them when they were made.
 void PopUpDialog::fitToScreen() {
-  if (!m_panel) return;
-  ui::shrinkToWidth(*m_panel, kWidestPanel * width());
-  if (Node* row = m_panel->childByTag(kButtonsTag)) row->setX(m_panel->width() / 2);
+  if (m_panel) ui::shrinkToWidth(*m_panel, kWidestPanel * width());
 }
 
 // --- Buttons
@@ -232,7 +230,8 @@ void PopUpDialog::cancelButtonCallback() {
 void PopUpDialog::onTouch(Vec2 location) {
   if (!m_panel) return;
   if (!m_panel->containsWorldPoint(location)) return dismiss(traitsOf(m_kind).outsideTap);
-  zelvo::logDebug("VYN", "sprite began... x = %f, y = %f", location.x, location.y);
+  const Vec2 at = toLocal(location);
+  systemLog(LogPriority::kDebug, "main", base::format("sprite began... x = %f, y = %f", at.x, at.y));
 }
 
 void PopUpDialog::dismiss(Dismissal how) {

@@ -56,7 +56,7 @@ void ProfileCard::showChips(bool visible) {
 }
 
 void ProfileCard::show(const VynPlayerStruct& player) {
-  m_avatar->show(AppShell::getDelegate()->getSpriteForId(player.player));
+  m_avatar->replace(AppShell::getDelegate()->getSpriteForId(player.player));
   m_name->setString(GameHelper::getTrimmedStringWithRange(base::toUpper(player.name), kNameLength));
   m_level->setString(player.level);
   m_wins.value->setString(player.wins);

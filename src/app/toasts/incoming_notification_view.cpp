@@ -149,15 +149,12 @@ void IncomingNotificationView::positiveNegativePressed(bool accepted) {
 
 void IncomingNotificationView::addInviteButton(TextColumn column, app::AnswerCallback onInvite) {
   m_onAnswer = std::move(onInvite);
-  // Only as wide as its share of the panel: it keeps its picture's height, and its look while it is held.
-  constexpr ui::TextStyle kCaption{.size = 25, .font = ui::font::kBold};
-  const ui::CaptionedButton look{
-      .caption = "INVITE",
-      .size = {column.width * m_panel->width(), pictureSize(ui::picture::kDialogPanel).height},
-      .picture = ui::picture::kDialogPanel,
-      .style = kCaption,
-      .pressedStyle = kCaption};
-  ui::addButton(*m_panel, look, [this] { invitePressed(); }, {.at = m_panel->point(column.middle, 0.5)});
+  // The picture stretched across its share of the panel, at its own height; the button keeps the picture's own size.
+  auto face = std::make_unique<Sprite>(ui::picture::kDialogPanel);
+  face->setScaleX(float(column.width * m_panel->width() / face->width()));
+  MenuItem& button = m_panel->add(std::make_unique<MenuItem>(std::move(face), nullptr, [this] { invitePressed(); }),
+                                  {.at = m_panel->point(column.middle, 0.5)});
+  ui::addLabel(button, "INVITE", {.size = 25, .font = ui::font::kBold}, {.at = button.centre(), .z = 1});
 }
 
 void IncomingNotificationView::invitePressed() {
