@@ -195,8 +195,10 @@ TEST_F(TableModel, LogsEveryPushAndRequestItHandles) {
   sitAt(GameMode::Classic);
   std::vector<std::string> lines;
   engine::setLogSink([&](engine::LogPriority priority, std::string_view tag, std::string_view text) {
-    if (tag == "VYNGAME :")
-      lines.push_back((priority == engine::LogPriority::kError ? "E " : "D ") + std::string(text));
+    if (tag != "VYNGAME :") return;
+    // The logger hands each line over with its line feed.
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    lines.push_back((priority == engine::LogPriority::kError ? "E " : "D ") + std::string(text));
   });
   push(TurnReceivedStruct{.player = "bob"});
   game.sendDiceClicked();
