@@ -49,9 +49,12 @@ void XmppSession::Start() {
 }
 
 void XmppSession::Post(std::function<void()> work) {
-  // A task that the work starts runs at the pump's next wake-up, behind whatever was posted meanwhile.
+  // The tasks that the work starts run at once, so that a logout posted right behind it cannot overtake them and drop
+  // a request that was made before it.
   auto message = [this, work = std::move(work)] {
-    if (!m_closed && m_pump) work();
+    if (m_closed || !m_pump) return;
+    work();
+    m_pump->RunTasks();
   };
   m_loop.post(std::move(message), {this});
 }

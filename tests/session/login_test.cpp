@@ -119,8 +119,7 @@ TEST_F(Login, AStreamErrorAfterTheLoginCostsTheAddressButALogoutDoesNot) {
   logIn();
   jabber().SendMessageW(xmpp::Jid("t"), "last words");
   jabber().DoLogout(true);
-  // The message's task would have run at the next wake-up, behind the logout.
-  EXPECT_EQ(server.wire(), "</stream:stream>");
+  EXPECT_THAT(server.wire(), testing::EndsWith("last words</body></message></stream:stream>"));
   EXPECT_EQ(exhausted, 0);
   EXPECT_EQ(jabber().getLoginTypeValue(), "none");
 
