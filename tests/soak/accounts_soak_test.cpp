@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,7 +137,16 @@ TEST(ServerAccounts, NothingAcknowledgedIsLostWhenTheServerIsKilledAtAnyMoment) 
                                 std::chrono::milliseconds(server::sqlite::Database::kBusyTimeoutMilliseconds) + 2s;
       const auto held = round % 10 == 4 ? std::chrono::milliseconds(200 + random() % 2000)
                                         : kLongest + std::chrono::milliseconds(random() % 1000);
-      std::this_thread::sleep_for(held);
+      // The child's reports are read meanwhile: a child that waits on a full pipe would try no save while it is held.
+      const auto until = std::chrono::steady_clock::now() + held;
+      for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now()) {
+        pollfd reports{.fd = report[0], .events = POLLIN, .revents = 0};
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+        if (poll(&reports, 1, static_cast<int>(wait.count())) > 0 &&
+            read(report[0], &told, sizeof told) == sizeof told) {
+          take();
+        }
+      }
       holder.execute("ROLLBACK");
     }
     const auto pause = trouble == Trouble::FullDisk ? 3000 + random() % 600 : 20 + random() % 300;
