@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kMargin = 10;
 constexpr int kServerPanelZ = 1000;
+constexpr const char* kSwitchPicture = "avatar_screen/switchServer.png";
 
 // The column of play buttons; a social player's is tighter, to make room for the challenge button.
 struct Column {
@@ -113,11 +114,10 @@ void MainMenuScene::createChallengeButton(float x) {
 
 void MainMenuScene::createServerChangeEditBox() {
   m_serverPanel = &add(std::make_unique<ServerSwitchPanel>(), {.visible = false, .z = kServerPanelZ});
-  // Developers show and enable this one by hand.
-  MenuItem& opener =
-      ui::addButton(*this, "avatar_screen/switchServer.png", "", [this] { switchServerPressed(); }, {.visible = false});
-  opener.setPosition(opener.point(0.5, 1.6) + Vec2{kMargin, kMargin});
-  opener.setEnabled(false);
+  m_switchButton = std::make_unique<MenuItem>(kSwitchPicture, kSwitchPicture, [this] { switchServerPressed(); });
+  m_switchButton->setVisible(false);
+  m_switchButton->setEnabled(false);
+  m_switchButton->setPosition(m_switchButton->point(0.5, 1.6) + Vec2{kMargin, kMargin});
 }
 
 void MainMenuScene::createPromoBaner() {
@@ -180,11 +180,14 @@ void MainMenuScene::updatePlayButton() {
 }
 
 void MainMenuScene::setAchievementNotification(bool show) {
-  settings().setBool(app::kUnreadAchievementsKey, show);
-  if (!show) settings().setInt(app::kUnreadAchievementCountKey, 0);
-  settings().flush();
   m_badge->setVisible(show);
-  m_badgeCount->setString(unreadAchievements());
+  settings().setBool(app::kUnreadAchievementsKey, show);
+  if (show) {
+    m_badgeCount->setString(unreadAchievements());
+  } else {
+    settings().setInt(app::kUnreadAchievementCountKey, 0);
+  }
+  settings().flush();
 }
 
 void MainMenuScene::setStatusPlayButton(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/label.h"
@@ -83,6 +84,8 @@ class MainMenuScene : public ui::ModalLayer {
 
   screens::PlayerHeader* m_header = nullptr;
   screens::ServerSwitchPanel* m_serverPanel = nullptr;
+  // The panel's opener, for developers to show and enable by hand; no screen holds it.
+  std::unique_ptr<engine::MenuItem> m_switchButton;
   engine::Node* m_playPicture = nullptr;
   std::array<PlayButton, 2> m_playButtons;
   engine::MenuItem* m_challengeButton = nullptr;  // Null for a guest.

@@ -31,15 +31,17 @@ bool pressOnline(const char* event) {
 // Friends may be left over from a challenge that was interrupted; the menu's own buttons always mean a public table.
 void showPublicTable(GameMode mode) {
   shell().setEmptyChallengeToFriends();
-  shell().setCurrentLayerSource(app::layer_source::kMainMenu);
   shell().showTableSelectionScreen(mode);
 }
+
+void cameFromTheMenu() { shell().setCurrentLayerSource(app::layer_source::kMainMenu); }
 
 }  // namespace
 
 std::unique_ptr<Scene> MainMenuScene::createSceneWithTableSelectionLayer() {
   auto scene = createScene();
   showPublicTable(GameMode::Classic);
+  cameFromTheMenu();
   return scene;
 }
 
@@ -61,7 +63,6 @@ void MainMenuScene::showTutorial(const char* seenKey, const std::string& url, co
   setStatusPlayButton(false);
   showWebView(url, title, title);
   settings().setBool(seenKey, true);
-  settings().flush();
 }
 
 void MainMenuScene::showWebView(const std::string& url, const std::string& title, const std::string& source) {
@@ -74,10 +75,13 @@ void MainMenuScene::playButtonCallback() {
     return shell().showMessageDialogSingleButton(POPUP_NO_BOARDS, "We are Fetching Available Boards, Please Try again",
                                                  [](bool) {
                                                    shell().removePopupOneBtn();
-                                                   if (!shell().getAvailableTables().empty())
-                                                     showPublicTable(GameMode::Classic);
+                                                   if (shell().getAvailableTables().empty()) return;
+                                                   // Else the picker's back would follow an older source.
+                                                   cameFromTheMenu();
+                                                   showPublicTable(GameMode::Classic);
                                                  });
   }
+  cameFromTheMenu();
   setStatusPlayButton(false);
   showPublicTable(GameMode::Classic);
 }
@@ -91,6 +95,7 @@ void MainMenuScene::playInfiniteButtonCallback() {
     });
   }
   if (!shell().getInfiniteModeTables()) return;
+  cameFromTheMenu();
   setStatusPlayButton(false);
   showPublicTable(GameMode::Infinite);
 }
@@ -103,7 +108,7 @@ void MainMenuScene::onJoinTableSuccess() {
 
 void MainMenuScene::storeButtonSelector() {
   if (!pressOnline("MainMenu Store pressed")) return;
-  shell().setCurrentLayerSource(app::layer_source::kMainMenu);
+  cameFromTheMenu();
   shell().showShopScreen();
 }
 

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "base/text.h"
 #include "engine/layer.h"
 #include "engine/scroll_view.h"
 #include "engine/texture.h"
@@ -118,6 +119,40 @@ TEST_F(MainMenuTest, ButtonsExplainWhatIsMissing) {
   }
 }
 
+// A source that an earlier screen left behind does not steer the back button of a picker that the menu opens.
+TEST_F(MainMenuTest, APickerOpenedOnceTheBoardsHaveComeGoesBackToTheMenu) {
+  reachMenuAsGuest();
+  shell().setCurrentLayerSource("Invite_Layer");
+  player().tap("CLASSIC");
+  player().see("We are Fetching Available Boards, Please Try again", 1s);
+  shell().OnPlayerUpdateMoneyReceived(wallet());
+  player().tap(picture("popup_accept_button"));
+  player().see("BOOT AMOUNT:", 1s);
+  player().back();
+  player().wait(1s);
+  EXPECT_FALSE(shows("BOOT AMOUNT:"));
+  EXPECT_FALSE(shows("SHARE CODE:"));
+  EXPECT_TRUE(shows("CLASSIC"));
+}
+
+// On the profile button the picture comes first, then "level" and the level beside it, and the name stands in front.
+TEST_F(MainMenuTest, TheHeadersLabelsComeInTheirOrderWithTheNameInFront) {
+  reachMenuAsGuest();
+  const engine::Node& profile = *nodeShowing(menu(), "profile_placeholder_bg")->parent();
+  const engine::Size p = profile.size();
+  std::vector<std::pair<std::string, Placed>> labels;
+  for (const engine::Node* child : profile.children()) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(child))
+      labels.emplace_back(label->text(), Placed::of(*label));
+  }
+  const std::vector<std::pair<std::string, Placed>> expected = {
+      {"level", {.points = 24, .at = {0.4f * p.width, p.height + 12}}},
+      {shell().getMyLevel(), {.points = 24, .at = {0.8f * p.width, p.height + 12}}},
+      {base::toUpper(shell().getMyName()), {.points = 27, .at = {0.5f * p.width, 1.3f * p.height}, .z = 1}},
+  };
+  EXPECT_EQ(labels, expected);
+}
+
 TEST_F(MainMenuTest, OfflineOnlyTheSettingsOpen) {
   constexpr const char* kRetry = "There is a problem with your internet connection. Do you want to Retry ?";
   reachMenuAsGuest();
@@ -139,6 +174,7 @@ TEST_F(MainMenuTest, OfflineOnlyTheSettingsOpen) {
 
 TEST_F(MainMenuTest, TheServerSwitchActsOnlyOnAnotherServer) {
   reachMenuAsGuest();
+  EXPECT_EQ(nodeShowing(menu(), "switchServer"), nullptr) << "the panel's opener is on no screen";
   menu().switchServerPressed();
   EXPECT_EQ(clicksOf([&] { player().tap("Switch"); }), 1);
   settle();

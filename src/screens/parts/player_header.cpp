@@ -22,6 +22,12 @@ Action riseTo(Vec2 place) {
                   ui::moveSteps({{0.1s, {0, -20}}, {0.1s, {0, 20}}, {0.1s, {0, -10}}, {0.1s, {0, 10}}}));
 }
 
+// The caption "level", then the label that shows the level beside it.
+Label& addLevel(MenuItem& profile) {
+  ui::addLabel(profile, "level", kLevelStyle, {.at = profile.point(0.4, 1) + Vec2{0, 12}});
+  return ui::addLabel(profile, "", kLevelStyle, {.at = profile.point(0.8, 1) + Vec2{0, 12}});
+}
+
 }  // namespace
 
 PlayerHeader::PlayerHeader(MenuItem::Handler onStore, MenuItem::Handler onProfile)
@@ -30,11 +36,9 @@ PlayerHeader::PlayerHeader(MenuItem::Handler onStore, MenuItem::Handler onProfil
       m_profile(ui::addButton(*this, ui::picture::kAvatarFrame, "", std::move(onProfile), {.at = m_store.position()})),
       m_avatar(ui::RoundAvatar::addTo(m_profile, kAvatarRadius, kAvatarFit)),
       m_coins(ui::addLabel(m_store, "", {.size = 25, .color = color::kYellow}, {.at = m_store.point(0.515, 0.4)})),
-      m_level(ui::addLabel(m_profile, "", kLevelStyle, {.at = m_profile.point(0.8, 1) + Vec2{0, 12}})),
-      m_name(
-          ui::addZelvoLabel(m_profile, "", {.size = 27, .color = color::kYellow}, {.at = m_profile.point(0.5, 1.3)})) {
-  ui::addLabel(m_profile, "level", kLevelStyle, {.at = m_profile.point(0.4, 1) + Vec2{0, 12}});
-}
+      m_level(addLevel(m_profile)),
+      m_name(ui::addZelvoLabel(m_profile, "", {.size = 27, .color = color::kYellow},
+                               {.at = m_profile.point(0.5, 1.3), .z = 1})) {}
 
 void PlayerHeader::rise() {
   m_store.run(riseTo(point(0.5, 0.038)));
