@@ -52,13 +52,9 @@ void ApplicationRatingManager::incrementAndUpdateValues() {
   settings().setDouble(kLastPromptKey, last);
   settings().setDouble(kNextPromptKey, last + kPromptInterval.count());
   settings().setInt(kLaunchesKey, 0);
-  settings().flush();
 }
 
-void ApplicationRatingManager::userAgreeToRate() {
-  settings().setBool(kRatedKey, true);
-  settings().flush();
-}
+void ApplicationRatingManager::userAgreeToRate() { settings().setBool(kRatedKey, true); }
 
 void ApplicationRatingManager::applicationLaunched() const {
   settings().setInt(kLaunchesKey, std::int64_t{settings().getInt(kLaunchesKey)} + 1);

@@ -180,6 +180,13 @@ TEST_F(MainMenuTest, TheServerSwitchActsOnlyOnAnotherServer) {
   settle();
   EXPECT_TRUE(CJabber::getInstance().IsLoggedIn());
 
+  // Read into 16 bits, a port beyond 65535 would point at another port.
+  player().tap("PORT");
+  player().type("70000");
+  player().tap("Switch");
+  settle();
+  EXPECT_TRUE(CJabber::getInstance().IsLoggedIn());
+
   support::FakeXmppServer other;
   engine::protectedStore().setString(protocol::kXmppPasswordKey, "secret");
   player().tap("PORT");
