@@ -80,6 +80,7 @@ void MainMenuScene::createBottomButtons() {
   m_achievementButton = addButton("achievement", achievementButtonSelector);
 
   m_facebookButton->setPosition(point(0.5, 0.28));
+  m_facebookButton->setVisible(false);  // updateFbIcon() shows it to a guest.
   m_settingsButton->setX(kMargin + m_settingsButton->width() / 2);
   m_inviteButton->setX(m_settingsButton->x() + m_inviteButton->width());
   m_achievementButton->setX(width() - kMargin - m_achievementButton->width() / 2);

@@ -34,6 +34,8 @@ void showPublicTable(GameMode mode) {
   shell().showTableSelectionScreen(mode);
 }
 
+// Before the menu opens a screen whose back reads the source; the dialogs' buttons too, since a source that another
+// screen left (a challenge that was played leaves its screen's) would otherwise send the player back there.
 void cameFromTheMenu() { shell().setCurrentLayerSource(app::layer_source::kMainMenu); }
 
 }  // namespace
@@ -76,7 +78,6 @@ void MainMenuScene::playButtonCallback() {
                                                  [](bool) {
                                                    shell().removePopupOneBtn();
                                                    if (shell().getAvailableTables().empty()) return;
-                                                   // Else the picker's back would follow an older source.
                                                    cameFromTheMenu();
                                                    showPublicTable(GameMode::Classic);
                                                  });
@@ -91,6 +92,7 @@ void MainMenuScene::playInfiniteButtonCallback() {
   if (const std::string& error = shell().checkIfInfiniteModeError(); !error.empty()) {
     return shell().showMessageDialogSingleButton(POPUP_NOT_ENOUGH_CHIPS, error, [](bool) {
       shell().removePopupOneBtn();
+      cameFromTheMenu();
       shell().showShopScreen();
     });
   }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/layer.h"
@@ -119,20 +121,32 @@ TEST_F(MainMenuTest, ButtonsExplainWhatIsMissing) {
   }
 }
 
-// A source that an earlier screen left behind does not steer the back button of a picker that the menu opens.
-TEST_F(MainMenuTest, APickerOpenedOnceTheBoardsHaveComeGoesBackToTheMenu) {
+// A source that an earlier screen left behind (a challenge from the invite screen that was played, say) does not
+// steer the back button of what the menu's dialogs open.
+TEST_F(MainMenuTest, WhatTheMenusDialogsOpenGoesBackToTheMenu) {
   reachMenuAsGuest();
-  shell().setCurrentLayerSource("Invite_Layer");
-  player().tap("CLASSIC");
-  player().see("We are Fetching Available Boards, Please Try again", 1s);
-  shell().OnPlayerUpdateMoneyReceived(wallet());
-  player().tap(picture("popup_accept_button"));
-  player().see("BOOT AMOUNT:", 1s);
-  player().back();
-  player().wait(1s);
-  EXPECT_FALSE(shows("BOOT AMOUNT:"));
-  EXPECT_FALSE(shows("SHARE CODE:"));
-  EXPECT_TRUE(shows("CLASSIC"));
+  offerProducts({{.productId = "small", .name = "10,000 Coins", .price = "Rs. 10"}});
+  VynPlayerUpdateMoneyStruct push = wallet({});
+  push.infiniteModeError = "Too few coins";
+  shell().OnPlayerUpdateMoneyReceived(push);
+
+  const std::tuple<const char*, const char*, host::Target, host::Target> cases[] = {
+      {"CLASSIC", "We are Fetching Available Boards, Please Try again", picture("popup_accept_button"), "BOOT AMOUNT:"},
+      {"ENDLESS", "Too few coins", "BUY", picture("store_title")},
+  };
+  for (const auto& [button, answer, accept, opened] : cases) {
+    shell().setCurrentLayerSource("Invite_Layer");
+    player().tap(button);
+    player().see(answer, 1s);
+    push.tableCosts = wallet().tableCosts;
+    shell().OnPlayerUpdateMoneyReceived(push);
+    player().tap(accept);
+    player().see(opened, 1s);
+    player().back();
+    player().wait(1s);
+    EXPECT_FALSE(shows("SHARE CODE:")) << button;
+    EXPECT_TRUE(shows("CLASSIC")) << button;
+  }
 }
 
 // On the profile button the picture comes first, then "level" and the level beside it, and the name stands in front.
