@@ -1,4 +1,7 @@
 #include <map>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/menu.h"
@@ -11,11 +14,16 @@ namespace {
 
 class LeaderboardTest : public ScreenTest {
  protected:
+  static std::string asset(const std::string& name) {
+    std::optional<std::string> bytes = engine::files::read(name);
+    if (!bytes) throw std::runtime_error("no asset " + name);
+    return std::move(*bytes);
+  }
   void SetUp() override {
     reachMenuSocially();
     shell().OnPlayerUpdateMoneyReceived(wallet());
-    web.serve("/ravi", engine::files::read("avatar_2.png").value());
-    web.serve("/mira", engine::files::read("avatar_1.png").value());
+    web.serve("/ravi", asset("avatar_2.png"));
+    web.serve("/mira", asset("avatar_1.png"));
   }
   LeaderInfoStruct row(const std::string& name) {
     return {
@@ -72,6 +80,7 @@ TEST_F(LeaderboardTest, EachRankStandsAtItsShareOfItsBadge) {
       }
     }
     std::vector<engine::Vec2> result;
+    result.reserve(shares.size());
     for (const auto& [y, share] : shares) result.push_back(share);
     return result;
   };
