@@ -15,9 +15,9 @@ using testing::ElementsAre;
 using zelvo::ImageManager;
 
 struct ImageCache : testing::Test {
-  int ask(const std::string& path) {
+  int ask(const std::string& path, std::chrono::seconds ttl = 1h) {
     return cache.getImage(
-        server.url(path), [this](const auto& bytes) { answers.push_back(bytes); }, 1h);
+        server.url(path), [this](const auto& bytes) { answers.push_back(bytes); }, ttl);
   }
 
   bool awaitAnswers(std::size_t count) {
@@ -53,6 +53,17 @@ TEST_F(ImageCache, AskingAgainAfterACancelIsAnsweredOnceByANewTransfer) {
   ASSERT_TRUE(server.awaitRequests(2));
   settle();
   EXPECT_THAT(answers, ElementsAre(picture));
+}
+
+TEST_F(ImageCache, APictureThatExpiresAtTheStartOfTheClockIsNotKept) {
+  const std::string picture = pictureBytes(2, 2);
+  server.serve("/face", picture);
+  base::Clock::setDate({});
+  ask("/face", 0s);
+  ASSERT_TRUE(awaitAnswers(1));
+  EXPECT_THAT(answers, ElementsAre(picture));
+  EXPECT_EQ(cache.getFilePathFromUrl(server.url("/face")), "");
+  EXPECT_FALSE(hasDataFile("imagecache.data"));
 }
 
 TEST_F(ImageCache, WhatIsNoPictureComesBackEmptyAndAFailureAsNothing) {
