@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "base/text.h"
+
 #include "host/stand_ins/stand_ins.h"
 #include "services/image_manager.h"
 #include "services/md5.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/stepping.h"
 #include "tests/support/web_server.h"
 
@@ -67,11 +72,15 @@ TEST_F(ImageCache, APictureThatExpiresAtTheStartOfTheClockIsNotKept) {
 }
 
 TEST_F(ImageCache, WhatIsNoPictureComesBackEmptyAndAFailureAsNothing) {
+  const LogCapture log;
   cache.cancelRequest(ask("/cancelled"));
   ask("/text");
+  ask("/text");
   ask("/missing");
-  ASSERT_TRUE(awaitAnswers(2));
-  EXPECT_THAT(answers, ElementsAre("", std::nullopt));
+  ASSERT_TRUE(awaitAnswers(3));
+  EXPECT_THAT(answers, ElementsAre("", "", std::nullopt));
+  // Each waiting request has the bytes checked before it gets them.
+  EXPECT_EQ(std::ranges::count(base::split(log.text(), '\n'), "IMG_MNGR: Corrupted File"), 2);
   EXPECT_EQ(cache.getFilePathFromUrl(server.url("/text")), "");
   EXPECT_FALSE(hasDataFile(zelvo::md5(server.url("/text")) + ".oimg"));
 }
