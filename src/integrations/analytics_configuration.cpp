@@ -25,7 +25,9 @@ std::string pathOf(const ConfigurationFile& file) {
   return cached.empty() ? file.name : cached;
 }
 
-// The address is remembered only once its file is on disk, so that a failure is tried again at the next login.
+// The address is remembered only once its file is on disk, so that a failure is tried again at the next login. An
+// address that comes back is fetched anew: the cache would answer it without writing the file of the name, which holds
+// what the address in between gave.
 void downloadIfMoved(const ConfigurationFile& file, const std::string& url) {
   if (url.empty() || url == engine::settings().getString(file.addressKey)) return;
   const auto rememberAddress = [file, url](const ZResponse& response) {
@@ -33,8 +35,9 @@ void downloadIfMoved(const ConfigurationFile& file, const std::string& url) {
     engine::settings().setString(file.addressKey, url);
     engine::settings().flush();
   };
-  WebManager::getInstance().getWebPage(
-      {.url = url, .callback = rememberAddress, .ttl = kDownloadLifetime, .name = file.name});
+  WebManager& cache = WebManager::getInstance();
+  cache.deleteFileWithUrl(url);
+  cache.getWebPage({.url = url, .callback = rememberAddress, .ttl = kDownloadLifetime, .name = file.name});
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ FlurryHandler& FlurryHandler::getInstance() { return zelvo::InstanceSlot<FlurryH
 void FlurryHandler::destruct() { zelvo::InstanceSlot<FlurryHandler>::destroy(); }
 
 void FlurryHandler::startSession(const std::string& key) {
+  m_plugin.load();
   zelvo::logDebug(kTag, "Starting session");
-  if (!m_plugin.load()) return zelvo::logError(kTag, "Problem in loading plugin Analytics");
+  if (!m_plugin) return zelvo::logError(kTag, "Problem in loading plugin Analytics");
   m_plugin->setDebugMode(true);
   m_plugin->startSession(key);
 }

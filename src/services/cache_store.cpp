@@ -78,9 +78,9 @@ std::optional<std::string> CacheStore::findInDiskCache(const std::string& key) {
   const auto record = m_diskRecords.find(key);
   if (record == m_diskRecords.end()) return std::nullopt;
 
-  if (now() >= record->second) {
+  const bool stale = now() >= record->second;
+  if (stale) {
     logDebug(m_identity.logTag, "%s%s", m_identity.staleText, key.c_str());
-    deleteFile(encodeFilename(key));
   } else if (auto bytes = readFile(encodeFilename(key))) {
     logDebug(m_identity.logTag, "Retrieved %s from disk cache", key.c_str());
     storeInMemoryCache(key, record->second, *bytes);
@@ -90,11 +90,13 @@ std::optional<std::string> CacheStore::findInDiskCache(const std::string& key) {
   }
   m_diskRecords.erase(record);
   writeDiskCacheRecords();
+  if (stale) deleteFile(encodeFilename(key));
   return std::nullopt;
 }
 
 std::string CacheStore::store(const std::string& key, Expiry expiry, const std::string& bytes,
                               const std::string& name) {
+  if (expiry == Expiry{}) return {};
   storeInMemoryCache(key, expiry, bytes);
   return storeInDiskCache(key, expiry, bytes, name);
 }

@@ -37,7 +37,7 @@ class CacheStore {
   // The fresh body of `key`, if there is one. A stale or unreadable disk entry is dropped on the way.
   std::optional<Hit> find(const std::string& key);
   // Returns the path of the body's file, which is empty when the body is in memory only. A body with a name goes to
-  // the file of that name, while its record stays under the key.
+  // the file of that name, while its record stays under the key. An expiry of 0 keeps nothing.
   std::string store(const std::string& key, Expiry expiry, const std::string& bytes, const std::string& name = {});
   void storeInMemoryCache(const std::string& key, Expiry expiry, const std::string& bytes);
   // The records file keeps the key until it is next rewritten.

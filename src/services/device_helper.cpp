@@ -107,8 +107,8 @@ void DeviceHelper::SetNetworkChangeListener(NetworkListener listener) {
 
 void DeviceHelper::OnNetworkReachabilityChange(bool reachable) {
   logDebug(kTag, "DeviceHelper Callback isReachable : %d", reachable);
-  const std::lock_guard lock(m_listenersMutex);
   m_reachable = reachable;
+  const std::lock_guard lock(m_listenersMutex);
   for (const NetworkListener& listener : m_networkListeners) engine::postToGameThread([=] { listener(reachable); });
 }
 

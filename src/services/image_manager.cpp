@@ -54,11 +54,11 @@ void ImageManager::downloadImage(const std::string& key, Callback callback, int 
 void ImageManager::onDownloaded(const std::string& key, CacheStore::Expiry expiry, std::optional<std::string> bytes) {
   // Taken out first, so that a callback which asks again does not join a transfer that is over.
   const auto transfer = m_transfers.extract(key);
-  if (bytes) {
-    m_store.store(key, expiry, *bytes);
-    SanitizeImage(key, *bytes);
+  if (bytes) m_store.store(key, expiry, *bytes);
+  for (const auto& [id, callback] : transfer.mapped().waitingCallbacks) {
+    if (bytes) SanitizeImage(key, *bytes);
+    callback(bytes);
   }
-  for (const auto& [id, callback] : transfer.mapped().waitingCallbacks) callback(bytes);
 }
 
 void ImageManager::SanitizeImage(const std::string& key, std::string& bytes) {

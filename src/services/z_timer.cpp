@@ -20,7 +20,8 @@ void ZTimer::reset() {
 }
 
 unsigned ZTimer::getTimeElapsed() const {
-  constexpr std::clock_t kTicksPerMillisecond = CLOCKS_PER_SEC / 1000;
+  constexpr std::clock_t kMillisecondsPerSecond = 1000;
   if (!m_started) return 0;
-  return static_cast<unsigned>(((m_paused ? m_pauseTime : m_clock()) - m_startTime) / kTicksPerMillisecond);
+  const std::clock_t ticks = (m_paused ? m_pauseTime : m_clock()) - m_startTime;
+  return static_cast<unsigned>(ticks / CLOCKS_PER_SEC * kMillisecondsPerSecond);
 }

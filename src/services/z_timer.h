@@ -21,7 +21,7 @@ class ZTimer {
   bool isStopped() const { return !m_started; }
   bool isPaused() const { return m_paused; }
   bool isActive() const { return m_started && !m_paused; }
-  // In milliseconds, without the pauses; 0 when not started.
+  // Whole seconds in milliseconds, without the pauses; 0 when not started.
   unsigned getTimeElapsed() const;
 
  private:

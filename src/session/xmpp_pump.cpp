@@ -20,6 +20,8 @@ void XmppPump::DoDisconnect() {
   OnStateChange(JabberState::Closed);
 }
 
+// One run while a wake-up is pending: the loop takes a message and a socket handler in turn, and a read that queues
+// several stanzas would post one message for each, so under a steady stream they would pile up ahead of every closure.
 void XmppPump::WakeTasks() {
   if (std::exchange(m_wakePending, true)) return;
   const auto run = [this] {

@@ -98,6 +98,7 @@ TEST_F(Analytics, TheShippedKeysStartBothTrackersUntilTheHubStops) {
   EXPECT_THAT(log.text(), HasSubstr("keysFileName is keys.ini and eventsFileName is events.ini"));
   EXPECT_THAT(log.text(), Not(HasSubstr("Line not captured")));
   EXPECT_EQ(java.calls("AnalyticsFlurry.startSession"), (Calls{{"PRACTICEFLURRYKEY"}}));
+  EXPECT_THAT(log.text(), testing::ContainsRegex("AnalyticsFlurry\\.getKind.*FLURRY: Starting session"));
   EXPECT_THAT(java.callNames("ApsFlyer.se"),
               ElementsAre("ApsFlyer.setDebugMode", "ApsFlyer.setAppsFlyerKey", "ApsFlyer.setUserId",
                           "ApsFlyer.setCurrencyCode", "ApsFlyer.sendTracking"));
@@ -125,6 +126,16 @@ TEST_F(Analytics, TheServersPushFetchesEachFileUntilItHasIt) {
   hub().logEvent("E");
   EXPECT_EQ(java.calls("AnalyticsFlurry.logEvent"), (Calls{{"E", Params{{"g", "level-7"}}}}))
       << "the old routing holds";
+}
+
+TEST_F(Analytics, AnAddressThatComesBackGivesItsFileAgain) {
+  logInAsGuest();
+  for (const char* keysPath : {"/keys-a", "/keys-b", "/keys-a"}) {
+    pushParameters("game.lorba.test", keysPath, "/events");
+    finishDownloads();
+  }
+  EXPECT_EQ(engine::settings().getString("keysUrl"), web.url("/keys-a"));
+  EXPECT_EQ(readDataFile(zelvo::md5("keys.ini") + ".oimg"), "body of /keys-a");
 }
 
 TEST_F(Analytics, AStartReadsWhatAnEarlierRunDownloadedInPlaceOfTheShippedFiles) {

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "base/text.h"
+
 #include "host/stand_ins/stand_ins.h"
 #include "services/image_manager.h"
 #include "services/md5.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/stepping.h"
 #include "tests/support/web_server.h"
 
@@ -15,9 +20,9 @@ using testing::ElementsAre;
 using zelvo::ImageManager;
 
 struct ImageCache : testing::Test {
-  int ask(const std::string& path) {
+  int ask(const std::string& path, std::chrono::seconds ttl = 1h) {
     return cache.getImage(
-        server.url(path), [this](const auto& bytes) { answers.push_back(bytes); }, 1h);
+        server.url(path), [this](const auto& bytes) { answers.push_back(bytes); }, ttl);
   }
 
   bool awaitAnswers(std::size_t count) {
@@ -55,12 +60,27 @@ TEST_F(ImageCache, AskingAgainAfterACancelIsAnsweredOnceByANewTransfer) {
   EXPECT_THAT(answers, ElementsAre(picture));
 }
 
+TEST_F(ImageCache, APictureThatExpiresAtTheStartOfTheClockIsNotKept) {
+  const std::string picture = pictureBytes(2, 2);
+  server.serve("/face", picture);
+  base::Clock::setDate({});
+  ask("/face", 0s);
+  ASSERT_TRUE(awaitAnswers(1));
+  EXPECT_THAT(answers, ElementsAre(picture));
+  EXPECT_EQ(cache.getFilePathFromUrl(server.url("/face")), "");
+  EXPECT_FALSE(hasDataFile("imagecache.data"));
+}
+
 TEST_F(ImageCache, WhatIsNoPictureComesBackEmptyAndAFailureAsNothing) {
+  const LogCapture log;
   cache.cancelRequest(ask("/cancelled"));
   ask("/text");
+  ask("/text");
   ask("/missing");
-  ASSERT_TRUE(awaitAnswers(2));
-  EXPECT_THAT(answers, ElementsAre("", std::nullopt));
+  ASSERT_TRUE(awaitAnswers(3));
+  EXPECT_THAT(answers, ElementsAre("", "", std::nullopt));
+  // Each waiting request has the bytes checked before it gets them.
+  EXPECT_EQ(std::ranges::count(base::split(log.text(), '\n'), "IMG_MNGR: Corrupted File"), 2);
   EXPECT_EQ(cache.getFilePathFromUrl(server.url("/text")), "");
   EXPECT_FALSE(hasDataFile(zelvo::md5(server.url("/text")) + ".oimg"));
 }

@@ -64,22 +64,26 @@ TEST(Names, AreShortenedByCharactersWhateverTheirBytes) {
   EXPECT_EQ(GameHelper::getTrimmedStringWithRange("abc", 1), "abc..");
 }
 
+// It counts in whole seconds, given in milliseconds.
 TEST(Stopwatch, LeavesOutItsPausesAndRestartsOnlyOnReset) {
   std::clock_t now = 0;
   const auto pass = [&](int milliseconds) { now += milliseconds * (CLOCKS_PER_SEC / 1000); };
   ZTimer timer([&] { return now; });
-  pass(5);
+  pass(5000);
   EXPECT_EQ(timer.getTimeElapsed(), 0u);
   timer.start();
-  pass(10);
+  pass(1000);
   timer.start();
   timer.pause();
-  pass(100);
-  EXPECT_EQ(timer.getTimeElapsed(), 10u);
+  pass(9000);
+  EXPECT_EQ(timer.getTimeElapsed(), 1000u);
   timer.resume();
-  pass(7);
-  EXPECT_EQ(timer.getTimeElapsed(), 17u);
+  pass(1999);
+  EXPECT_EQ(timer.getTimeElapsed(), 2000u);
+  pass(1);
+  EXPECT_EQ(timer.getTimeElapsed(), 3000u);
   timer.reset();
+  pass(999);
   EXPECT_EQ(timer.getTimeElapsed(), 0u);
 }
 

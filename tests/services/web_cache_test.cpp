@@ -100,7 +100,19 @@ TEST_F(WebCache, AnExpiredEntryOrOneWithoutItsFileIsFetchedAgain) {
 
   base::Clock::advance(10s);
   EXPECT_EQ(fetch({.url = "/a"}).medium, ZResponse::MEDIUM_NETWORK);
-  EXPECT_THAT(log.text(), HasSubstr("Disk file was not fresh. Re-download :  " + server.url("/a")));
+  EXPECT_THAT(log.text(), HasSubstr("Disk file was not fresh. Re-download :  " + server.url("/a") +
+                                    "\nWebManager: Flushed disk cache records to disk\nWebManager: Removed file : " +
+                                    dataPath(fileOf(server.url("/a")))));
+}
+
+TEST_F(WebCache, ABodyThatExpiresAtTheStartOfTheClockIsNotKept) {
+  base::Clock::setDate({});
+  const ZResponse answer = fetch({.url = "/a", .ttl = 0s});
+  EXPECT_TRUE(answer.hasContent());
+  EXPECT_EQ(answer.filePath, "");
+  EXPECT_FALSE(cache().isFileExist(server.url("/a")));
+  EXPECT_FALSE(hasDataFile("webcache.data"));
+  EXPECT_THAT(log.text(), testing::Not(HasSubstr("Added to memory cache")));
 }
 
 TEST_F(WebCache, RequestsForOneKeyShareATransferAndTheLastOneSetsTheExpiry) {
