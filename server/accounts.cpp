@@ -660,11 +660,11 @@ std::vector<Account*> Accounts::all() {
 }
 
 // A new account is written before it is added, so that one the disk did not take was never there.
-Account* Accounts::logIn(const std::string& jid, const std::string& password) {
+Accounts::Login Accounts::logIn(const std::string& jid, const std::string& password) {
   if (Account* account = find(jid)) {
-    if (!account->hasPassword(password)) return nullptr;
+    if (!account->hasPassword(password)) return {.wrongPassword = true};
     raise(account->career.logins, 1);
-    return save(*account) ? account : nullptr;
+    return {.account = save(*account) ? account : nullptr};
   }
   Account made{.jid = jid, .coins = kStartingCoins};
   made.name = firstName(made);
@@ -672,14 +672,14 @@ Account* Accounts::logIn(const std::string& jid, const std::string& password) {
   made.career.logins = 1;
   if (made.isSocial()) made.circle = nextCircle();
   const Account* const one = &made;
-  if (!write({&one, 1})) return nullptr;
+  if (!write({&one, 1})) return {};
   Account& account = add(jid, made.name);
   account = std::move(made);
   place(account);
   auto written = m_written.extract(one);
   written.key() = &account;
   m_written.insert(std::move(written));
-  return &account;
+  return {.account = &account};
 }
 
 bool Accounts::save(Account& account) {

@@ -164,16 +164,18 @@ void Gateway::giveNextVerdict() {
   asked.session->giveVerdict(asked.password);
 }
 
-// A machine that has made many accounts of late is refused another for a while, as if the password were wrong.
+// A machine that has made many accounts of late is refused another for a while, as if the password were wrong. Only a
+// wrong password counts against the next tries: a login that the disk did not take was the server's fault.
 Account* Gateway::authenticate(const Session& session, const std::string& password) {
   if (m_faults.refuseLogins) return nullptr;
   const std::string jid = session.jid().bare().str();
   const bool isNew = m_accounts.find(jid) == nullptr;
   if (isNew && !m_registrations.mayRegister(session.address())) return nullptr;
-  Account* account = m_accounts.logIn(jid, password);
-  if (isNew && account) m_registrations.onRegistered(session.address());
-  account ? m_throttle.onSuccess(jid, session.address()) : m_throttle.onFailure(jid, session.address());
-  return account;
+  const Accounts::Login login = m_accounts.logIn(jid, password);
+  if (isNew && login.account) m_registrations.onRegistered(session.address());
+  if (login.account) m_throttle.onSuccess(jid, session.address());
+  if (login.wrongPassword) m_throttle.onFailure(jid, session.address());
+  return login.account;
 }
 
 // The one that holds the most, of unsent bytes because it has been reading the least or in all, goes first.
