@@ -17,6 +17,7 @@
 #include "server/addresses.h"
 #include "server/json.h"
 #include "server/sqlite.h"
+#include "xmpp/element.h"
 
 namespace server {
 namespace {
@@ -192,7 +193,7 @@ bool read(const json::Value& value, std::int64_t& number) {
 bool read(const json::Value& value, std::string& text) {
   if (!value.IsString()) return false;
   text.assign(value.GetString(), value.GetStringLength());
-  return isXmlText(text);
+  return xmpp::isXmlText(text);
 }
 
 bool read(const json::Value& value, std::set<std::string>& texts) {
@@ -214,7 +215,7 @@ bool readColumn(const sqlite::Statement& row, int column, std::int64_t& number) 
 // A text that XML may not hold is never sent to a client, whatever put it in the database.
 bool readColumn(const sqlite::Statement& row, int column, std::string& text) {
   if (!row.isText(column)) return false;
-  text = xmlTextOf(row.text(column));
+  text = xmpp::xmlTextOf(row.text(column));
   return true;
 }
 
@@ -227,7 +228,7 @@ bool readColumn(const sqlite::Statement& row, int column, std::set<std::string>&
   texts.clear();
   for (const json::Value& item : document.GetArray()) {
     if (!item.IsString()) return false;
-    texts.insert(xmlTextOf({item.GetString(), item.GetStringLength()}));
+    texts.insert(xmpp::xmlTextOf({item.GetString(), item.GetStringLength()}));
   }
   return true;
 }
@@ -324,7 +325,7 @@ bool isPlayersJid(std::string_view jid) {
   if (at == 0 || at == std::string_view::npos) return false;
   const std::string_view domain = jid.substr(at + 1);
   return (domain == kGuestDomain || domain == kLiveDomain) &&
-         jid.find_first_of("/@ ", at + 1) == std::string_view::npos && isXmlText(jid);
+         jid.find_first_of("/@ ", at + 1) == std::string_view::npos && xmpp::isXmlText(jid);
 }
 
 // Makes a database from an older server's file and journal, whose files it leaves as they are. The draft is checked

@@ -15,7 +15,7 @@ xmpp::Element makeQuery(std::string_view xmlns, Fields fields) {
 }
 
 xmpp::Element& addFields(xmpp::Element& element, Fields fields) {
-  for (const Field& field : fields) element.addTextChild(field.name, xmlTextOf(field.text));
+  for (const Field& field : fields) element.addTextChild(field.name, xmpp::xmlTextOf(field.text));
   return element;
 }
 
