@@ -131,15 +131,14 @@ void Gateway::askForVerdictNow(Session& session, std::string password) {
 }
 
 // What a login costs counts against the account that it names as well as the session, so that an account's logins
-// from new sessions over and over count as one flow. What each has cost fades by e in an idle time: a while of late
-// in which a crowd that asks all that it may costs more than a player who logs in a few times and plays.
+// from new sessions over and over count as one flow.
 void Gateway::chargeAddress(const Session& session, std::int64_t bytes, bool ofLogin) {
   const base::TimePoint now = base::Clock::now();
   Budget& budget = budgetOf(session.address());
   budget.spend(bytes, now);
   Turns& turns = m_turns[session.address()];
   const auto spend = [&](auto& flows, const auto& key) {
-    flows.try_emplace(key, Session::kIdleTime, now).first->second.spend(bytes, now);
+    flows.try_emplace(key, kShareFadeTime, now).first->second.spend(bytes, now);
   };
   spend(turns.sessions, &session);
   if (ofLogin) spend(turns.accounts, session.jid().bare().str());
