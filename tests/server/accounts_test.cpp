@@ -98,6 +98,18 @@ class AccountsFiles : public testing::Test {
     ASSERT_TRUE(base::writeFileAtomically(oldJournal(), journal));
   }
 
+  // A start on a folder of these older files stops with a message that holds the text, and leaves every file as it was
+  // and makes no database.
+  void expectRefusedAndKept(const std::string& file, const std::string& journal, const std::string& message) {
+    fs::remove_all(data);
+    writeOldFolder(file, journal);
+    EXPECT_THAT([&] { Accounts{data}; }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    EXPECT_EQ(base::readFile(oldFile()), file);
+    EXPECT_EQ(base::readFile(oldJournal()), journal);
+    EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
+    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+  }
+
   // What a process killed at this moment leaves behind: the files as they are, without anything that closing adds.
   fs::path leftBehind() {
     const fs::path copy = folder.path() / ("left" + std::to_string(++m_copies));
@@ -236,13 +248,7 @@ TEST_F(AccountsFiles, ADamagedOlderFolderStopsTheStartAndIsKept) {
   };
   for (const auto& damaged : cases) {
     SCOPED_TRACE(damaged.what);
-    fs::remove_all(data);
-    writeOldFolder(damaged.file, damaged.journal);
-    EXPECT_THROW(Accounts{data}, std::runtime_error);
-    EXPECT_EQ(base::readFile(oldFile()), damaged.file);
-    EXPECT_EQ(base::readFile(oldJournal()), damaged.journal);
-    EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
-    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+    expectRefusedAndKept(damaged.file, damaged.journal, "");
   }
 }
 
@@ -462,14 +468,7 @@ TEST_F(AccountsFiles, AnOlderFolderThatTheGameCannotHoldIsRefused) {
   };
   for (const auto& hostile : cases) {
     SCOPED_TRACE(hostile.what);
-    fs::remove_all(data);
-    writeOldFolder(hostile.file, hostile.journal);
-    EXPECT_THAT([&] { Accounts{data}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(hostile.message)));
-    EXPECT_EQ(base::readFile(oldFile()), hostile.file);
-    EXPECT_EQ(base::readFile(oldJournal()), hostile.journal);
-    EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
-    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+    expectRefusedAndKept(hostile.file, hostile.journal, hostile.message);
   }
 }
 
