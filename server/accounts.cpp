@@ -672,7 +672,7 @@ Accounts::Login Accounts::logIn(const std::string& jid, const std::string& passw
   made.setPassword(password);
   made.career.logins = 1;
   if (made.isSocial()) made.circle = nextCircle();
-  const Account* const one = &made;
+  Account* const one = &made;
   if (!write({&one, 1})) return {};
   Account& account = add(jid, made.name);
   account = std::move(made);
@@ -685,22 +685,20 @@ Accounts::Login Accounts::logIn(const std::string& jid, const std::string& passw
 
 bool Accounts::save(Account& account) {
   Account* const one = &account;
-  return save(std::span<Account* const>(&one, 1));
+  return keep({&one, 1});
 }
 
-bool Accounts::save(std::span<Account* const> accounts) {
-  for (const Account* account : accounts) place(*account);
-  if (write(std::vector<const Account*>(accounts.begin(), accounts.end()))) return true;
-  undo(accounts);
-  return false;
-}
+bool Accounts::save(std::span<Account* const> accounts) { return keep(accounts); }
 
 bool Accounts::save(Account& account, std::string_view picture) {
-  place(account);
-  const Account* const one = &account;
-  if (write({&one, 1}, &picture)) return true;
-  Account* const undone = &account;
-  undo({&undone, 1});
+  Account* const one = &account;
+  return keep({&one, 1}, &picture);
+}
+
+bool Accounts::keep(std::span<Account* const> accounts, const std::string_view* picture) {
+  for (const Account* account : accounts) place(*account);
+  if (write(accounts, picture)) return true;
+  undo(accounts);
   return false;
 }
 
@@ -738,7 +736,7 @@ std::string Accounts::pictureOf(const Account& account) {
 }
 
 void Accounts::saveAll() {
-  if (!write(std::vector<const Account*>(m_added.begin(), m_added.end()))) return;
+  if (!write(m_added)) return;
   try {
     if (!m_file.empty()) m_store->database.execute("PRAGMA wal_checkpoint(PASSIVE)");
   } catch (const sqlite::Error& error) {
@@ -751,7 +749,7 @@ std::string Accounts::setting(std::string_view pragma) { return m_store->databas
 // Everything is in one transaction, so a failure, for want of memory or of room on the disk, leaves the database as
 // it was. One that the disk refused is tried again until the deadline, a lock that another connection holds being
 // waited for within each try.
-bool Accounts::write(std::span<const Account* const> accounts, const std::string_view* picture) {
+bool Accounts::write(std::span<Account* const> accounts, const std::string_view* picture) {
   const auto started = SteadyClock::now();
   struct Change {
     const Account* account;

@@ -110,7 +110,9 @@ class Accounts {
   std::int64_t nextCircle() const;
   // Writes the accounts that changed, and the picture if there is one, in one transaction, trying again until the
   // deadline; false if it could not.
-  bool write(std::span<const Account* const> accounts, const std::string_view* picture = nullptr);
+  bool write(std::span<Account* const> accounts, const std::string_view* picture = nullptr);
+  // Places the accounts in the rankings and writes them; if the disk refuses, puts them back as it holds them.
+  bool keep(std::span<Account* const> accounts, const std::string_view* picture = nullptr);
   // Puts the accounts back as the database holds them.
   void undo(std::span<Account* const> accounts);
   // Writes the fields of the mask's bits, all of them as a new row; returns the bytes that it wrote.
