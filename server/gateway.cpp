@@ -10,11 +10,6 @@
 #include "xmpp/namespaces.h"
 
 namespace server {
-namespace {
-
-constexpr int kServerBusy = 500;
-
-}  // namespace
 
 Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
                  Handlers handlers, std::size_t heldBudget)
@@ -287,7 +282,7 @@ void Gateway::serve(const Request& request) {
   } catch (const Refusal& refusal) {
     request.refuse(refusal);
   } catch (const std::bad_alloc&) {
-    request.refuse(Refusal("The server is busy. Please try again later.", kServerBusy));
+    request.refuse(Refusal("The server is busy. Please try again later.", Refusal::kServerError));
   }
 }
 

@@ -28,7 +28,7 @@ void require(bool condition, const char* refusal) {
 }
 
 void requireSaved(bool saved) {
-  if (!saved) throw Refusal("The server could not keep the change. Please try again later.", Refusal::kNotKept);
+  if (!saved) throw Refusal("The server could not keep the change. Please try again later.", Refusal::kServerError);
 }
 
 Request::Request(Clients& clients, Account& sender, const xmpp::Element& iq)
