@@ -5,7 +5,6 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -33,35 +32,7 @@ std::string hashPassword(const std::string& password, const std::string& salt) {
   return base::encodeHex(hash);
 }
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool isXmlCharacter(char32_t c) {
-  return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c < 0xFFFE) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-bool isPlainAscii(std::string_view text) {
-  return std::ranges::all_of(text,
-                             [](char c) { return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r'; });
-}
-
 }  // namespace
-
-// A byte that begins no character is decoded as U+FFFD, and so encoded again as other bytes.
-bool isXmlText(std::string_view text) {
-  if (isPlainAscii(text)) return true;
-  const std::u32string characters = base::decodeUtf8(text);
-  return std::ranges::all_of(characters, isXmlCharacter) && base::encodeUtf8(characters) == text;
-}
-
-std::string xmlTextOf(std::string_view text) {
-  if (isXmlText(text)) return std::string(text);
-  std::u32string characters = base::decodeUtf8(text);
-  for (char32_t& character : characters) {
-    if (!isXmlCharacter(character)) character = kReplacement;
-  }
-  return base::encodeUtf8(characters);
-}
 
 bool Account::isBot() const { return xmpp::Jid(jid).domain() == kBotDomain; }
 

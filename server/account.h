@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "server/rules/stakes.h"
 
@@ -61,12 +60,6 @@ struct Account {
   void setPassword(const std::string& password);
   bool hasPassword(const std::string& password) const;
 };
-
-// Whether the text is UTF-8 of characters that XML may hold: no control characters but tab and line ends, no
-// surrogates, and neither U+FFFE nor U+FFFF.
-bool isXmlText(std::string_view text);
-// The text with U+FFFD in place of each byte or character that XML may not hold.
-std::string xmlTextOf(std::string_view text);
 
 // SHA-256 in lower-case hexadecimal.
 std::string digestOf(const std::string& bytes);

@@ -17,6 +17,7 @@
 #include "server/addresses.h"
 #include "server/json.h"
 #include "server/sqlite.h"
+#include "xmpp/element.h"
 
 namespace server {
 namespace {
@@ -192,7 +193,7 @@ bool read(const json::Value& value, std::int64_t& number) {
 bool read(const json::Value& value, std::string& text) {
   if (!value.IsString()) return false;
   text.assign(value.GetString(), value.GetStringLength());
-  return isXmlText(text);
+  return xmpp::isXmlText(text);
 }
 
 bool read(const json::Value& value, std::set<std::string>& texts) {
@@ -214,7 +215,7 @@ bool readColumn(const sqlite::Statement& row, int column, std::int64_t& number) 
 // A text that XML may not hold is never sent to a client, whatever put it in the database.
 bool readColumn(const sqlite::Statement& row, int column, std::string& text) {
   if (!row.isText(column)) return false;
-  text = xmlTextOf(row.text(column));
+  text = xmpp::xmlTextOf(row.text(column));
   return true;
 }
 
@@ -227,7 +228,7 @@ bool readColumn(const sqlite::Statement& row, int column, std::set<std::string>&
   texts.clear();
   for (const json::Value& item : document.GetArray()) {
     if (!item.IsString()) return false;
-    texts.insert(xmlTextOf({item.GetString(), item.GetStringLength()}));
+    texts.insert(xmpp::xmlTextOf({item.GetString(), item.GetStringLength()}));
   }
   return true;
 }
@@ -324,7 +325,7 @@ bool isPlayersJid(std::string_view jid) {
   if (at == 0 || at == std::string_view::npos) return false;
   const std::string_view domain = jid.substr(at + 1);
   return (domain == kGuestDomain || domain == kLiveDomain) &&
-         jid.find_first_of("/@ ", at + 1) == std::string_view::npos && isXmlText(jid);
+         jid.find_first_of("/@ ", at + 1) == std::string_view::npos && xmpp::isXmlText(jid);
 }
 
 // Makes a database from an older server's file and journal, whose files it leaves as they are. The draft is checked
@@ -660,46 +661,44 @@ std::vector<Account*> Accounts::all() {
 }
 
 // A new account is written before it is added, so that one the disk did not take was never there.
-Account* Accounts::logIn(const std::string& jid, const std::string& password) {
+Accounts::Login Accounts::logIn(const std::string& jid, const std::string& password) {
   if (Account* account = find(jid)) {
-    if (!account->hasPassword(password)) return nullptr;
+    if (!account->hasPassword(password)) return {.wrongPassword = true};
     raise(account->career.logins, 1);
-    return save(*account) ? account : nullptr;
+    return {.account = save(*account) ? account : nullptr};
   }
   Account made{.jid = jid, .coins = kStartingCoins};
   made.name = firstName(made);
   made.setPassword(password);
   made.career.logins = 1;
   if (made.isSocial()) made.circle = nextCircle();
-  const Account* const one = &made;
-  if (!write({&one, 1})) return nullptr;
+  Account* const one = &made;
+  if (!write({&one, 1})) return {};
   Account& account = add(jid, made.name);
   account = std::move(made);
   place(account);
   auto written = m_written.extract(one);
   written.key() = &account;
   m_written.insert(std::move(written));
-  return &account;
+  return {.account = &account};
 }
 
 bool Accounts::save(Account& account) {
   Account* const one = &account;
-  return save(std::span<Account* const>(&one, 1));
+  return keep({&one, 1});
 }
 
-bool Accounts::save(std::span<Account* const> accounts) {
-  for (const Account* account : accounts) place(*account);
-  if (write(std::vector<const Account*>(accounts.begin(), accounts.end()))) return true;
-  undo(accounts);
-  return false;
-}
+bool Accounts::save(std::span<Account* const> accounts) { return keep(accounts); }
 
 bool Accounts::save(Account& account, std::string_view picture) {
-  place(account);
-  const Account* const one = &account;
-  if (write({&one, 1}, &picture)) return true;
-  Account* const undone = &account;
-  undo({&undone, 1});
+  Account* const one = &account;
+  return keep({&one, 1}, &picture);
+}
+
+bool Accounts::keep(std::span<Account* const> accounts, const std::string_view* picture) {
+  for (const Account* account : accounts) place(*account);
+  if (write(accounts, picture)) return true;
+  undo(accounts);
   return false;
 }
 
@@ -737,7 +736,7 @@ std::string Accounts::pictureOf(const Account& account) {
 }
 
 void Accounts::saveAll() {
-  if (!write(std::vector<const Account*>(m_added.begin(), m_added.end()))) return;
+  if (!write(m_added)) return;
   try {
     if (!m_file.empty()) m_store->database.execute("PRAGMA wal_checkpoint(PASSIVE)");
   } catch (const sqlite::Error& error) {
@@ -750,7 +749,7 @@ std::string Accounts::setting(std::string_view pragma) { return m_store->databas
 // Everything is in one transaction, so a failure, for want of memory or of room on the disk, leaves the database as
 // it was. One that the disk refused is tried again until the deadline, a lock that another connection holds being
 // waited for within each try.
-bool Accounts::write(std::span<const Account* const> accounts, const std::string_view* picture) {
+bool Accounts::write(std::span<Account* const> accounts, const std::string_view* picture) {
   const auto started = SteadyClock::now();
   struct Change {
     const Account* account;

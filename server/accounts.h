@@ -62,9 +62,14 @@ class Accounts {
   // The bots alone, in the order of their JIDs.
   const std::map<std::string, Account*, std::less<>>& bots() const { return m_bots; }
 
-  // The first login creates the account; later ones must bring the same password. Null when refused, or when what it
-  // changed cannot be saved.
-  Account* logIn(const std::string& jid, const std::string& password);
+  // What a login comes to: the account, or none when it is refused, for its password or because what it changed could
+  // not be saved.
+  struct Login {
+    Account* account = nullptr;
+    bool wrongPassword = false;
+  };
+  // The first login creates the account; later ones must bring the same password.
+  Login logIn(const std::string& jid, const std::string& password);
 
   // Every account, and the social ones alone, in the order of the leaderboards by the coins that each had when it was
   // last added, saved or placed.
@@ -105,7 +110,9 @@ class Accounts {
   std::int64_t nextCircle() const;
   // Writes the accounts that changed, and the picture if there is one, in one transaction, trying again until the
   // deadline; false if it could not.
-  bool write(std::span<const Account* const> accounts, const std::string_view* picture = nullptr);
+  bool write(std::span<Account* const> accounts, const std::string_view* picture = nullptr);
+  // Places the accounts in the rankings and writes them; if the disk refuses, puts them back as it holds them.
+  bool keep(std::span<Account* const> accounts, const std::string_view* picture = nullptr);
   // Puts the accounts back as the database holds them.
   void undo(std::span<Account* const> accounts);
   // Writes the fields of the mask's bits, all of them as a new row; returns the bytes that it wrote.

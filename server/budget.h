@@ -39,10 +39,11 @@ class Budget {
   // What was spent of late, each byte counting less as time goes by: by e after the time that the reserve takes to
   // fill. Unlike what is left, which stops at the reserve, it tells apart clients that spend no faster than the rate.
   double spentLately(base::TimePoint now) const { return m_spentLately.at(now); }
+
+ private:
   // The time that the reserve takes to fill.
   base::Duration fillTime() const;
 
- private:
   std::int64_t m_bytesPerSecond;
   std::int64_t m_reserveBytes;
   std::int64_t m_bytes;  // Less than none is a debt.

@@ -10,11 +10,6 @@
 #include "xmpp/namespaces.h"
 
 namespace server {
-namespace {
-
-constexpr int kServerBusy = 500;
-
-}  // namespace
 
 Gateway::Gateway(base::MessageLoop& loop, Accounts& accounts, const std::string& address, std::uint16_t port,
                  Handlers handlers, std::size_t heldBudget)
@@ -131,15 +126,14 @@ void Gateway::askForVerdictNow(Session& session, std::string password) {
 }
 
 // What a login costs counts against the account that it names as well as the session, so that an account's logins
-// from new sessions over and over count as one flow. What each has cost fades by e in an idle time: a while of late
-// in which a crowd that asks all that it may costs more than a player who logs in a few times and plays.
+// from new sessions over and over count as one flow.
 void Gateway::chargeAddress(const Session& session, std::int64_t bytes, bool ofLogin) {
   const base::TimePoint now = base::Clock::now();
   Budget& budget = budgetOf(session.address());
   budget.spend(bytes, now);
   Turns& turns = m_turns[session.address()];
   const auto spend = [&](auto& flows, const auto& key) {
-    flows.try_emplace(key, Session::kIdleTime, now).first->second.spend(bytes, now);
+    flows.try_emplace(key, kShareFadeTime, now).first->second.spend(bytes, now);
   };
   spend(turns.sessions, &session);
   if (ofLogin) spend(turns.accounts, session.jid().bare().str());
@@ -164,16 +158,18 @@ void Gateway::giveNextVerdict() {
   asked.session->giveVerdict(asked.password);
 }
 
-// A machine that has made many accounts of late is refused another for a while, as if the password were wrong.
+// A machine that has made many accounts of late is refused another for a while, as if the password were wrong. Only a
+// wrong password counts against the next tries: a login that the disk did not take was the server's fault.
 Account* Gateway::authenticate(const Session& session, const std::string& password) {
   if (m_faults.refuseLogins) return nullptr;
   const std::string jid = session.jid().bare().str();
   const bool isNew = m_accounts.find(jid) == nullptr;
   if (isNew && !m_registrations.mayRegister(session.address())) return nullptr;
-  Account* account = m_accounts.logIn(jid, password);
-  if (isNew && account) m_registrations.onRegistered(session.address());
-  account ? m_throttle.onSuccess(jid, session.address()) : m_throttle.onFailure(jid, session.address());
-  return account;
+  const Accounts::Login login = m_accounts.logIn(jid, password);
+  if (isNew && login.account) m_registrations.onRegistered(session.address());
+  if (login.account) m_throttle.onSuccess(jid, session.address());
+  if (login.wrongPassword) m_throttle.onFailure(jid, session.address());
+  return login.account;
 }
 
 // The one that holds the most, of unsent bytes because it has been reading the least or in all, goes first.
@@ -286,7 +282,7 @@ void Gateway::serve(const Request& request) {
   } catch (const Refusal& refusal) {
     request.refuse(refusal);
   } catch (const std::bad_alloc&) {
-    request.refuse(Refusal("The server is busy. Please try again later.", kServerBusy));
+    request.refuse(Refusal("The server is busy. Please try again later.", Refusal::kServerError));
   }
 }
 

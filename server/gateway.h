@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -41,6 +42,10 @@ class Gateway : public Clients, private Session::Owner {
   static constexpr std::int64_t kLoginCostBytes = std::int64_t{16} << 10;
   // What a save that a request makes costs, with its flush to the disk, on top of the bytes that it writes.
   static constexpr std::int64_t kSaveCostBytes = std::int64_t{8} << 10;
+  // What each session, and each account that logins name, has cost its address fades by e in this time: long enough
+  // that a crowd that asks all that it may stays behind a player who logs in a few times and plays, however quickly
+  // that player comes back.
+  static constexpr std::chrono::seconds kShareFadeTime{90};
 
   struct Handlers {
     std::function<void(Account&)> onLogin;

@@ -252,7 +252,8 @@ void Session::judge(const std::string& password) {
   m_loop.clear(this, kLoginTimer);
   watchForSilence();
   m_owner.onLoggedIn(*this);
-  // What a login brings is charged to the address alone: a player's session needs its reserve for what follows.
+  // What a login brings is charged to the address, and to the session's and the account's share of it, but not to the
+  // session's own budget: a player's session needs its reserve for what follows.
   m_owner.chargeAddress(*this, static_cast<std::int64_t>(m_written - writtenBefore), true);
   readOn();
 }

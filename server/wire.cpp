@@ -15,7 +15,7 @@ xmpp::Element makeQuery(std::string_view xmlns, Fields fields) {
 }
 
 xmpp::Element& addFields(xmpp::Element& element, Fields fields) {
-  for (const Field& field : fields) element.addTextChild(field.name, xmlTextOf(field.text));
+  for (const Field& field : fields) element.addTextChild(field.name, xmpp::xmlTextOf(field.text));
   return element;
 }
 
@@ -28,7 +28,7 @@ void require(bool condition, const char* refusal) {
 }
 
 void requireSaved(bool saved) {
-  if (!saved) throw Refusal("The server could not keep the change. Please try again later.", Refusal::kNotKept);
+  if (!saved) throw Refusal("The server could not keep the change. Please try again later.", Refusal::kServerError);
 }
 
 Request::Request(Clients& clients, Account& sender, const xmpp::Element& iq)

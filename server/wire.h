@@ -42,8 +42,9 @@ class Clients {
 struct Refusal : std::runtime_error {
   static constexpr int kBadRequest = 400;
   static constexpr int kConflict = 409;
+  // The server cannot do it now: it lacks the memory, or the disk did not take the change.
+  static constexpr int kServerError = 500;
   static constexpr int kNotImplemented = 501;
-  static constexpr int kNotKept = 500;
 
   explicit Refusal(const std::string& text, int errorCode = kBadRequest) : std::runtime_error(text), code(errorCode) {}
 

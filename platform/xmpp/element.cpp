@@ -2,11 +2,24 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "xmpp/namespaces.h"
 #include "xmpp/stream_reader.h"
 
 namespace xmpp {
 namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isXmlCharacter(char32_t c) {
+  return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c < 0xFFFE) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool isPlainAscii(std::string_view text) {
+  return std::ranges::all_of(text,
+                             [](char c) { return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r'; });
+}
 
 const std::string& emptyText() {
   static const std::string empty;
@@ -132,6 +145,22 @@ void Element::writeTo(std::string& out, std::string_view outerNs) const {
   appendEscaped(out, m_text, Context::Text);
   for (const Element& each : m_children) each.writeTo(out, m_name.ns);
   out.append("</").append(m_name.local).append(">");
+}
+
+// A byte that begins no character is decoded as U+FFFD, and so encoded again as other bytes.
+bool isXmlText(std::string_view text) {
+  if (isPlainAscii(text)) return true;
+  const std::u32string characters = base::decodeUtf8(text);
+  return std::ranges::all_of(characters, isXmlCharacter) && base::encodeUtf8(characters) == text;
+}
+
+std::string xmlTextOf(std::string_view text) {
+  if (isXmlText(text)) return std::string(text);
+  std::u32string characters = base::decodeUtf8(text);
+  for (char32_t& character : characters) {
+    if (!isXmlCharacter(character)) character = kReplacement;
+  }
+  return base::encodeUtf8(characters);
 }
 
 std::string escape(std::string_view text) {

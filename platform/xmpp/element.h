@@ -112,6 +112,12 @@ class Element {
   std::list<Element> m_children;
 };
 
+// Whether the text is UTF-8 of characters that XML may hold: no control characters but tab and line ends, no
+// surrogates, and neither U+FFFE nor U+FFFF.
+bool isXmlText(std::string_view text);
+// The text with U+FFFD in place of each byte or character that XML may not hold.
+std::string xmlTextOf(std::string_view text);
+
 // Makes text safe inside a double-quoted attribute or between tags. Control characters that XML cannot carry are
 // dropped.
 std::string escape(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "xmpp/element.h"
+
 namespace xmpp {
 namespace {
 
@@ -13,7 +15,7 @@ bool isSoundPart(std::string_view part, std::string_view forbidden) {
   const auto isRefused = [forbidden](char c) {
     return static_cast<unsigned char>(c) < ' ' || forbidden.find(c) != std::string_view::npos;
   };
-  return part.size() <= kLongestPart && std::ranges::none_of(part, isRefused);
+  return part.size() <= kLongestPart && std::ranges::none_of(part, isRefused) && isXmlText(part);
 }
 
 std::string lowerCase(std::string_view text) {

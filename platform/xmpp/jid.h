@@ -6,8 +6,8 @@
 
 namespace xmpp {
 
-// An address of the form node@domain/resource. Node and domain are kept in lower case; text that is no address gives
-// the empty JID.
+// An address of the form node@domain/resource. Node and domain are kept in lower case; text that is no address, as one
+// with a part that XML cannot hold, gives the empty JID.
 class Jid {
  public:
   Jid() = default;

@@ -11,6 +11,7 @@
 #include "server/addresses.h"
 #include "server/bots.h"
 #include "server/web/faces.h"
+#include "xmpp/element.h"
 #include "xmpp/jid.h"
 
 namespace server {
@@ -104,7 +105,7 @@ void Profiles::setVCard(const Request& request) {
 
   Account& player = request.sender();
   if (const auto name = base::trim(vcard->childText("NICKNAME")); !name.empty()) {
-    player.name = xmlTextOf(base::shorten(name, kLongestName));
+    player.name = xmpp::xmlTextOf(base::shorten(name, kLongestName));
   }
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require() throws without it
   if (picture->empty()) {

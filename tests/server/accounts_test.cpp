@@ -98,6 +98,18 @@ class AccountsFiles : public testing::Test {
     ASSERT_TRUE(base::writeFileAtomically(oldJournal(), journal));
   }
 
+  // A start on a folder of these older files stops with a message that holds the text, and leaves every file as it was
+  // and makes no database.
+  void expectRefusedAndKept(const std::string& file, const std::string& journal, const std::string& message) {
+    fs::remove_all(data);
+    writeOldFolder(file, journal);
+    EXPECT_THAT([&] { Accounts{data}; }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    EXPECT_EQ(base::readFile(oldFile()), file);
+    EXPECT_EQ(base::readFile(oldJournal()), journal);
+    EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
+    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+  }
+
   // What a process killed at this moment leaves behind: the files as they are, without anything that closing adds.
   fs::path leftBehind() {
     const fs::path copy = folder.path() / ("left" + std::to_string(++m_copies));
@@ -116,11 +128,11 @@ class AccountsFiles : public testing::Test {
 
 TEST_F(AccountsFiles, ASaveIsOnTheDiskWhenItReturns) {
   Accounts accounts(data);
-  Account& asha = *accounts.logIn(ashaJid, "secret");
+  Account& asha = *accounts.logIn(ashaJid, "secret").account;
   asha.coins = 123;
   asha.coupons = {"welcome", "line\nbreak"};
   accounts.save(asha);
-  Account& ravi = *accounts.logIn(raviJid, "token");
+  Account& ravi = *accounts.logIn(raviJid, "token").account;
   ravi.coins = 456;
   accounts.save(ravi, kRaviPicture);
 
@@ -130,8 +142,10 @@ TEST_F(AccountsFiles, ASaveIsOnTheDiskWhenItReturns) {
   EXPECT_EQ(restarted.find(raviJid)->coins, 456);
   EXPECT_EQ(restarted.pictureOf(*restarted.find(raviJid)), kRaviPicture);
   EXPECT_EQ(restarted.pictureOf(*restarted.find(ashaJid)), "");
-  EXPECT_NE(restarted.logIn(raviJid, "token"), nullptr);
-  EXPECT_EQ(restarted.logIn(raviJid, "a guess"), nullptr);
+  EXPECT_NE(restarted.logIn(raviJid, "token").account, nullptr);
+  const Accounts::Login guess = restarted.logIn(raviJid, "a guess");
+  EXPECT_EQ(guess.account, nullptr);
+  EXPECT_TRUE(guess.wrongPassword);
   EXPECT_EQ(restarted.inOrderOfAdding().front()->jid, ashaJid);
 }
 
@@ -141,7 +155,7 @@ TEST_F(AccountsFiles, EverySaveThatChangesSomethingIsSyncedToTheDisk) {
   Accounts accounts(data);
   EXPECT_EQ(accounts.setting("journal_mode"), "wal");
   EXPECT_EQ(accounts.setting("synchronous"), "2");  // FULL
-  Account& asha = *accounts.logIn(ashaJid, "secret");
+  Account& asha = *accounts.logIn(ashaJid, "secret").account;
   const std::uint64_t flushes = accounts.flushes();
   accounts.save(asha);
   EXPECT_EQ(accounts.flushes(), flushes);
@@ -155,7 +169,7 @@ TEST_F(AccountsFiles, EverySaveThatChangesSomethingIsSyncedToTheDisk) {
 TEST_F(AccountsFiles, ASaveWritesWhatChangedAndAPictureIsReadWhenAsked) {
   const std::string picture(32 << 10, 'p');
   Accounts accounts(data);
-  Account& asha = *accounts.logIn(ashaJid, "secret");
+  Account& asha = *accounts.logIn(ashaJid, "secret").account;
   const auto written = [&](const std::function<void()>& change) {
     const std::uint64_t before = accounts.savedBytes();
     change();
@@ -177,7 +191,7 @@ TEST_F(AccountsFiles, ASaveWritesWhatChangedAndAPictureIsReadWhenAsked) {
 // Without a folder the accounts last as long as the server, pictures included.
 TEST_F(AccountsFiles, WithoutAFolderPicturesLastAsLongAsTheServer) {
   Accounts accounts;
-  Account& asha = *accounts.logIn(ashaJid, "secret");
+  Account& asha = *accounts.logIn(ashaJid, "secret").account;
   accounts.save(asha, kRaviPicture);
   EXPECT_EQ(accounts.pictureOf(asha), kRaviPicture);
   EXPECT_EQ(accounts.flushes(), 0u);
@@ -201,9 +215,9 @@ TEST_F(AccountsFiles, AnOlderServersFolderIsTakenInOnceAndKeptAsItWas) {
     EXPECT_EQ(ravi.circle, 1);
     EXPECT_EQ(accounts.circleOf(ravi).size(), 1u);
     EXPECT_EQ(accounts.pictureOf(ravi), kRaviPicture);
-    EXPECT_NE(accounts.logIn(ashaJid, "secret"), nullptr);
-    EXPECT_NE(accounts.logIn(raviJid, "token"), nullptr);
-    EXPECT_EQ(accounts.logIn(raviJid, "secret"), nullptr);
+    EXPECT_NE(accounts.logIn(ashaJid, "secret").account, nullptr);
+    EXPECT_NE(accounts.logIn(raviJid, "token").account, nullptr);
+    EXPECT_EQ(accounts.logIn(raviJid, "secret").account, nullptr);
     EXPECT_EQ(accounts.find("meera@guest.lorba.test"), nullptr);
   }
   EXPECT_EQ(base::readFile(oldFile()), file);
@@ -234,13 +248,7 @@ TEST_F(AccountsFiles, ADamagedOlderFolderStopsTheStartAndIsKept) {
   };
   for (const auto& damaged : cases) {
     SCOPED_TRACE(damaged.what);
-    fs::remove_all(data);
-    writeOldFolder(damaged.file, damaged.journal);
-    EXPECT_THROW(Accounts{data}, std::runtime_error);
-    EXPECT_EQ(base::readFile(oldFile()), damaged.file);
-    EXPECT_EQ(base::readFile(oldJournal()), damaged.journal);
-    EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
-    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+    expectRefusedAndKept(damaged.file, damaged.journal, "");
   }
 }
 
@@ -266,7 +274,7 @@ TEST_F(AccountsFiles, ASaveThatLacksMemoryThrowsAndWritesNothing) {
   GTEST_SKIP() << "a sanitizer reserves more address space than the limit leaves";
 #endif
   Accounts accounts(data);
-  Account& account = *accounts.logIn(ashaJid, "secret");
+  Account& account = *accounts.logIn(ashaJid, "secret").account;
   const auto saveWithoutMemory = [&] {
     constexpr std::size_t kLarge = std::size_t{256} << 20;
     const std::string picture(kLarge, 'p');
@@ -299,7 +307,7 @@ TEST_F(AccountsFiles, ASaveThatLacksMemoryThrowsAndWritesNothing) {
 // after room comes back is written.
 TEST_F(AccountsFiles, AWriteThatFailsHalfWayIsUndone) {
   Accounts accounts(data);
-  Account& account = *accounts.logIn(ashaJid, "secret");
+  Account& account = *accounts.logIn(ashaJid, "secret").account;
   const auto saveOnAFullDisk = [&] {
     std::signal(SIGXFSZ, SIG_IGN);
     const auto largest = std::max(fs::file_size(data / "accounts.db"), fs::file_size(data / "accounts.db-wal"));
@@ -325,7 +333,7 @@ TEST_F(AccountsFiles, AWriteThatFailsHalfWayIsUndone) {
 // cannot be written meanwhile is refused with its change undone, and the saves go on once the database is free.
 TEST_F(AccountsFiles, ADatabaseThatAnotherHoldsIsWaitedForAndThenRefused) {
   Accounts accounts(data);
-  Account& asha = *accounts.logIn(ashaJid, "secret");
+  Account& asha = *accounts.logIn(ashaJid, "secret").account;
   sqlite::Database other(data / Accounts::kDatabaseName);
   other.execute("BEGIN IMMEDIATE");
   std::thread letGo([&] {
@@ -337,18 +345,20 @@ TEST_F(AccountsFiles, ADatabaseThatAnotherHoldsIsWaitedForAndThenRefused) {
   letGo.join();
 
   other.execute("BEGIN IMMEDIATE");
-  EXPECT_EQ(accounts.logIn(raviJid, "token"), nullptr);
+  EXPECT_EQ(accounts.logIn(raviJid, "token").account, nullptr);
   EXPECT_EQ(accounts.find(raviJid), nullptr);
   asha.coins = 7;
   asha.coupons.insert("welcome");
   EXPECT_FALSE(accounts.save(asha));
   EXPECT_EQ(asha.coins, 5);
   EXPECT_TRUE(asha.coupons.empty());
-  EXPECT_EQ(accounts.logIn(ashaJid, "secret"), nullptr);
+  const Accounts::Login refused = accounts.logIn(ashaJid, "secret");
+  EXPECT_EQ(refused.account, nullptr);
+  EXPECT_FALSE(refused.wrongPassword);
   EXPECT_EQ(asha.career.logins, 1);
   other.execute("ROLLBACK");
 
-  ASSERT_NE(accounts.logIn(raviJid, "token"), nullptr);
+  ASSERT_NE(accounts.logIn(raviJid, "token").account, nullptr);
   asha.coins = 9;
   EXPECT_TRUE(accounts.save(asha));
   Accounts restarted(leftBehind());
@@ -360,8 +370,8 @@ TEST_F(AccountsFiles, ADatabaseThatAnotherHoldsIsWaitedForAndThenRefused) {
 // room again.
 TEST_F(AccountsFiles, AFullDiskRefusesTheSaveUntilThereIsRoomAgain) {
   Accounts accounts(data);
-  Account& asha = *accounts.logIn(ashaJid, "secret");
-  ASSERT_NE(accounts.logIn(raviJid, "token"), nullptr);
+  Account& asha = *accounts.logIn(ashaJid, "secret").account;
+  ASSERT_NE(accounts.logIn(raviJid, "token").account, nullptr);
   const std::string pages = accounts.setting("page_count");
   ASSERT_EQ(accounts.setting("max_page_count = " + pages), pages);
   asha.coins = 1;
@@ -458,14 +468,7 @@ TEST_F(AccountsFiles, AnOlderFolderThatTheGameCannotHoldIsRefused) {
   };
   for (const auto& hostile : cases) {
     SCOPED_TRACE(hostile.what);
-    fs::remove_all(data);
-    writeOldFolder(hostile.file, hostile.journal);
-    EXPECT_THAT([&] { Accounts{data}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(hostile.message)));
-    EXPECT_EQ(base::readFile(oldFile()), hostile.file);
-    EXPECT_EQ(base::readFile(oldJournal()), hostile.journal);
-    EXPECT_FALSE(fs::exists(data / Accounts::kDatabaseName));
-    EXPECT_FALSE(fs::exists(data / "accounts.db.new"));
+    expectRefusedAndKept(hostile.file, hostile.journal, hostile.message);
   }
 }
 
@@ -488,7 +491,7 @@ TEST_F(AccountsFiles, AnOlderJournalClearsPicturesAndMakesWholeAccounts) {
   ASSERT_NE(accounts.find("meera@guest.lorba.test"), nullptr);
   EXPECT_EQ(accounts.find("meera@guest.lorba.test")->coins, 77);
   // A count at the most that the game holds stays there.
-  EXPECT_NE(accounts.logIn("meera@guest.lorba.test", "token"), nullptr);
+  EXPECT_NE(accounts.logIn("meera@guest.lorba.test", "token").account, nullptr);
   EXPECT_EQ(accounts.find("meera@guest.lorba.test")->career.logins, kLargestCount);
 }
 
@@ -519,7 +522,7 @@ TEST_F(AccountsFiles, ADatabaseThatDoesNotRecordTheTakingInIsMadeAgain) {
   }
   {
     Accounts earlier(elsewhere);
-    ASSERT_NE(earlier.logIn("meera@guest.lorba.test", "secret"), nullptr);
+    ASSERT_NE(earlier.logIn("meera@guest.lorba.test", "secret").account, nullptr);
   }
   fs::remove(data / Accounts::kDatabaseName);
   fs::copy_file(elsewhere / Accounts::kDatabaseName, data / Accounts::kDatabaseName);
@@ -532,7 +535,7 @@ TEST_F(AccountsFiles, ADatabaseThatDoesNotRecordTheTakingInIsMadeAgain) {
 TEST_F(AccountsFiles, TextsThatXmlCannotHoldAreReplacedWhenRead) {
   {
     Accounts accounts(data);
-    ASSERT_NE(accounts.logIn(ashaJid, "secret"), nullptr);
+    ASSERT_NE(accounts.logIn(ashaJid, "secret").account, nullptr);
   }
   {
     sqlite::Database other(data / Accounts::kDatabaseName);

@@ -72,6 +72,16 @@ class HeldMemory : public testing::Test {
     });
     return value;
   }
+
+  // What the live sessions hold in all, as the gateway's thread counts it.
+  std::size_t heldInAll() {
+    std::size_t total = 0;
+    loop.send([&] {
+      for (const Session* session : gateway->sessionsOf("")) total += session->hasEnded() ? 0 : session->heldBytes();
+    });
+    return total;
+  }
+
   ~HeldMemory() override {
     loop.send([&] { gateway.reset(); });
     loop.stop();
@@ -384,13 +394,6 @@ TEST_F(HeldMemory, PastTheHeldTotalTheSessionsThatHoldTheMostGo) {
   for (int i = 0; i < 6; ++i) holders.push_back(loggedIn("holder" + std::to_string(i), "127.0.1." + std::to_string(i)));
   std::string element;
   for (int i = 0; i < 100; ++i) element += "<bb>x</bb>";
-  const auto heldInAll = [&] {
-    std::size_t total = 0;
-    loop.send([&] {
-      for (const Session* session : gateway->sessionsOf("")) total += session->hasEnded() ? 0 : session->heldBytes();
-    });
-    return total;
-  };
   // Unfinished stanzas, each of a megabyte's worth of tree or so, the later ones larger.
   for (std::size_t i = 0; i < holders.size(); ++i) {
     holders[i].send("<iq>");
@@ -428,13 +431,6 @@ TEST_F(HeldMemory, TheReadsThatHeldSessionsHoldCountInTheHeldTotal) {
   for (RawClient& reader : readers) {
     for (int i = 0; i < 16; ++i) reader.send(chunk);
   }
-  const auto heldInAll = [&] {
-    std::size_t total = 0;
-    loop.send([&] {
-      for (const Session* session : gateway->sessionsOf("")) total += session->hasEnded() ? 0 : session->heldBytes();
-    });
-    return total;
-  };
   EXPECT_TRUE(support::eventually([&] { return heldInAll() > heldBudget; })) << "the reads are too small for the test";
   // The count is taken when a session holds a backlog: here an unfinished stanza of a tree larger than the total.
   RawClient tree = loggedIn("tree", "127.0.3.1");

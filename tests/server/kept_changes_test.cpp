@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "server/accounts.h"
+#include "server/login_throttle.h"
 #include "server/sqlite.h"
 #include "tests/server/server_fixture.h"
 #include "xmpp/namespaces.h"
@@ -39,6 +40,19 @@ TEST_F(KeptChanges, ARequestThatTheDiskDoesNotTakeIsRefusedAndUndone) {
   restart();
   TestClient again = logIn("asha");
   EXPECT_EQ(coinsOf(again), credited);
+}
+
+// A login that the disk does not take is no wrong password: once the disk is free again, the player logs in at once,
+// though the machine had made all but one of its free guesses before.
+TEST_F(KeptChanges, ALoginThatTheDiskDoesNotTakeCountsAsNoWrongPassword) {
+  ASSERT_TRUE(logIn("asha").isLoggedIn());
+  ASSERT_TRUE(logIn("ravi").isLoggedIn());
+  for (int i = 1; i < LoginThrottle::kFreeTries; ++i) ASSERT_FALSE(logIn("ravi", "a guess").isLoggedIn()) << i;
+  sqlite::Database holder(data() / Accounts::kDatabaseName);
+  holder.execute("BEGIN IMMEDIATE");
+  EXPECT_FALSE(logIn("asha").isLoggedIn());
+  holder.execute("ROLLBACK");
+  EXPECT_TRUE(logIn("asha").isLoggedIn());
 }
 
 // A second server on the same folder refuses to start, naming the folder, and the first goes on.

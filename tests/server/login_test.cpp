@@ -8,6 +8,7 @@
 #include "server/session.h"
 #include "tests/server/raw_client.h"
 #include "tests/server/server_fixture.h"
+#include "xmpp/element.h"
 
 namespace server {
 namespace {
@@ -65,6 +66,23 @@ TEST_F(Login, UnsoundCredentialsAreRefused) {
   EXPECT_FALSE(logIn("").isLoggedIn());
   EXPECT_FALSE(logIn("asha", "").isLoggedIn());
   EXPECT_FALSE(logIn("meera@bot.lorba.test/x").isLoggedIn());
+}
+
+// A user name that XML cannot hold makes no JID: the login is refused, and none of its bytes come back, nor reach
+// another player later as the account's name.
+TEST_F(Login, AUserNameThatXmlCannotHoldIsRefused) {
+  for (const std::string user : {"\xff", "asha\xef\xbf\xbe", "\xed\xa0\x80"}) {
+    SCOPED_TRACE(testing::PrintToString(user));
+    RawClient client(server->port());
+    client.sendLogin(user, "secret");
+    std::string text;
+    EXPECT_TRUE(support::eventually([&] {
+      text += client.read();
+      return base::contains(text, "<success") || base::contains(text, "failure");
+    }));
+    EXPECT_THAT(text, HasSubstr("<not-authorized"));
+    EXPECT_TRUE(xmpp::isXmlText(text));
+  }
 }
 
 TEST_F(Login, EveryRequestIsAnswered) {

@@ -139,7 +139,7 @@ TEST_F(PublicTable, APlayerWithTheEntryMinimumSitsDown) {
   {
     Accounts accounts(folder.path() / "data");
     for (const auto& [user, coins, type, seated] : players) {
-      Account& player = *accounts.logIn(user + "@guest.lorba.test", "secret");
+      Account& player = *accounts.logIn(user + "@guest.lorba.test", "secret").account;
       player.coins = coins;
       accounts.save(player);
     }
