@@ -134,15 +134,16 @@ void IncomingNotificationView::updatePlayerPicture(const std::string& pictureUrl
 
 void IncomingNotificationView::addAnswerButtons() {
   for (const bool accepts : {true, false}) {
-    MenuItem& button =
-        ui::addButton(*m_panel, kAnswerButton, [this, accepts] { positiveNegativePressed(accepts); },
-                      {.at = {width() - 90, m_panel->height() * (accepts ? 0.75 : 0.25)}, .z = kAnswerButtonsZ});
+    MenuItem& button = ui::addButton(
+        *m_panel, kAnswerButton, [this, accepts](MenuItem& pressed) { positiveNegativePressed(pressed, accepts); },
+        {.at = {width() - 90, m_panel->height() * (accepts ? 0.75 : 0.25)}, .z = kAnswerButtonsZ});
     ui::addLabel(button, accepts ? "ACCEPT" : "DECLINE", {.size = 21}, {.at = button.centre(), .z = 1});
   }
 }
 
-void IncomingNotificationView::positiveNegativePressed(bool accepted) {
-  // Taken, so that a press while the toast slides out answers no second time.
+void IncomingNotificationView::positiveNegativePressed(MenuItem& pressed, bool accepted) {
+  pressed.setEnabled(false);
+  // Taken, so that the other button, pressed while the toast slides out, does not answer the invitation the other way.
   if (const app::AnswerCallback onAnswer = std::exchange(m_onAnswer, nullptr)) onAnswer(accepted);
   removeDialog();
 }

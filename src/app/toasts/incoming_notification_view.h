@@ -8,6 +8,7 @@
 #include "app/answer_callback.h"
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/menu.h"
 #include "engine/texture.h"
 
 namespace ui {
@@ -70,7 +71,7 @@ class IncomingNotificationView : public engine::Layer {
   void addInviteButton(TextColumn column, app::AnswerCallback onInvite);
   void addAnswerButtons();
   void download(const std::string& url, std::function<void(engine::TexturePtr)> show);
-  void positiveNegativePressed(bool accepted);
+  void positiveNegativePressed(engine::MenuItem& pressed, bool accepted);
   void invitePressed();
   void reportRemoval();
 
