@@ -65,7 +65,8 @@ class IncomingNotificationView : public engine::Layer {
   void onExit() override;
 
  private:
-  void createAndShowPopUp(const std::string& text, TextColumn column, int timeToLive, float offset);
+  void createAndShowPopUp(const std::string& text, TextColumn column, float offset);
+  void removeAfter(int timeToLive);
   void fitPanel(float panelWidth, double textMiddle);
   engine::Vec2 panelPosition(float offset) const;
   void addInviteButton(TextColumn column, app::AnswerCallback onInvite);
