@@ -26,6 +26,15 @@ TEST_F(Pieces, AZelvoLabelChoosesItsFontByTheTextAndNeverTurnsWhiteAgain) {
     EXPECT_EQ(label.horizontalAlignment(), HAlign::kCentre);
     EXPECT_EQ(label.dimensions().width, 200);
   }
+  // A new size reaches plain text at its next change, and other text at once.
+  label.setString("Asha");
+  label.setLocalFontSize(20);
+  EXPECT_EQ(label.fontSize(), 30);
+  label.setString("Ravi");
+  EXPECT_EQ(label.fontSize(), 20);
+  label.setString("José");
+  label.setLocalFontSize(25);
+  EXPECT_EQ(label.fontSize(), 25);
   label.setColor(color::kWhite);
   EXPECT_EQ(label.color(), ui::kGold);
   EXPECT_FALSE(ZelvoLabel::createLabelWithTTF("Asha", "/no/font.ttf", 20));
