@@ -52,6 +52,7 @@ void MainMenuScene::onEnter() {
   createServerChangeEditBox();
   runMainMenuAnimation();
   m_header->runShopButtonAnimation();
+  takeKeys();
 
   events::dispatch(app::kSceneCreated, this);
   zelvo::reportFirstVisit(std::string(app::kFirstTimeMainSceneKey), "First time Main Screen");

@@ -16,6 +16,8 @@ class ServerSwitchPanel;
 // The lobby's home screen. The shell opens its overlays and tells it when the player's data change.
 class MainMenuScene : public ui::ModalLayer {
  public:
+  // It takes keys only once it is built.
+  MainMenuScene() : ModalLayer({}, Keys::kWhenTaken) {}
   static std::unique_ptr<MainMenuScene> create() { return std::make_unique<MainMenuScene>(); }
   static std::unique_ptr<engine::Scene> createScene() { return engine::Scene::with(create()); }
   // The classic table picker opens as soon as the menu is on the stage.

@@ -12,9 +12,13 @@ void catchKeys(engine::Node& node, std::string logLine, std::function<void()> on
   });
 }
 
-ModalLayer::ModalLayer(std::string keyLogLine) {
+ModalLayer::ModalLayer(std::string keyLogLine, Keys keys) : m_keyLogLine(std::move(keyLogLine)) {
   swallowTouches();
-  catchKeys(*this, std::move(keyLogLine), [this] { onBackKey(); });
+  if (keys == Keys::kAtOnce) takeKeys();
+}
+
+void ModalLayer::takeKeys() {
+  catchKeys(*this, m_keyLogLine, [this] { onBackKey(); });
 }
 
 }  // namespace ui

@@ -14,15 +14,23 @@ std::unique_ptr<ZelvoLabel> ZelvoLabel::createLabelWithTTF(const std::string& te
 }
 
 ZelvoLabel::ZelvoLabel(const std::string& text, std::string font, float size)
-    : Label(text, checkIfUTF(text) ? font : kSystemFont, std::trunc(size)), m_plainFont(std::move(font)) {}
+    : Label(text, checkIfUTF(text) ? font : kSystemFont, std::trunc(size)),
+      m_plainFont(std::move(font)),
+      m_fontSize(static_cast<int>(size)) {}
 
 bool ZelvoLabel::checkIfUTF(std::string_view text) {
   return std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
 }
 
 void ZelvoLabel::setString(const std::string& text) {
-  setFont(checkIfUTF(text) ? m_plainFont : kSystemFont, fontSize());
+  setFont(checkIfUTF(text) ? m_plainFont : kSystemFont, static_cast<float>(m_fontSize));
   Label::setString(text);
+}
+
+void ZelvoLabel::setLocalFontSize(int size) {
+  if (size == m_fontSize) return;
+  m_fontSize = size;
+  if (font() == kSystemFont) setFont(kSystemFont, static_cast<float>(size));
 }
 
 void ZelvoLabel::setColor(Color color) {

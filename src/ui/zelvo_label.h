@@ -23,10 +23,12 @@ class ZelvoLabel : public engine::Label {
   void setWidth(float width) { setDimensions(width, dimensions().height); }
   void setHorizontalAlignment(engine::HAlign horizontal) { setAlignment(horizontal, verticalAlignment()); }
   void setVerticalAlignment(engine::VAlign vertical) { setAlignment(horizontalAlignment(), vertical); }
-  void setLocalFontSize(int size) { setFont(font(), size); }
+  // Takes effect at once only for text in the system's font; plain text takes it at its next change.
+  void setLocalFontSize(int size);
 
  private:
   std::string m_plainFont;
+  int m_fontSize;  // Every change of text sets it again.
 };
 
 namespace ui {

@@ -36,7 +36,8 @@ TEST_F(Dialogs, EveryKindOpensAndKeepsAllItsTextOnTheScreen) {
       SCOPED_TRACE("kind " + std::to_string(number) + ": " + text);
       const auto kind = static_cast<POPUP_TYPE>(number);
       shell().showMessageDialog(kind, text);
-      const bool showsText = kind != POPUP_LOADING && kind != POPUP_PLAYER_PROFILE && kind != POPUP_ABOUT;
+      // The profile's kind has a plain panel until a card takes its place.
+      const bool showsText = kind != POPUP_LOADING && kind != POPUP_ABOUT;
       EXPECT_EQ(shows(text.substr(0, 40)), showsText);
       for (const host::ShownNode& node : host::shownNodes()) {
         if (node.text.empty()) continue;
@@ -138,12 +139,27 @@ TEST_F(Dialogs, TheKindDecidesWhatClosesIt) {
   }
 }
 
-TEST_F(Dialogs, AReusedMessageKeepsItsKind) {
+TEST_F(Dialogs, AReusedMessageKeepsItsKindAndItsLabelsStyleButIsLaidOutByTheCallsKind) {
   shell().showMessageDialog(POPUP_FETCHING, "Waiting");
   shell().showMessageDialog(POPUP_ERROR, "Failed");
   player().back();
   EXPECT_TRUE(shows("Failed"));
   EXPECT_FALSE(shows(picture("alert_icon")));
+  const float line = host::findShown("Failed").value().bounds.size.height;
+
+  // The nagmani's own font and size are for a label that its call makes.
+  shell().showMessageDialog(POPUP_NAGMANI, "Found");
+  EXPECT_NEAR(host::findShown("Found").value().bounds.size.height, line, 0.5);
+  shell().removeMessageDialog();
+  shell().showMessageDialog(POPUP_NAGMANI, "Found");
+  EXPECT_LT(host::findShown("Found").value().bounds.size.height, line - 3);
+
+  // The about box's texts come with the call, whatever panel the dialog has.
+  shell().showMessageDialog(POPUP_ABOUT, "");
+  shell().removeMessageDialog();
+  shell().showMessageDialog(POPUP_FETCHING, "Waiting");
+  shell().showMessageDialog(POPUP_ABOUT, "");
+  for (const char* text : {"by", "Version  ", "Your Acc ID.  "}) EXPECT_TRUE(shows(text)) << text;
 }
 
 TEST_F(Dialogs, ATimedMessageHidesThePlainOneAndIsNotProlongedByASecond) {
@@ -206,6 +222,54 @@ TEST_F(Dialogs, BeingRemovedFromATableTakesAnyInputForYes) {
   EXPECT_EQ(answers.size(), 3u);
 }
 
+// Nothing in the game makes one; it closes what the back key closes, and resets where the back key does nothing.
+TEST_F(Dialogs, TheCloseButtonClosesByTheKindAndLiesUnderTheOtherButtons) {
+  enum class Form { kPlain, kTimed, kOneButton };
+  const struct {
+    POPUP_TYPE kind;
+    Form form;
+    bool closes;
+  } kCases[] = {
+      {POPUP_STARTING_GAME, Form::kPlain, true},           {POPUP_FETCHING, Form::kPlain, true},
+      {POPUP_TIMED_SUCCESS, Form::kTimed, true},           {POPUP_ERROR, Form::kTimed, false},
+      {POPUP_REMOVED_FROM_TABLE, Form::kOneButton, false},
+  };
+  for (const auto& [kind, form, closes] : kCases) {
+    SCOPED_TRACE(testing::Message() << "kind " << kind);
+    if (form == Form::kPlain) shell().showMessageDialog(kind, "Hello");
+    if (form == Form::kTimed) shell().showMessageDialogWithTimeout(kind, "Hello", 60);
+    if (form == Form::kOneButton) shell().showMessageDialogSingleButton(kind, "Hello", record());
+    dialog()->createCancelButton();
+    player().tap(picture("close_button"));
+    EXPECT_EQ(!shows("Hello"), closes);
+    shell().removeMessageDialog();
+    shell().removeMessageDialogWithTimeout();
+    shell().removePopupOneBtn();
+  }
+  EXPECT_THAT(answers, ElementsAre(true));
+
+  shell().showMessageDialogWithPositiveNegativeButtons(POPUP_INFO, "Hello", record());
+  dialog()->createCancelButton();
+  std::vector<std::string> drawn;
+  for (const host::ShownNode& node : host::shownNodes()) {
+    if (node.picture.find("popup_") != std::string::npos || node.picture.find("close_button") != std::string::npos) {
+      drawn.push_back(node.picture);
+    }
+  }
+  EXPECT_THAT(drawn, ElementsAre(testing::HasSubstr("9patch_placeholder"), testing::HasSubstr("close_button"),
+                                 testing::HasSubstr("accept_button"), testing::HasSubstr("decline_button")));
+  shell().removeInputDialog();
+
+  shell().showInfoDialog("home");
+  dialog()->createCancelButton();
+  const engine::Rect card = host::findShown(picture("profile_placeholder.png")).value().bounds;
+  const engine::Rect button = host::findShown(picture("close_button")).value().bounds;
+  EXPECT_NEAR(button.right(), card.right(), 0.5);
+  EXPECT_NEAR(button.centre().y, card.top(), 0.5);
+  player().tap(picture("close_button"));
+  EXPECT_EQ(dialog(), nullptr);
+}
+
 TEST_F(Dialogs, ACallbackOutlivesTheReplacingAndClosingOfItsDialog) {
   auto capture = std::make_shared<int>();
   const std::weak_ptr<int> watch = capture;
@@ -232,6 +296,13 @@ TEST_F(Dialogs, OnlyALackOfChipsIsShownOverTheTablePicker) {
   EXPECT_TRUE(shows("1.5 L"));
   player().tap("BUY");
   EXPECT_THAT(answers, ElementsAre(true));
+
+  // Shown again, the dialog tells only what the player has now.
+  shell().setMoney("2500");
+  shell().showMessageDialogSingleButton(POPUP_NOT_ENOUGH_CHIPS, "Still too poor", record());
+  EXPECT_EQ(std::ranges::count(host::shownTexts(), "OOPS !"), 1);
+  EXPECT_TRUE(shows("2,500"));
+  EXPECT_FALSE(shows("1.5 L"));
 }
 
 TEST_F(Dialogs, AFriendsCodeIsSentInLowerCase) {

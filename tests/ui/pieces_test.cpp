@@ -14,12 +14,27 @@ using namespace std::chrono_literals;
 using Pieces = support::StageTest;
 
 TEST_F(Pieces, AZelvoLabelChoosesItsFontByTheTextAndNeverTurnsWhiteAgain) {
-  ZelvoLabel& label = ui::addZelvoLabel(stage(), "Asha", {.color = ui::kGold});
+  ZelvoLabel& label =
+      ui::addZelvoLabel(stage(), "Asha", {.size = 30.6, .color = ui::kGold, .align = HAlign::kCentre, .width = 200});
   EXPECT_EQ(label.font(), ui::font::kMain);
   for (const char* other : {"José", "\xFF"}) {
     label.setString(other);
     EXPECT_EQ(label.font(), Label::kSystemFont);
+    // At the same size, colour, alignment and box.
+    EXPECT_EQ(label.fontSize(), 30);
+    EXPECT_EQ(label.color(), ui::kGold);
+    EXPECT_EQ(label.horizontalAlignment(), HAlign::kCentre);
+    EXPECT_EQ(label.dimensions().width, 200);
   }
+  // A new size reaches plain text at its next change, and other text at once.
+  label.setString("Asha");
+  label.setLocalFontSize(20);
+  EXPECT_EQ(label.fontSize(), 30);
+  label.setString("Ravi");
+  EXPECT_EQ(label.fontSize(), 20);
+  label.setString("José");
+  label.setLocalFontSize(25);
+  EXPECT_EQ(label.fontSize(), 25);
   label.setColor(color::kWhite);
   EXPECT_EQ(label.color(), ui::kGold);
   EXPECT_FALSE(ZelvoLabel::createLabelWithTTF("Asha", "/no/font.ttf", 20));

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/director.h"
+#include "engine/texture.h"
 #include "services/device_helper.h"
 #include "services/game_helper.h"
 #include "session/jabber.h"
@@ -24,11 +25,17 @@ std::string abbreviated(const std::string& accountId) {
   return accountId.substr(0, kHeadLength) + "\n" + accountId.substr(kTailStart);
 }
 
-void addAboutRow(Node& panel, double height, const std::string& title, const std::string& value, float valueSize) {
+constexpr double kVersionRow = 0.375;
+constexpr double kAccountRow = 0.2;
+
+void addAboutTitle(Node& panel, double row, const char* title) {
   ui::addZelvoLabel(panel, title, {.size = 27, .color = ui::kGold, .font = ui::font::kBold},
-                    {.at = panel.point(0.33, height), .anchor = anchor::kLeft, .z = 2});
-  ui::addZelvoLabel(panel, value, {.size = valueSize, .font = ui::font::kPlain},
-                    {.at = panel.point(0.65, height), .anchor = anchor::kLeft});
+                    {.at = panel.point(0.33, row), .anchor = anchor::kLeft, .z = 2});
+}
+
+void addAboutValue(Node& panel, double row, const std::string& value, float size) {
+  ui::addZelvoLabel(panel, value, {.size = size, .font = ui::font::kPlain},
+                    {.at = panel.point(0.65, row), .anchor = anchor::kLeft});
 }
 
 }  // namespace
@@ -57,18 +64,22 @@ void addLogo(Node& panel) {
 }
 
 void addAboutBox(Node& panel) {
-  Sprite& emblem = ui::addSprite(panel, kRateUsHeader, {.z = 2});
-  panel.setSize({0.85 * visibleSize().width, 0.95 * emblem.height()});
-  emblem.setPosition({0.35 * emblem.width(), 0.475 * panel.height()});
+  const Size emblem = pictureSize(kRateUsHeader);
+  panel.setSize({0.85 * visibleSize().width, 0.95 * emblem.height});
   Sprite& logo = ui::addSprite(panel, ui::picture::kTitle1, {.scale = 0.565, .z = 2});
   logo.setPosition(panel.point(0.64, 1) - logo.point(0, 0.1));
+  ui::addSprite(panel, kRateUsHeader, {.at = {0.35 * emblem.width, 0.475 * panel.height()}, .z = 2});
+}
 
+void addAboutTexts(Node& panel) {
   ui::addZelvoLabel(panel, "by", {.size = 25, .color = ui::kGold, .font = ui::font::kPlain},
                     {.at = panel.point(0.64, 0.73), .z = 2});
   ui::addZelvoLabel(panel, kCompany, {.size = 35, .color = ui::kGold, .font = ui::font::kBold},
                     {.at = panel.point(0.64, 0.575), .z = 2});
-  addAboutRow(panel, 0.375, "Version  ", zelvo::DeviceHelper::getInstance().getAppVersion(), 30);
-  addAboutRow(panel, 0.2, "Your Acc ID.  ", abbreviated(CJabber::getInstance().GetSettings().user), 17);
+  addAboutTitle(panel, kVersionRow, "Version  ");
+  addAboutTitle(panel, kAccountRow, "Your Acc ID.  ");
+  addAboutValue(panel, kVersionRow, zelvo::DeviceHelper::getInstance().getAppVersion(), 30);
+  addAboutValue(panel, kAccountRow, abbreviated(CJabber::getInstance().GetSettings().user), 17);
 }
 
 void addChipsShortage(Node& panel, const std::string& money) {

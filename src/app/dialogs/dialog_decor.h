@@ -14,8 +14,10 @@ engine::Node& addLoadingRing(engine::Node& screen);
 void addRateUsHeader(engine::Node& panel);
 void addRewardPictures(engine::Node& panel);
 void addLogo(engine::Node& panel);
-// Also gives the panel its size.
+// The pictures; they also give the panel its size.
 void addAboutBox(engine::Node& panel);
+// The company, the version and the account, which the about box shows in place of a message.
+void addAboutTexts(engine::Node& panel);
 // "OOPS !" and the chips that the player has.
 void addChipsShortage(engine::Node& panel, const std::string& money);
 

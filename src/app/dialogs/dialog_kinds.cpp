@@ -13,7 +13,7 @@ constexpr std::pair<POPUP_TYPE, DialogKind> kKinds[] = {
     {POPUP_LOADING, {.decor = Decor::LoadingRing, .panel = Panel::None}},
     {POPUP_ERROR, {Reset, Reset, Decor::Alert}},
     {POPUP_FETCHING_PLAYER, {Reset, Nothing}},
-    {POPUP_PLAYER_PROFILE, {.back = CloseProfile, .outsideTap = CloseProfile, .panel = Panel::None}},
+    {POPUP_PLAYER_PROFILE, {.back = CloseProfile, .outsideTap = CloseProfile}},
     {POPUP_SOCIAL_LOGIN, {Reset, Reset, Decor::Alert, Buttons::SocialLogin}},
     {POPUP_TIMED_ERROR, {CloseTimed, CloseTimed, Decor::Alert}},
     {POPUP_CONFIRM_QUIT, {Reset, Reset, Decor::Alert}},

@@ -50,13 +50,6 @@ constexpr Vec2 kNagmaniMessageAt{0.45, 0.1};
 
 PopUpDialog::PopUpDialog(POPUP_TYPE kind) : ColorLayer(color::kBlack, kDimming), m_kind(kind) {
   ui::addSprite(*this, ui::picture::kRedGlow, {.at = centre()});
-  const DialogKind look = traitsOf(kind);
-  addPanel(look.panel);
-  addDecor(look.decor);
-  // From the panel's first size: a text that grows the panel later leaves the header where it is.
-  if (m_header && m_panel) m_header->setPosition(m_panel->position() + Vec2{0, kHeaderAbove * m_panel->height()});
-  fitToScreen();
-
   setKeyListener([this](KeyEvent& event) {
     const Dismissal back = traitsOf(m_kind).back;
     if (event.key == Key::kBack && back == Dismissal::PassOn) return;
@@ -67,6 +60,13 @@ PopUpDialog::PopUpDialog(POPUP_TYPE kind) : ColorLayer(color::kBlack, kDimming),
     onTouch(touch.location);
     return true;
   }});
+
+  const DialogKind look = traitsOf(kind);
+  addPanel(look.panel);
+  addDecor(look.decor);
+  // From the panel's first size: a text that grows the panel later leaves the header where it is.
+  if (m_header && m_panel) m_header->setPosition(m_panel->position() + Vec2{0, kHeaderAbove * m_panel->height()});
+  fitToScreen();
 }
 
 // --- Building
@@ -110,8 +110,12 @@ void PopUpDialog::loadingAnimation() {
   if (m_ring) m_ring->run(ui::spin(20, Seconds(0.1)));
 }
 
+// The card takes the place of the panel that the dialog was built with.
 void PopUpDialog::showProfileInfo(const std::string& playerId) {
-  m_panel = m_card = &add(std::make_unique<ProfileCard>(playerId == "home"), {.at = centre()});
+  if (m_panel) m_panel->removeFromParent();
+  const bool isLocalPlayer = playerId == "home";
+  m_panel = m_card = &add(std::make_unique<ProfileCard>(isLocalPlayer), {.at = centre()});
+  if (!isLocalPlayer) setColor(color::kBlack);
 }
 
 void PopUpDialog::updatePlayerInformation(const VynPlayerStruct& player) {
@@ -124,13 +128,13 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text) {
   resetData();
   if (!m_panel) return;
   m_text = text;
-  if (kind == POPUP_ABOUT) return;
+  // Only its own line breaks wrap the text, on a large panel too, which keeps its picture's size.
+  Label& label = messageLabel({.size = kMessageFontSize, .color = ui::kGold}, kMessageZ);
+  // The about box has texts of its own, and a second call adds them again.
+  if (kind == POPUP_ABOUT) return addAboutTexts(*m_panel);
 
   const DialogKind look = traitsOf(kind);
   const bool grows = look.panel != Panel::Large;
-  Label& label = messageLabel(kMessageZ, HAlign::kLeft);
-  // Only its own line breaks wrap the text, on a large panel too, which keeps its picture's size.
-  label.setMaxLineWidth(0);
   label.setString(base::shorten(text, kMessageLength));
   if (grows) growAround(label);
   label.setPosition(m_panel->point(0.5, look.messageHeight));
@@ -151,9 +155,13 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text, const cha
   m_text = text;
 
   const bool isNagmani = kind == POPUP_NAGMANI;
-  Label& label = messageLabel(kStyledMessageZ, HAlign::kCentre);
-  label.setFont(font, fontSize);
-  label.setMaxLineWidth(kStyledMessageWidth * width());
+  // The font and the wrapping are those of the form that made the label.
+  Label& label = messageLabel({.size = fontSize,
+                               .color = ui::kGold,
+                               .font = font,
+                               .align = HAlign::kCentre,
+                               .maxWidth = kStyledMessageWidth * width()},
+                              kStyledMessageZ);
   label.setString(isNagmani ? text : base::shorten(text, kMessageLength));
   if (isNagmani) label.setColor(color::kWhite);
   growAround(label);
@@ -162,11 +170,11 @@ void PopUpDialog::setMessage(POPUP_TYPE kind, const std::string& text, const cha
   fitToScreen();
 }
 
-// Made by whichever form of message comes first, with its order and alignment.
-Label& PopUpDialog::messageLabel(int z, HAlign align) {
+// Made by whichever form of message comes first, in its style and at its order.
+Label& PopUpDialog::messageLabel(const ui::TextStyle& style, int z) {
   if (!m_message) {
-    m_message = &ui::addLabel(*m_panel, "", {.size = kMessageFontSize, .color = ui::kGold}, {.z = z});
-    m_message->setAlignment(align, align == HAlign::kCentre ? VAlign::kCentre : VAlign::kTop);
+    m_message = &ui::addLabel(*m_panel, "", style, {.z = z});
+    m_message->setAlignment(style.align, style.align == HAlign::kCentre ? VAlign::kCentre : VAlign::kTop);
   }
   return *m_message;
 }
@@ -201,6 +209,7 @@ void PopUpDialog::showSingleButtonPopup(app::AnswerCallback callback) {
 
 void PopUpDialog::showPositiveNegativeButtons(app::AnswerCallback callback) {
   m_callback = std::move(callback);
+  if (Node* row = m_panel ? m_panel->childByTag(kButtonsTag) : nullptr) return row->setVisible(true);
   if (Node* row = addButtonRow()) {
     addButtonPair(*row, m_panel->size(), traitsOf(m_kind).buttons,
                   [this](MenuItem& button) { positiveNegativePressed(button); });
@@ -209,8 +218,7 @@ void PopUpDialog::showPositiveNegativeButtons(app::AnswerCallback callback) {
 
 void PopUpDialog::createCancelButton() {
   if (!m_panel) return;
-  MenuItem& button =
-      ui::addButton(*m_panel, ui::picture::kCloseButton, [this] { cancelButtonCallback(); }, {.z = kButtonsZ});
+  MenuItem& button = ui::addButton(*m_panel, ui::picture::kCloseButton, [this] { cancelButtonCallback(); });
   button.setPosition(m_panel->point(1, 1) - button.point(m_card ? 0.5 : 0, 0));
 }
 
@@ -224,7 +232,7 @@ void PopUpDialog::positiveNegativePressed(const Node& button) {
 
 void PopUpDialog::cancelButtonCallback() {
   const Dismissal back = traitsOf(m_kind).back;
-  dismiss(back == Dismissal::Nothing ? Dismissal::Reset : back);
+  dismiss(back == Dismissal::Nothing || back == Dismissal::PassOn ? Dismissal::Reset : back);
 }
 
 void PopUpDialog::onTouch(Vec2 location) {

@@ -6,6 +6,7 @@
 #include "app/dialogs/dialog_kinds.h"
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "ui/widgets.h"
 
 struct VynPlayerStruct;
 
@@ -55,7 +56,7 @@ class PopUpDialog : public engine::ColorLayer {
   void addDecor(app::dialogs::Decor decor);
   engine::Node* addButtonRow();
   void resetData() { m_callback = nullptr; }
-  engine::Label& messageLabel(int z, engine::HAlign align);
+  engine::Label& messageLabel(const ui::TextStyle& style, int z);
   // Until the panel is a tenth larger than the text each way.
   void growAround(const engine::Label& label);
   void fitToScreen();

@@ -58,15 +58,15 @@ void ProfileCard::showChips(bool visible) {
 void ProfileCard::show(const VynPlayerStruct& player) {
   m_avatar->replace(AppShell::getDelegate()->getSpriteForId(player.player));
   m_name->setString(GameHelper::getTrimmedStringWithRange(base::toUpper(player.name), kNameLength));
+  if (!player.money.empty()) {
+    showChips(true);
+    m_chips.value->setString(GameHelper::getChipsInFormat(base::toInt64(player.money)));
+  }
   m_level->setString(player.level);
-  m_wins.value->setString(player.wins);
   m_betWins.value->setString(player.betwonpercentage);
   m_gameWins.value->setString(player.gamewonpercentage);
+  m_wins.value->setString(player.wins);
   m_jackpots.value->setString(player.jackpots);
-
-  if (player.money.empty()) return;
-  m_chips.value->setString(GameHelper::getChipsInFormat(base::toInt64(player.money)));
-  showChips(true);
 }
 
 }  // namespace app::dialogs

@@ -20,7 +20,6 @@ constexpr char kAnswerButton[] = "VynLorba_notification_button.png";
 
 constexpr Seconds kSlideTime = 0.3s;
 constexpr char kRemovalTimer[] = "removeDialog";
-constexpr int kNoTimeLimit = -1;
 constexpr int kUnlimitedExtraSeconds = 1000;
 
 constexpr float kFontSize = 35;
@@ -43,35 +42,40 @@ constexpr TextColumn kInviteButton{0.3, 0.75};
 // --- The three kinds
 
 void IncomingNotificationView::showIncomingNotification(const std::string& text, int timeToLive, float offset) {
-  createAndShowPopUp(text, kPlainText, timeToLive, offset);
+  setTimeToLive(timeToLive);
+  createAndShowPopUp(text, kPlainText, offset);
+  removeAfter(timeToLive);
 }
 
 void IncomingNotificationView::showIncomingNotificationWithCallBack(const std::string& text, int timeToLive,
                                                                     float offset, const std::string& pictureUrl,
                                                                     app::AnswerCallback onInvite) {
+  setTimeToLive(timeToLive);
   const bool hasPicture = !pictureUrl.empty();
   if (onInvite) {
-    createAndShowPopUp(text, hasPicture ? kTextBesidePictureAndButton : kTextBesideButton, timeToLive, offset);
+    createAndShowPopUp(text, hasPicture ? kTextBesidePictureAndButton : kTextBesideButton, offset);
     addInviteButton(kInviteButton, std::move(onInvite));
   } else {
-    createAndShowPopUp(text, hasPicture ? kTextBesidePicture : kPlainText, timeToLive, offset);
+    createAndShowPopUp(text, hasPicture ? kTextBesidePicture : kPlainText, offset);
   }
-  if (!hasPicture) return;
-
-  download(pictureUrl, [this](TexturePtr texture) {
-    Sprite& picture = m_panel->add(std::make_unique<Sprite>(std::move(texture)),
-                                   {.at = m_panel->point(0.1, 0.5), .anchor = anchor::kLeft});
-    picture.stretchTo({0.3 * m_panel->width(), m_panel->height()});
-  });
+  if (hasPicture) {
+    download(pictureUrl, [this](TexturePtr texture) {
+      Sprite& picture = m_panel->add(std::make_unique<Sprite>(std::move(texture)),
+                                     {.at = m_panel->point(0.1, 0.5), .anchor = anchor::kLeft});
+      picture.stretchTo({0.3 * m_panel->width(), m_panel->height()});
+    });
+  }
+  removeAfter(timeToLive);
 }
 
+// It has no time to live: nothing ranks invitations, and only an answer or a withdrawal removes one.
 void IncomingNotificationView::showChallengeNotification(const std::string& playerJid, const std::string& message,
                                                          const std::string& challengeId, app::AnswerCallback onAnswer,
                                                          float offset) {
   m_playerId = playerJid;
   m_challengeId = challengeId;
   m_onAnswer = std::move(onAnswer);
-  createAndShowPopUp(message, kChallengeText, kNoTimeLimit, offset);
+  createAndShowPopUp(message, kChallengeText, offset);
 
   Sprite& frame = ui::addSprite(*m_panel, ui::picture::kAvatarFrame, {.scale = 0.8});
   frame.setPosition({frame.width() / 2, m_panel->height() / 2});
@@ -82,8 +86,7 @@ void IncomingNotificationView::showChallengeNotification(const std::string& play
 
 // --- The panel
 
-void IncomingNotificationView::createAndShowPopUp(const std::string& text, TextColumn column, int timeToLive,
-                                                  float offset) {
+void IncomingNotificationView::createAndShowPopUp(const std::string& text, TextColumn column, float offset) {
   m_panel = &add(std::make_unique<NinePatch>(kPanel));
   m_label = &ui::addZelvoLabel(
       *m_panel, text,
@@ -91,8 +94,9 @@ void IncomingNotificationView::createAndShowPopUp(const std::string& text, TextC
   fitPanel(width() - kSideMargins, column.middle);
   m_panel->setPosition(panelPosition(-m_panel->height()));
   adjustPosition(offset);
+}
 
-  setTimeToLive(timeToLive);
+void IncomingNotificationView::removeAfter(int timeToLive) {
   if (timeToLive > 0) scheduleOnce(kRemovalTimer, Seconds(timeToLive), [this] { removeDialog(); });
 }
 
@@ -134,15 +138,16 @@ void IncomingNotificationView::updatePlayerPicture(const std::string& pictureUrl
 
 void IncomingNotificationView::addAnswerButtons() {
   for (const bool accepts : {true, false}) {
-    MenuItem& button =
-        ui::addButton(*m_panel, kAnswerButton, [this, accepts] { positiveNegativePressed(accepts); },
-                      {.at = {width() - 90, m_panel->height() * (accepts ? 0.75 : 0.25)}, .z = kAnswerButtonsZ});
+    MenuItem& button = ui::addButton(
+        *m_panel, kAnswerButton, [this, accepts](MenuItem& pressed) { positiveNegativePressed(pressed, accepts); },
+        {.at = {width() - 90, m_panel->height() * (accepts ? 0.75 : 0.25)}, .z = kAnswerButtonsZ});
     ui::addLabel(button, accepts ? "ACCEPT" : "DECLINE", {.size = 21}, {.at = button.centre(), .z = 1});
   }
 }
 
-void IncomingNotificationView::positiveNegativePressed(bool accepted) {
-  // Taken, so that a press while the toast slides out answers no second time.
+void IncomingNotificationView::positiveNegativePressed(MenuItem& pressed, bool accepted) {
+  pressed.setEnabled(false);
+  // Taken, so that the other button, pressed while the toast slides out, does not answer the invitation the other way.
   if (const app::AnswerCallback onAnswer = std::exchange(m_onAnswer, nullptr)) onAnswer(accepted);
   removeDialog();
 }

@@ -8,6 +8,7 @@
 #include "app/answer_callback.h"
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/menu.h"
 #include "engine/texture.h"
 
 namespace ui {
@@ -64,13 +65,14 @@ class IncomingNotificationView : public engine::Layer {
   void onExit() override;
 
  private:
-  void createAndShowPopUp(const std::string& text, TextColumn column, int timeToLive, float offset);
+  void createAndShowPopUp(const std::string& text, TextColumn column, float offset);
+  void removeAfter(int timeToLive);
   void fitPanel(float panelWidth, double textMiddle);
   engine::Vec2 panelPosition(float offset) const;
   void addInviteButton(TextColumn column, app::AnswerCallback onInvite);
   void addAnswerButtons();
   void download(const std::string& url, std::function<void(engine::TexturePtr)> show);
-  void positiveNegativePressed(bool accepted);
+  void positiveNegativePressed(engine::MenuItem& pressed, bool accepted);
   void invitePressed();
   void reportRemoval();
 
