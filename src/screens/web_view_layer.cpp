@@ -67,7 +67,11 @@ void WebViewLayer::acceptTouchesOnPopUp() {
 
 void WebViewLayer::showCloseButton(Node& bar) {
   if (m_source != kClassicTutorial && m_source != kEndlessTutorial && m_source != kPrivateTableTutorial) return;
-  MenuItem& button = ui::addButton(bar, ui::picture::kRoundCloseButton, [this] { screens::playClick(), backButton(); },
+  MenuItem& button = ui::addButton(bar, ui::picture::kRoundCloseButton,
+                                   [this] {
+                                     screens::playClick();
+                                     backButton();
+                                   },
                                    {.scale = 0.8, .z = kCloseButtonZ});
   button.setPosition({width() - button.width() / 2, kBarHeight / 2});
 }

@@ -23,6 +23,7 @@ constexpr const char* kLanguageNames[] = {
     "RUSSIAN", "KOREAN",  "JAPANESE",  "HUNGARIAN", "PORTUGUESE", "ARABIC",  "NORWEGIAN",
     "POLISH",  "TURKISH", "UKRAINIAN", "ROMANIAN",  "BULGARIAN",
 };
+static_assert(std::size(kLanguageNames) == static_cast<std::size_t>(engine::LanguageType::Bulgarian) + 1);
 
 }  // namespace
 
