@@ -31,6 +31,7 @@ void showBadge(bool show) {
 
 void Achievements::showAchievementLayer() {
   m_dialogs.removeMessageDialog();
+  if (!engine::director().content()) return;
   auto list = getAchievementStruct();
   if (!list) return m_dialogs.showMessageDialog(POPUP_ERROR, "Sorry ! No Achievements");
 

@@ -50,7 +50,8 @@ void refreshBoardAvatar(const std::string& playerId) {
 
 void refreshTableAvatar(const VCardInfoStrt& vcard) {
   const auto* scene = engine::director().content<GameScene>();
-  if (!scene || vcard.socialId.empty() || vcard.domain.empty()) return;
+  if (!scene || !Pictures::getVynPlayerAvatarImageForId(vcard.socialId + vcard.domain)) return;
+  if (vcard.socialId.empty() || vcard.domain.empty()) return;
   if (auto* room = scene->childByTag<SessionLayer>(tag::kWaitingRoom)) return room->updateAvatarForID(jidOf(vcard));
   refreshBoardAvatar(jidOf(vcard));
 }
@@ -134,7 +135,7 @@ void Avatars::OnVcardInfoSuccess(const VCardInfoStrt& vcard) {
     refreshMineAvatar();
   } else if (const FriendPtr known = tasks.GetFriendStore().GetFriend(vcard.socialId)) {
     known->SetAvatarImagePath(vcard.picturePath);
-    known->SetFriendName(vcard.nickname);
+    if (!vcard.nickname.empty()) known->SetFriendName(vcard.nickname);
   }
 
   NotificationManager& toasts = NotificationManager::getInstance();

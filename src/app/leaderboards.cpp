@@ -8,6 +8,7 @@
 #include "app/overlay_host.h"
 #include "app/settings_keys.h"
 #include "base/numbers.h"
+#include "engine/director.h"
 #include "engine/settings.h"
 #include "protocol/table/settings_keys.h"
 #include "protocol/table/tasks_manager.h"
@@ -24,11 +25,13 @@ constexpr std::int64_t kFreshSeconds = 1800;
 // The rows below this rank are not the player's neighbours, so there is nothing to sort the player among.
 constexpr int kLastListedRank = 10;
 
-// "987" of "fb_987@domain", "abc" of "abc@domain".
+// What lies between the first "_" and the first "@": "987" of "fb_987@domain", "abc" of "abc@domain". Where the "_"
+// comes after the "@", nothing lies between them, and the JID's node is the id.
 std::string friendIdOf(const std::string& user) {
-  const std::string node = user.substr(0, user.find('@'));
-  const std::size_t underscore = node.find('_');
-  const std::string id = underscore == std::string::npos ? node : node.substr(underscore + 1);
+  const std::size_t underscore = user.find('_');
+  const std::size_t start = underscore == std::string::npos ? 0 : underscore + 1;
+  const std::size_t end = user.find('@');
+  const std::string id = start < end ? user.substr(start, end - start) : "";
   return id.empty() ? xmpp::Jid(user).node() : id;
 }
 
@@ -58,6 +61,7 @@ void sortRichestFirst(Leaderboards::Rows& rows) {
 
 void Leaderboards::showLeaderBoard() {
   m_dialogs.removeMessageDialog();
+  if (!engine::director().content()) return;
   if (m_friendsLeaderBoard.rows.empty()) {
     return m_dialogs.showMessageDialog(POPUP_ERROR, "Oops! You don't have any friend to challenge.");
   }

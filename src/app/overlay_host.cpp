@@ -28,6 +28,9 @@ constexpr OverlayTraits kOverlays[] = {
     {tag::kSettings, 1, layer_source::kSettings},
 };
 
+constexpr Overlay kClosingOrder[] = {Overlay::Achievements, Overlay::Leaderboard, Overlay::Settings,
+                                     Overlay::Invite,       Overlay::Shop,        Overlay::TableSelection};
+
 }  // namespace
 
 void OverlayHost::showInviteLayer(const std::string& source) {
@@ -60,7 +63,9 @@ void OverlayHost::presentOverlay(Overlay kind, std::unique_ptr<engine::Node> lay
 }
 
 void OverlayHost::removeAllLayerPtrs(const engine::Node* keep) {
-  for (const engine::Weak<engine::Node>& layer : m_layers) {
+  static_assert(std::size(kClosingOrder) == kOverlayCount);
+  for (const Overlay kind : kClosingOrder) {
+    const engine::Weak<engine::Node>& layer = m_layers[static_cast<std::size_t>(kind)];
     if (layer.get() != keep) layer.remove();
   }
   if (m_dialogs.profileDialog() != keep) m_dialogs.removeInfoDialog();

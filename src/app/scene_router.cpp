@@ -3,7 +3,6 @@
 #include "app/current_table.h"
 #include "app/dialog_hub.h"
 #include "engine/director.h"
-#include "engine/game_thread.h"
 #include "screens/login_scene.h"
 #include "screens/main_menu_scene.h"
 #include "screens/splash_scene.h"
@@ -35,7 +34,6 @@ void SceneRouter::onBackbuttonForGameExit() {
   const auto onAnswer = [this](bool quit) {
     if (!quit) return m_dialogs.removeInputDialog();
     CJabber::destruct();
-    engine::game_thread::close();  // A reply that is still waiting would look for the controller.
     director().end();
   };
   m_dialogs.showMessageDialogWithPositiveNegativeButtons(POPUP_CONFIRM_QUIT, "Do You really want to quit the Game?",

@@ -4,6 +4,7 @@
 #include "app/overlay_host.h"
 #include "base/clock.h"
 #include "base/numbers.h"
+#include "engine/director.h"
 #include "engine/settings.h"
 #include "integrations/analytics_handler.h"
 #include "records/shop_records.h"
@@ -25,6 +26,7 @@ constexpr int kCancelledSeconds = 3;
 
 void Shop::showShopScreen() {
   m_dialogs.removeMessageDialog();
+  if (!engine::director().content()) return;
   if (!m_productList || !m_productList->error.empty() || m_productList->products.empty()) {
     return m_dialogs.showMessageDialogWithTimeout(POPUP_TIMED_ERROR, "Sorry!! No Product", kNoticeSeconds);
   }
@@ -59,13 +61,15 @@ void Shop::OnPurchaseSuccess(const ProductInfoStruct& product) {
   if (!settings.getBool(kHasPurchasedKey)) {
     analytics.logEvent("Purchase_Made");
     settings.setBool(kHasPurchasedKey, true);
+    settings.flush();
     settings.setString(kPurchaseTimeKey, now);
+    settings.flush();
   }
   if (findTimeDifferenceInDays(settings.getString(kPurchaseTimeKey), now) < kDaysPerMonth) {
     analytics.logEvent("New_Purchase_Made");
     settings.setString(kPurchaseTimeKey, now);
+    settings.flush();
   }
-  settings.flush();
   analytics.logEvent("SKU Purchased", {{kProductParameter, product.productId}});
 }
 

@@ -14,6 +14,7 @@
 #include "engine/director.h"
 #include "engine/events.h"
 #include "engine/game_thread.h"
+#include "game/game_play.h"
 #include "game/game_scene.h"
 #include "game/model/vyn_game.h"
 #include "protocol/table/invitation_records.h"
@@ -139,9 +140,10 @@ void TableFlow::onGameStartReceived(const GameStartInfo& start) {
 void TableFlow::onAdminUpdate(const UpdateAdminInfo& update) {
   if (!m_table.isCurrentTable(update.tableJid)) return;
   VYNGame& game = *m_table.getGameObject();
+  const VYNGameState before = game.getGameState();
   game.updateAdmin(update.admin);
   SessionLayer* room = waitingRoom();
-  if (room && game.getGameState() == VYNGameState::WaitingForPlayers) room->createGameStartSprite(kAdminStartControl);
+  if (room && before == VYNGameState::WaitingForPlayers) room->createGameStartSprite(kAdminStartControl);
 }
 
 void TableFlow::onTableUpdateRecieved(const TableUpdateReceivedStruct& update) {
@@ -162,7 +164,10 @@ void TableFlow::queueIfCurrent(const Record& record) {
   if (m_table.isCurrentTable(record.tableJid)) m_table.queueTableEvent(IncomingNetworkEvent(record));
 }
 
-void TableFlow::onPlayerTurnReceived(const TurnReceivedStruct& turn) { queueIfCurrent(turn); }
+void TableFlow::onPlayerTurnReceived(const TurnReceivedStruct& turn) {
+  SnakeLadder::GamePlay::getInstance();  // A turn always finds a board controller, if not yet a board.
+  queueIfCurrent(turn);
+}
 void TableFlow::onDiceNumberReceived(const DiceNumberReceivedStruct& roll) { queueIfCurrent(roll); }
 void TableFlow::onBiddingTimeStartReeceived(const BiddingStartTimeStruct& window) { queueIfCurrent(window); }
 void TableFlow::onBidSelectionReceived(const BidSelectionReceivedStruct& bid) { queueIfCurrent(bid); }

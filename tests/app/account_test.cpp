@@ -1,4 +1,6 @@
 #include "base/clock.h"
+#include "engine/director.h"
+#include "engine/layer.h"
 #include "engine/settings.h"
 #include "protocol/table/tasks_manager.h"
 #include "records/shop_records.h"
@@ -135,6 +137,13 @@ TEST_F(Account, ScreensWithNothingToShowSaySo) {
   EXPECT_TRUE(shows("Sorry ! No Achievements"));
   EXPECT_EQ(wire.requests("vyn:iq:achievement").size(), 1u);
   EXPECT_EQ(shell().openOverlayName(), "");
+
+  // A scene without a content layer has no place for the screen, so the list is not asked for either.
+  engine::director().replaceScene(std::make_unique<engine::Scene>());
+  settle();
+  shell().showAchievementLayer();
+  settle();
+  EXPECT_EQ(wire.requests("vyn:iq:achievement").size(), 1u);
 }
 
 TEST_F(Account, OpeningAnOverlayClosesEveryEarlierOne) {
@@ -199,6 +208,10 @@ TEST_F(Account, LeaderboardsAreResortedByNumberUnlessThePlayerIsFarDown) {
   ASSERT_TRUE(friends().GetFriend("987") && friends().GetFriend("abc"));
   EXPECT_EQ(friends().GetFriend("987")->getImageLink(), "face");
   EXPECT_FALSE(friends().GetFriendByJabberId(me));
+
+  // An "_" after the "@" has nothing between it and the "@", so the id is the JID's node.
+  shell().OnGetLeaderBoardSuccess({{.user = "Mira@guest_2.lorba.test"}}, false);
+  EXPECT_TRUE(friends().GetFriend("mira"));
 }
 
 TEST_F(Account, FriendsAnnounceOnlyChangesAndNeverReplaceTheGuest) {

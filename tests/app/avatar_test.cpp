@@ -98,6 +98,10 @@ TEST_F(Avatars, APictureThatCannotBeWrittenKeepsItsNameAndTheDefaultFaceShows) {
   EXPECT_EQ(ravi->GetAvatarImagePath(), support::dataPath("ravi.jpg"));
   EXPECT_EQ(pictureWidthOf(kRavi), 200);
   EXPECT_TRUE(shows(host::picture("default_image")));
+
+  shell().OnVcardInfoSuccess({.picturePath = "elsewhere", .socialId = "ravi", .domain = "guest.lorba.test"});
+  EXPECT_EQ(ravi->GetAvatarImagePath(), "elsewhere");
+  EXPECT_EQ(ravi->GetFriendName(), "Ravi K") << "a vCard without a nickname keeps the name";
 }
 
 TEST_F(Avatars, TheOwnSocialPictureAlwaysComesFromTheNetwork) {
