@@ -193,6 +193,17 @@ TEST_F(Facade, ARefusedClaimMakesThatAchievementClaimableAgain) {
   EXPECT_EQ(shell().getAchievementStruct()->achievements.at(0).status, "unlocked");
 }
 
+TEST_F(Facade, ARedeemedCouponsMessageTakesTheOneButtonDialogsPlace) {
+  logIn();
+  answerEverything();
+  shell().showMessageDialogSingleButton(POPUP_INFO, "Pick a table", [](bool) {});
+  player().see("Pick a table", 1s);
+  push("vyn:iq:broadcast:redeemedcouponstatus",
+       "<message>500 coins are yours</message><incentive_chips>500</incentive_chips>");
+  player().see("500 coins are yours", 1s);
+  player().gone("Pick a table", 1s);
+}
+
 TEST_F(Facade, AnAdminMessageIsActedOnByItsType) {
   logIn();
   reply("game:iq:getgameconfig", "<rateurl_and>market://lorba</rateurl_and><ratemsg>Five stars?</ratemsg>");
