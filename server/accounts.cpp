@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/base64.h"
 #include "base/files.h"
@@ -34,6 +35,12 @@ constexpr const char* kDraftName = "accounts.db.new";
 constexpr std::int64_t kLogSizeLimit = std::int64_t{16} << 20;
 // A save that the disk refused is tried again after this.
 constexpr std::chrono::milliseconds kRetryPause{100};
+
+// A change that the database holds no row for, which no try would write.
+class Unwritten : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The one list of what is stored of an account beside its picture, for reading and for writing.
 void forEachField(auto& account, auto visit) {
@@ -514,6 +521,36 @@ void takeInOldFiles(const fs::path& folder, const fs::path& database) {
   syncFolder(folder);
 }
 
+// A database made before JIDs were refused parts that XML cannot hold may name an account so; the server reads it
+// under another JID, which its saves must find. Each such account and its picture are moved to that JID in one
+// transaction, a picture that a server saved there before being the newer one. An account whose JID as read is
+// another's stops the start with a message that names it, and the database is left as it was.
+void keepUnderTheJidsRead(sqlite::Database& database, const fs::path& file) {
+  std::vector<std::string> unheld;
+  for (sqlite::Statement rows = database.prepare("SELECT jid FROM accounts ORDER BY id"); rows.step();) {
+    if (rows.isText(0) && !xmpp::isXmlText(rows.text(0))) unheld.push_back(rows.text(0));
+  }
+  if (unheld.empty()) return;
+  sqlite::Transaction transaction(database);
+  sqlite::Statement taken = database.prepare("SELECT EXISTS (SELECT 1 FROM accounts WHERE jid = ?1)");
+  sqlite::Statement moveAccount = database.prepare("UPDATE accounts SET jid = ?2 WHERE jid = ?1");
+  sqlite::Statement movePicture = database.prepare("UPDATE OR IGNORE pictures SET jid = ?2 WHERE jid = ?1");
+  sqlite::Statement forgetPicture = database.prepare(kForgetPictureSql);
+  for (const std::string& jid : unheld) {
+    const std::string read = xmpp::xmlTextOf(jid);
+    const bool isTaken = taken.bind(1, read).step() && taken.integer(0) != 0;
+    taken.reset();
+    if (isTaken) {
+      throw std::runtime_error("cannot keep the account \"" + shown(jid) + "\" of " + file.string() +
+                               ": its JID is read as \"" + shown(read) + "\", another account's");
+    }
+    moveAccount.bind(1, jid).bind(2, read).execute();
+    movePicture.bind(1, jid).bind(2, read).execute();
+    forgetPicture.bind(1, jid).execute();
+  }
+  transaction.commit();
+}
+
 // Every commit is synced, and the tables are there.
 sqlite::Database opened(const fs::path& file) {
   sqlite::Database database(file);
@@ -598,6 +635,7 @@ void Accounts::open(const fs::path& folder) {
 
 void Accounts::load() {
   try {
+    keepUnderTheJidsRead(m_store->database, m_file);
     sqlite::Statement rows = m_store->database.prepare(loadAccountsSql());
     while (rows.step()) {
       Account account;
@@ -781,6 +819,9 @@ bool Accounts::write(std::span<Account* const> accounts, const std::string_view*
       }
       transaction.commit();
       break;
+    } catch (const Unwritten& error) {
+      std::cerr << "practice server: cannot write " << m_file << ": " << error.what() << "; the change is given up\n";
+      return false;
     } catch (const sqlite::Error& error) {
       const bool late = SteadyClock::now() + kRetryPause - started > kSaveDeadline;
       if (attempt == 1 || late) {
@@ -817,7 +858,7 @@ std::size_t Accounts::writeFields(const Account& account, std::uint32_t fields) 
     if (index == 0) statement.bind(1, account.jid);
     if ((fields >> index++ & 1U) != 0) bytes += bindField(statement, ++parameter, field);
   });
-  statement.execute();
+  if (statement.execute() != 1) throw Unwritten("the account \"" + shown(account.jid) + "\" has no row");
   return bytes;
 }
 

@@ -55,10 +55,11 @@ bool Statement::step() {
   return result == SQLITE_ROW;
 }
 
-void Statement::execute() {
+std::int64_t Statement::execute() {
   while (step()) {
   }
   reset();
+  return sqlite3_changes64(m_database);
 }
 
 void Statement::reset() {

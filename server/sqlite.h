@@ -32,7 +32,8 @@ class Statement {
   Statement& bindBlob(int index, std::string_view bytes);
   // True while there is a row to read; columns are numbered from 0.
   bool step();
-  void execute();
+  // Runs it to its end and readies it again. The rows that it changed, for an INSERT, an UPDATE or a DELETE.
+  std::int64_t execute();
   // Readies the statement for another run and lets go of its parameters.
   void reset();
 

@@ -546,6 +546,73 @@ TEST_F(AccountsFiles, TextsThatXmlCannotHoldAreReplacedWhenRead) {
   EXPECT_EQ(restarted.find(ashaJid)->claimed, std::set<std::string>{"\uFFFD"});
 }
 
+// A database made before JIDs were refused parts that XML cannot hold may name an account so. It is kept under the
+// JID that the server reads it as, its picture with it, so that what changes of it is written and lasts over a restart;
+// a picture that a server saved under that JID is the newer one.
+TEST_F(AccountsFiles, AnAccountStoredUnderAJidThatXmlCannotHoldIsKeptUnderTheOneItIsReadAs) {
+  const std::string read = "asha\uFFFD@guest.lorba.test";
+  for (const bool newerPicture : {false, true}) {
+    SCOPED_TRACE(newerPicture ? "a newer picture" : "its picture alone");
+    fs::remove_all(data);
+    {
+      Accounts accounts(data);
+      ASSERT_TRUE(accounts.save(*accounts.logIn(ashaJid, "secret").account, kRaviPicture));
+    }
+    {
+      sqlite::Database other(data / Accounts::kDatabaseName);
+      other.execute("UPDATE accounts SET jid = 'asha' || char(1) || '@guest.lorba.test'");
+      other.execute("UPDATE pictures SET jid = 'asha' || char(1) || '@guest.lorba.test'");
+      if (newerPicture) other.prepare("INSERT INTO pictures VALUES (?1, x'6e6577')").bind(1, read).execute();
+    }
+    {
+      Accounts accounts(data);
+      Account* asha = accounts.find(read);
+      ASSERT_NE(asha, nullptr);
+      asha->coins = 123;
+      EXPECT_TRUE(accounts.save(*asha));
+    }
+    Accounts restarted(data);
+    ASSERT_NE(restarted.find(read), nullptr);
+    EXPECT_EQ(restarted.find(read)->coins, 123);
+    EXPECT_EQ(restarted.pictureOf(*restarted.find(read)), newerPicture ? "new" : kRaviPicture);
+    EXPECT_NE(restarted.logIn(read, "secret").account, nullptr);
+    EXPECT_EQ(restarted.all().size(), 1u);
+  }
+}
+
+// Such an account whose JID, as read, is another's stops the start with a message that names it, and the database is
+// kept as it was.
+TEST_F(AccountsFiles, AnAccountReadAsAnothersJidStopsTheStart) {
+  const std::string read = "asha\uFFFD@guest.lorba.test";
+  {
+    Accounts accounts(data);
+    ASSERT_NE(accounts.logIn(ashaJid, "secret").account, nullptr);
+    ASSERT_NE(accounts.logIn(read, "secret").account, nullptr);
+  }
+  const auto jids = [&] {
+    sqlite::Database other(data / Accounts::kDatabaseName);
+    std::set<std::string> stored;
+    for (sqlite::Statement rows = other.prepare("SELECT jid FROM accounts"); rows.step();) stored.insert(rows.text(0));
+    return stored;
+  };
+  sqlite::Database(data / Accounts::kDatabaseName)
+      .execute("UPDATE accounts SET jid = 'asha' || char(1) || '@guest.lorba.test' WHERE jid = '" + ashaJid + "'");
+  const std::set<std::string> before = jids();
+  EXPECT_THAT([&] { Accounts{data}; },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                  "the account \"asha\\x01@guest.lorba.test\" of " + (data / Accounts::kDatabaseName).string())));
+  EXPECT_EQ(jids(), before);
+}
+
+// A save whose account has no row, as when another program took it away, changes nothing, and is refused.
+TEST_F(AccountsFiles, ASaveThatFindsNoRowIsRefused) {
+  Accounts accounts(data);
+  Account& asha = *accounts.logIn(ashaJid, "secret").account;
+  sqlite::Database(data / Accounts::kDatabaseName).execute("DELETE FROM accounts");
+  asha.coins = 123;
+  EXPECT_FALSE(accounts.save(asha));
+}
+
 // Social players fill circles of friends in the order in which they come, and keep them over a restart; those that
 // an older server's file holds without one are given one in the order of their JIDs.
 TEST_F(AccountsFiles, SocialPlayersFillCirclesInTurnAndKeepThem) {

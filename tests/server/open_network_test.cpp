@@ -496,9 +496,14 @@ std::uint16_t webPortOf(const PracticeServer& server) {
   return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
 }
 
-// Whether the answer that comes starts with this status line; what has come so far is left in `answer`.
+// Whether the answer that comes starts with this status line; what has come so far is left in `answer`. No more than
+// the status is taken, so that a client that reads slowly keeps the rest waiting on the server: one that took all that
+// came while it came could take a whole large answer, on a busy machine, and free the worker that a test keeps busy.
 bool answers(RawClient& client, std::string_view status, std::string& answer) {
-  return support::eventually([&] { return (answer += client.read()).size() >= status.size(); }) &&
+  return support::eventually([&] {
+           answer += client.read(status.size() - std::min(answer.size(), status.size()));
+           return answer.size() >= status.size();
+         }) &&
          answer.starts_with(status);
 }
 bool answers(RawClient& client, std::string_view status) {

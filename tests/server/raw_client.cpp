@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -56,10 +57,11 @@ std::string RawClient::loginText(const std::string& user, const std::string& pas
          base::encodeBase64('\0' + user + '\0' + password) + "</auth><resource>Vyn</resource></zelvoauth>";
 }
 
-std::string RawClient::read() {
+std::string RawClient::read(std::size_t most) {
   std::string text;
   std::array<char, 65536> buffer{};
-  for (ssize_t got; (got = recv(m_socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0;)
+  for (ssize_t got; text.size() < most && (got = recv(m_socket, buffer.data(),
+                                                      std::min(buffer.size(), most - text.size()), MSG_DONTWAIT)) > 0;)
     text.append(buffer.data(), got);
   return text;
 }

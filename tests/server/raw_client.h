@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,8 @@ class RawClient {
   static std::string loginText(const std::string& user, const std::string& password);
   // Whether the socket would take a few more stanzas without blocking.
   bool hasRoom() const;
-  // What has come so far, taken from the socket.
-  std::string read();
+  // What has come so far, taken from the socket, up to the most asked for: the rest stays for the server to wait on.
+  std::string read(std::size_t most = std::numeric_limits<std::size_t>::max());
   // Whether the server has closed the connection, whether or not all that it sent has been read.
   bool isClosed() const;
 
