@@ -157,8 +157,8 @@ void CacheStore::sanitizeDiskFiles() const {
     }
     deleteFile(encodeFilename(record.key));
   }
-  // Renamed over the records, which a sweep cut short leaves as they were.
-  if (!base::appendToFile(sweepPath, kept) || std::rename(sweepPath.c_str(), recordsPath().c_str()) != 0) {
+  // Written whole and synced, then renamed over the records, which a sweep cut short leaves as they were.
+  if (!base::writeFileAtomically(sweepPath, kept) || std::rename(sweepPath.c_str(), recordsPath().c_str()) != 0) {
     std::remove(sweepPath.c_str());
   }
 }
