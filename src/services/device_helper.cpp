@@ -126,10 +126,7 @@ void DeviceHelper::onExternalPathReceived(bool success, const std::string& path)
   engine::postToGameThread([=, this] { m_waitingForPicture.answer(success, path); });
 }
 
-void DeviceHelper::onMessageFromIntentRecieved(const TextMap& message) {
-  engine::postToGameThread([=, this] {
-    if (const IntentHandler handler = m_intentHandler) handler(message);
-  });
-}
+// No handler is ever set for these, so each is dropped.
+void DeviceHelper::onMessageFromIntentRecieved(const TextMap&) {}
 
 }  // namespace zelvo

@@ -20,7 +20,6 @@ class DeviceHelper {
   using TextMap = std::map<std::string, std::string>;
   using TextCallback = std::function<void(bool success, const std::string& text)>;
   using NetworkListener = std::function<void(bool reachable)>;
-  using IntentHandler = std::function<void(const TextMap&)>;
 
   static DeviceHelper& getInstance();
 
@@ -91,7 +90,6 @@ class DeviceHelper {
   std::vector<NetworkListener> m_networkListeners;
   WaitingCallbacks<bool, const std::string&> m_waitingForIdentifier;
   WaitingCallbacks<bool, const std::string&> m_waitingForPicture;
-  IntentHandler m_intentHandler;  // Nothing sets it, so every intent message is dropped.
 };
 
 // The name in capitals of one of the engine's language values; ENGLISH for a value that it does not have.
